@@ -1,0 +1,78 @@
+#pragma once
+
+#include "curve/vector3.h"
+
+#include <cstdint>
+#include <vector>
+
+// The one curve the program shows: a three-dimensional Lissajous curve with
+// per-axis amplitude, frequency and phase. Setters only store values and mark
+// the model dirty; GetDisplayList resamples and recompiles lazily, so a frame
+// drawn on a clean model (rotation, zoom, animation) costs no recompilation.
+//
+// The fields are public for reading (drawing, tests); the program writes them
+// only through the setters.
+class CurveModel {
+public:
+    CurveModel();
+    ~CurveModel();
+    CurveModel(const CurveModel&) = delete;
+    CurveModel& operator=(const CurveModel&) = delete;
+
+    void SetAmplitudes(double x, double y, double z);
+    void SetFrequencies(double x, double y, double z);
+    // Phases arrive in degrees and are held in radians.
+    void SetPhases(double x, double y, double z);
+    void SetAxesEnabled(bool x, bool y, bool z);
+    void SetStartColour(float red, float green, float blue);
+    void SetMidColour(float red, float green, float blue);
+    // Values below 1 store 1.
+    void SetGradientRepeat(std::int32_t n);
+    void SetCurveWidth(std::int32_t w);
+
+    Vector3 EvaluatePoint(double t) const;
+
+    // Fills points with the curve sampled from t = 0 past 2*pi, t accumulated by
+    // repeated addition of step. A step that is not a finite number above 0, or
+    // one so small that the sample count would pass kMaxSamples, is rejected
+    // and points stay as they are.
+    void SampleCurve(double step, double scale);
+    static constexpr std::size_t kMaxSamples = std::size_t{1} << 22;
+
+    // Replaces points (the samples) by the vertex pairs of a flat ribbon.
+    void BuildRibbon(double halfWidth);
+
+    // Needs a current GL context. Returns the display list of the curve,
+    // recompiled first when the model is dirty.
+    std::uint32_t GetDisplayList(bool ribbon);
+
+    // Deletes the display list while its context is still current, so that
+    // a context torn down before this object leaves no list behind.
+    void ReleaseDisplayList();
+
+    double amplitude[3];
+    double frequency[3];
+    double phase[3];
+    bool axisEnabled[3];
+    float startColour[3];
+    float midColour[3];
+    std::int32_t gradientRepeat;
+    float curveWidth;
+    std::uint32_t displayList = 0;
+    std::vector<Vector3> points;
+    bool dirty;
+
+private:
+    // Reused between ribbon builds so that steady-state recompilation allocates nothing.
+    std::vector<Vector3> m_ribbonScratch;
+};
+
+// The bisector of the corner p1-p2-p3, or the zero vector when there is none
+// (coincident points, or p2 on the straight line between the other two).
+Vector3 CornerBisector(Vector3 p1, Vector3 p2, Vector3 p3);
+
+// degrees * pi first, then / 180: a precomputed pi/180 differs in the last bit for some inputs.
+double DegreesToRadians(double degrees);
+
+// The program's one curve, used by the settings form and by scene drawing.
+extern CurveModel curveModel;
