@@ -1,3 +1,5 @@
+#include "render/render_window.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -9,5 +11,7 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // Windows and GL objects go before the application does.
+    ReleaseRenderWindow();
     return 0;
 }

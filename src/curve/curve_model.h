@@ -61,6 +61,8 @@ public:
     std::uint32_t displayList = 0;
     std::vector<Vector3> points;
     bool dirty;
+    // How many times the list was compiled: frames on a clean model add none.
+    std::uint64_t compilations = 0;
 
 private:
     // Reused between ribbon builds so that steady-state recompilation allocates nothing.

@@ -40,5 +40,6 @@ std::uint32_t CurveModel::GetDisplayList(bool ribbon) {
     }
 
     dirty = false;
+    ++compilations;
     return displayList;
 }

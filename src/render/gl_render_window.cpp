@@ -1,0 +1,140 @@
+#include "render/gl_render_window.h"
+
+#include "render/background_state.h"
+#include "render/render_window.h"
+#include "render/view_state.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+constexpr double kKeyStep = 0.2;       // degrees per arrow-key press, repeats included
+constexpr double kDragDivisor = 5.0;   // pointer pixels per degree
+constexpr double kWheelStep = 2.0;     // model units per wheel message
+} // namespace
+
+GLRenderWindow::GLRenderWindow() { setSurfaceType(QSurface::OpenGLSurface); }
+
+ClientSize GLRenderWindow::clientSizeInPixels() const {
+    const qreal ratio = devicePixelRatio();
+    return {qRound(width() * ratio), qRound(height() * ratio)};
+}
+
+void GLRenderWindow::reapplySize() {
+    m_pendingLockSize.reset();
+    handleSize(clientSizeInPixels());
+}
+
+void GLRenderWindow::handleSize(ClientSize size) {
+    if (m_pendingLockSize) {
+        // The window system's answer to the lock's request: keep it as granted.
+        m_pendingLockSize.reset();
+    } else {
+        const AspectLockResult lock = ApplyAspectLock(size, backgroundState.hasImage,
+                                                      backgroundState.imageWidth,
+                                                      backgroundState.imageHeight);
+        if (lock.resizeWindow) {
+            const qreal ratio = devicePixelRatio();
+            const QSize wanted(qRound(lock.size.width / ratio), qRound(lock.size.height / ratio));
+            if (wanted != this->size()) {
+                m_pendingLockSize = lock.size;
+                resize(wanted);
+                raise();
+                requestActivate();
+            }
+        }
+    }
+    // The viewport follows the size the window has now; a granted lock
+    // arrives as a resize event of its own.
+    ResizeViewport(size.width, size.height);
+}
+
+bool GLRenderWindow::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) {
+        DrawScene();
+        return true;
+    }
+    return QWindow::event(event);
+}
+
+void GLRenderWindow::exposeEvent(QExposeEvent*) {
+    if (isExposed())
+        DrawScene();
+}
+
+void GLRenderWindow::resizeEvent(QResizeEvent* event) {
+    const qreal ratio = devicePixelRatio();
+    handleSize({qRound(event->size().width() * ratio), qRound(event->size().height() * ratio)});
+}
+
+void GLRenderWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+        viewState.rotationX += kKeyStep;
+        break;
+    case Qt::Key_Down:
+        viewState.rotationX -= kKeyStep;
+        break;
+    case Qt::Key_Right:
+        viewState.rotationY += kKeyStep;
+        break;
+    case Qt::Key_Left:
+        viewState.rotationY -= kKeyStep;
+        break;
+    default:
+        break;
+    }
+    DrawScene(); // for every key, arrows or not
+}
+
+void GLRenderWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    renderWindow.dragging = true;
+    renderWindow.lastPointerX = int(std::floor(event->position().x()));
+    renderWindow.lastPointerY = int(std::floor(event->position().y()));
+}
+
+void GLRenderWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!renderWindow.dragging)
+        return;
+    // Qt keeps delivering moves while the button is held, with negative
+    // coordinates past the left and top edges.
+    const int x = int(std::floor(event->position().x()));
+    const int y = int(std::floor(event->position().y()));
+    const int dx = x - renderWindow.lastPointerX;
+    const int dy = y - renderWindow.lastPointerY;
+    renderWindow.lastPointerX = x;
+    renderWindow.lastPointerY = y;
+    viewState.rotationY += dx / kDragDivisor;
+    viewState.rotationX += dy / kDragDivisor;
+    DrawScene();
+}
+
+void GLRenderWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        renderWindow.dragging = false;
+}
+
+void GLRenderWindow::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    if (delta.y() == 0 && delta.x() != 0) {
+        event->ignore(); // a horizontal wheel does not zoom
+        return;
+    }
+    const int sign = (delta.y() > 0) - (delta.y() < 0);
+    viewState.distance += kWheelStep * sign;
+    DrawScene();
+}
+
+void GLRenderWindow::closeEvent(QCloseEvent* event) {
+    // Closing the render window ends the program; the window itself stays
+    // until the process ends.
+    event->ignore();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QSurfaceFormat>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class GLRenderWindow;
+class QOpenGLContext;
+
+// The one render window of the program and its GL context. The context is
+// made current on the GUI thread when the window opens and stays current.
+struct RenderWindow {
+    std::unique_ptr<GLRenderWindow> window;
+    std::unique_ptr<QOpenGLContext> renderingContext;
+    std::int32_t clientWidth = 0;  // device pixels last applied to the viewport
+    std::int32_t clientHeight = 0; // never 0 after ResizeViewport
+    bool dragging = false;
+    std::int32_t lastPointerX = 0;
+    std::int32_t lastPointerY = 0;
+    std::uint64_t framesDrawn = 0; // frames handed to the screen, for tests and benchmarks
+};
+
+extern RenderWindow renderWindow;
+
+// Opens the window with a client area of width x height (logical pixels),
+// creates its compatibility-profile context and makes it current. On failure
+// reports one of the fixed messages, releases what was built and returns false.
+// colourBits is the wanted colour depth; the screen's depth is what counts here.
+bool OpenRenderWindow(const QString& title, int width, int height, int colourBits);
+
+// The same, with another surface format; for tests of the failure paths.
+bool OpenRenderWindow(const QString& title, int width, int height, int colourBits,
+                      const QSurfaceFormat& format);
+
+// Releases what OpenRenderWindow built; only its failure paths call it.
+void CloseRenderWindow();
+
+// Frees the GL objects and the window before the Qt application goes away.
+// The program calls it once, after the settings dialog has ended.
+void ReleaseRenderWindow();
+
+// Stores the client size (a height of 0 becomes 1) and sets the viewport
+// and projection for it.
+void ResizeViewport(int width, int height);
+
+// Draws a frame and shows it. Does nothing without a render window.
+void DrawScene();
+
+// Draws a frame into the back buffer without showing it, so that the back
+// buffer can be read back. Returns false without a render window.
+bool RedrawWithoutSwap();
+
+// The message boxes of the window's set-up; replaceable so tests can watch them.
+using RenderWindowReporter =
+    std::function<void(const QString& caption, const QString& text, QMessageBox::Icon icon)>;
+void SetRenderWindowReporter(RenderWindowReporter reporter);

@@ -1,0 +1,79 @@
+#include "render/scene_drawing.h"
+
+#include "curve/curve_model.h"
+#include "render/background_state.h"
+#include "render/view_state.h"
+
+#include <GL/gl.h>
+
+void DrawBackground() {
+    glPushMatrix();
+    glLoadIdentity();
+    if (backgroundState.hasImage) {
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, backgroundState.texture);
+    } else {
+        const std::uint32_t c = backgroundState.colour;
+        glColor4f(float((c & 0xFF) / 255.0), float(((c >> 8) & 0xFF) / 255.0),
+                  float(((c >> 16) & 0xFF) / 255.0), 1.0f);
+    }
+
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(-1, 1, -1, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+
+    // t = 0 is the picture's first (top) row, placed at the top edge.
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1);
+    glVertex3f(-1, -1, 0);
+    glTexCoord2f(1, 1);
+    glVertex3f(1, -1, 0);
+    glTexCoord2f(1, 0);
+    glVertex3f(1, 1, 0);
+    glTexCoord2f(0, 0);
+    glVertex3f(-1, 1, 0);
+    glEnd();
+
+    glDisable(GL_TEXTURE_2D);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+void RenderFrame() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glLoadIdentity();
+    glTranslatef(0.0f, 0.0f, float(viewState.distance));
+    glRotatef(float(viewState.rotationX), 1.0f, 0.0f, 0.0f);
+    glRotatef(float(viewState.rotationY), 0.0f, 1.0f, 0.0f);
+    glRotatef(float(viewState.rotationZ), 0.0f, 0.0f, 1.0f);
+
+    glEnable(GL_BLEND);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    const bool ribbon = viewState.ribbon;
+    if (ribbon) {
+        // The ribbon goes first onto the cleared (alpha 0) buffer; the
+        // saturating blend lets each pixel take colour only until its
+        // destination alpha is full, which antialiases the polygon edges.
+        glBlendFunc(GL_SRC_ALPHA_SATURATE, GL_ONE);
+        glEnable(GL_POLYGON_SMOOTH);
+    } else {
+        glDisable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        DrawBackground(); // opaque, replacing the cleared pixels
+        glEnable(GL_BLEND);
+        glEnable(GL_LINE_SMOOTH);
+    }
+
+    glCallList(curveModel.GetDisplayList(ribbon));
+
+    glDisable(GL_POLYGON_SMOOTH);
+    glDisable(GL_LINE_SMOOTH);
+    if (ribbon)
+        DrawBackground(); // fills only what the ribbon left uncovered
+    glDisable(GL_BLEND);
+}

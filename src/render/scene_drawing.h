@@ -1,0 +1,10 @@
+#pragma once
+
+// Draws one frame of the curve and its background into the current GL
+// context's back buffer, without swapping, so a frame can be drawn into any
+// surface and read back. Needs the model-view matrix current.
+void RenderFrame();
+
+// The background quad over the whole viewport; leaves matrices, matrix mode
+// and texturing as it found them.
+void DrawBackground();

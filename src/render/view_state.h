@@ -1,0 +1,13 @@
+#pragma once
+
+// How the curve is looked at. Angles in degrees, never wrapped; they reach GL
+// as floats.
+struct ViewState {
+    double rotationX = 0.0;
+    double rotationY = 0.0;
+    double rotationZ = 0.0;
+    double distance = -50.0; // translation along the view axis; negative is in front of the camera
+    bool ribbon = false;
+};
+
+extern ViewState viewState;

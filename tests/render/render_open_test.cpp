@@ -1,0 +1,48 @@
+// The failure paths of opening the render window, in a process of their own
+// so that the global window is free.
+#include "render/render_window.h"
+
+#include <QOpenGLContext>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+struct Message {
+    QString caption, text;
+    QMessageBox::Icon icon;
+};
+} // namespace
+
+TEST(OpenRenderWindow, UnsuitableContextIsReportedAndTornDown) {
+    std::vector<Message> messages;
+    SetRenderWindowReporter([&](const QString& caption, const QString& text, QMessageBox::Icon icon) {
+        messages.push_back({caption, text, icon});
+    });
+    QSurfaceFormat core;
+    core.setProfile(QSurfaceFormat::CoreProfile);
+    core.setVersion(3, 3);
+    core.setAlphaBufferSize(8);
+    EXPECT_FALSE(OpenRenderWindow(QStringLiteral("Vorla 3D | render window"), 640, 480, 16, core));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, QStringLiteral("ERROR"));
+    EXPECT_EQ(messages[0].text, QStringLiteral("Can't Find A Suitable PixelFormat."));
+    EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
+    EXPECT_FALSE(renderWindow.window);
+    EXPECT_FALSE(renderWindow.renderingContext);
+    EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+
+    // Frames asked for without a window draw nothing and do not crash.
+    const auto frames = renderWindow.framesDrawn;
+    DrawScene();
+    EXPECT_EQ(renderWindow.framesDrawn, frames);
+
+    // A later open with the program's format works.
+    messages.clear();
+    EXPECT_TRUE(OpenRenderWindow(QStringLiteral("Vorla 3D | render window"), 640, 480, 16));
+    EXPECT_TRUE(messages.empty());
+    ReleaseRenderWindow();
+    EXPECT_FALSE(renderWindow.window);
+    SetRenderWindowReporter(nullptr);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QTest>
+
+#include <functional>
+
+// Processes events until the condition holds or the timeout passes.
+inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
