@@ -1,0 +1,117 @@
+#include "ui/dialog_builder.h"
+
+#include "ui/colour_swatch.h"
+#include "ui/track_bar.h"
+#include "ui/up_down_control.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+bool Has(const ControlTemplate& control, std::uint16_t style) { return (control.styles & style) != 0; }
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QWidget* CreateWidget(QWidget* parent, const ControlTemplate& control) {
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+        auto* button = new QPushButton(Text(control.text), parent);
+        // Enter must press no button: only a default button may, and ours is hidden and disabled.
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == ControlKind::DefaultPushButton);
+        return button;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        edit->setFrame(Has(control, ControlStyle::Border));
+        edit->setReadOnly(Has(control, ControlStyle::ReadOnly));
+        if (Has(control, ControlStyle::DigitsOnly))
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        return edit;
+    }
+    case ControlKind::UpDown:
+        return new UpDownControl(parent);
+    case ControlKind::StaticText: {
+        auto* label = new QLabel(Text(control.text), parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(Text(control.text), parent);
+    case ControlKind::GroupBox:
+        return new QGroupBox(Text(control.text), parent);
+    case ControlKind::ColourSwatch:
+        return new ColourSwatch(parent);
+    case ControlKind::TrackBar: {
+        auto* slider = new TrackBar(parent);
+        slider->setTickPosition(Has(control, ControlStyle::TicksBothSides) ? QSlider::TicksBothSides
+                                                                          : QSlider::TicksBelow);
+        return slider;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DialogUnits DialogUnits::ForFont(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    // The average width of the 52 letters, rounded as dialog templates round it.
+    const int averageWidth = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
+    return {averageWidth, metrics.height()};
+}
+
+int DialogUnits::toPixelsX(int x) const { return (x * baseX + 2) / 4; }
+int DialogUnits::toPixelsY(int y) const { return (y * baseY + 4) / 8; }
+
+ControlMap BuildControls(QWidget* parent, std::span<const ControlTemplate> controls, DialogUnits units) {
+    ControlMap map;
+    for (const ControlTemplate& control : controls) {
+        QWidget* widget = CreateWidget(parent, control);
+        widget->setGeometry(units.toPixelsX(control.x), units.toPixelsY(control.y),
+                            units.toPixelsX(control.width), units.toPixelsY(control.height));
+        if (Has(control, ControlStyle::Disabled))
+            widget->setEnabled(false);
+        if (!Has(control, ControlStyle::TabStop) && widget->focusPolicy() != Qt::NoFocus)
+            widget->setFocusPolicy(Qt::ClickFocus);
+        if (control.kind == ControlKind::GroupBox) {
+            // A group box only frames its neighbours: keep it beneath them so it takes no clicks.
+            widget->lower();
+        }
+        if (Has(control, ControlStyle::Hidden))
+            widget->hide();
+        if (control.id != -1) {
+            widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+            map.emplace(control.id, widget);
+        }
+    }
+    return map;
+}
+
+void BuildMenu(QMenuBar* menuBar, std::span<const MenuItemTemplate> items) {
+    QMenu* popup = nullptr;
+    for (const MenuItemTemplate& item : items) {
+        if (item.popup) {
+            popup = menuBar->addMenu(Text(item.text));
+        } else if (item.separator) {
+            if (popup)
+                popup->addSeparator();
+        } else if (item.topLevel) {
+            QAction* action = menuBar->addAction(Text(item.text));
+            action->setData(item.commandId);
+            popup = nullptr;
+        } else if (popup) {
+            QAction* action = popup->addAction(Text(item.text));
+            action->setData(item.commandId);
+        }
+    }
+}

@@ -1,0 +1,21 @@
+#include "ui/vorla3d_app.h"
+
+#include "ui/vorla3d_dlg.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QIcon>
+
+bool CVorla3DApp::InitInstance() {
+    // The resources live in a static library; the linker keeps them only when named.
+    Q_INIT_RESOURCE(vorla3d);
+    // One icon for both windows.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vorla3d.png")));
+    // The colour choosers share Qt's process-wide custom colours; they start white.
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, Qt::white);
+
+    CVorla3DDlg dialog;
+    dialog.DoModal();
+    return false;
+}

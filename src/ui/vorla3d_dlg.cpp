@@ -1,0 +1,150 @@
+// The settings dialog's shell: construction from the template, control
+// binding, initialisation, the message table, Exit and About.
+#include "ui/vorla3d_dlg.h"
+
+#include "render/gl_render_window.h"
+#include "render/render_window.h"
+#include "res/settings_dialog_template.h"
+#include "ui/colour_swatch.h"
+#include "ui/track_bar.h"
+#include "ui/up_down_control.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace tmpl = settings_dialog_template;
+
+CVorla3DDlg::CVorla3DDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QString::fromUtf8(tmpl::kFrame.caption.data(), qsizetype(tmpl::kFrame.caption.size())));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    animationTimer.setTimerType(Qt::PreciseTimer);
+    BuildForm();
+    DoDataExchange();
+    ConnectMessageTable();
+}
+
+CVorla3DDlg::~CVorla3DDlg() = default;
+
+void CVorla3DDlg::BuildForm() {
+    QFont font = QApplication::font();
+    font.setPointSize(tmpl::kFrame.fontPointSize);
+    setFont(font);
+    const DialogUnits units = DialogUnits::ForFont(font);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false); // the menu belongs to this window
+    BuildMenu(m_menuBar, tmpl::kMenu);
+    layout->setMenuBar(m_menuBar);
+
+    auto* form = new QWidget(this);
+    form->setFixedSize(units.toPixelsX(tmpl::kFrame.width), units.toPixelsY(tmpl::kFrame.height));
+    m_controls = BuildControls(form, tmpl::kControls, units);
+    layout->addWidget(form);
+}
+
+void CVorla3DDlg::DoDataExchange() {
+    axisCheckX = qobject_cast<QCheckBox*>(Item(1016));
+    axisCheckY = qobject_cast<QCheckBox*>(Item(1031));
+    axisCheckZ = qobject_cast<QCheckBox*>(Item(1032));
+    ribbonCheck = qobject_cast<QCheckBox*>(Item(1038));
+    startSwatch = qobject_cast<ColourSwatch*>(Item(1044));
+    midSwatch = qobject_cast<ColourSwatch*>(Item(1045));
+    backgroundSwatch = qobject_cast<ColourSwatch*>(Item(1046));
+    speedSlider = qobject_cast<TrackBar*>(Item(1051));
+    rotateCheckX = qobject_cast<QCheckBox*>(Item(1033));
+    rotateCheckY = qobject_cast<QCheckBox*>(Item(1040));
+    rotateCheckZ = qobject_cast<QCheckBox*>(Item(1041));
+}
+
+void CVorla3DDlg::ConnectMessageTable() {
+    connect(&animationTimer, &QTimer::timeout, this, &CVorla3DDlg::OnAnimationTimer);
+
+    for (int id : {1008, 1010, 1012, 1020, 1022, 1024, 1026, 1028, 1030})
+        connect(Edit(id), &QLineEdit::textChanged, this, &CVorla3DDlg::ApplySettings);
+
+    // Each up-down steps the field to its left; the upper arrow (-1) raises it.
+    struct Spin {
+        int upDownId, fieldId, stepPerDelta;
+    };
+    static constexpr Spin kSpins[] = {
+        {1005, 1008, 5}, {1009, 1010, 5}, {1011, 1012, 5}, {1019, 1020, 1}, {1021, 1022, 1},
+        {1023, 1024, 1}, {1025, 1026, 5}, {1027, 1028, 5}, {1029, 1030, 5},
+    };
+    for (const Spin& spin : kSpins) {
+        connect(qobject_cast<UpDownControl*>(Item(spin.upDownId)), &UpDownControl::deltaPos, this,
+                [this, spin](int iDelta) { StepField(spin.fieldId, -spin.stepPerDelta * iDelta); });
+    }
+
+    for (int id : {1016, 1031, 1032})
+        connect(Button(id), &QAbstractButton::clicked, this, &CVorla3DDlg::ApplySettings);
+    connect(Button(1014), &QAbstractButton::clicked, this, &CVorla3DDlg::ChooseStartColour);
+    connect(Button(1015), &QAbstractButton::clicked, this, &CVorla3DDlg::ChooseMidColour);
+    connect(Edit(1036), &QLineEdit::textChanged, this, &CVorla3DDlg::OnRepeatChanged);
+    connect(Button(1018), &QAbstractButton::clicked, this, &CVorla3DDlg::ChooseBackgroundColour);
+    connect(Button(1038), &QAbstractButton::clicked, this, &CVorla3DDlg::ApplySettings);
+    connect(Edit(1039), &QLineEdit::textChanged, this, &CVorla3DDlg::OnWidthChanged);
+    connect(MenuCommand(32771), &QAction::triggered, this, &CVorla3DDlg::ExitProgram);
+    connect(MenuCommand(32777), &QAction::triggered, this, &CVorla3DDlg::ShowAbout);
+    connect(MenuCommand(32778), &QAction::triggered, this, &CVorla3DDlg::NewScene);
+    connect(Button(1050), &QAbstractButton::clicked, this, &CVorla3DDlg::TogglePlay);
+    connect(speedSlider, &TrackBar::releasedCapture, this, &CVorla3DDlg::OnSpeedReleased);
+}
+
+int CVorla3DDlg::DoModal() {
+    OnInitDialog();
+    return exec();
+}
+
+void CVorla3DDlg::OnInitDialog() {
+    if (firstInit)
+        firstInit = false;
+    ResetSettings();
+    OpenRenderWindow(QStringLiteral("Vorla 3D | render window"), 640, 480, 16);
+    ApplySettings();
+
+    // Beside the render window rather than under it.
+    if (renderWindow.window)
+        move(renderWindow.window->frameGeometry().right() + 1, 0);
+    else
+        move(0, 0);
+    Item(1008)->setFocus(Qt::OtherFocusReason);
+}
+
+void CVorla3DDlg::ExitProgram() { QCoreApplication::exit(0); }
+
+void CVorla3DDlg::ShowAbout() {
+    QMessageBox::information(this, QStringLiteral("Vorla 3D"),
+                             QStringLiteral("Lissajous curves and knots generator\n"
+                                            "version 1.00\n"
+                                            "\n"
+                                            "Author: the Vorla 3D team\n"
+                                            "Contact: through the project's issue tracker"));
+}
+
+QWidget* CVorla3DDlg::Item(int id) const {
+    const auto it = m_controls.find(id);
+    Q_ASSERT_X(it != m_controls.end(), "CVorla3DDlg::Item", "no control with that id in the template");
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+QLineEdit* CVorla3DDlg::Edit(int id) const { return qobject_cast<QLineEdit*>(Item(id)); }
+
+QAbstractButton* CVorla3DDlg::Button(int id) const { return qobject_cast<QAbstractButton*>(Item(id)); }
+
+QAction* CVorla3DDlg::MenuCommand(int commandId) const {
+    for (QAction* action : m_menuBar->findChildren<QAction*>()) {
+        if (action->data().toInt() == commandId)
+            return action;
+    }
+    Q_ASSERT_X(false, "CVorla3DDlg::MenuCommand", "no menu command with that id");
+    return nullptr;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "ui/dialog_builder.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <cstdint>
+
+class ColourSwatch;
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class TrackBar;
+
+// The settings dialog: the program's main window. It carries the menu and all
+// controls; the numeric settings live only as the text of its fields, and
+// every change pushes all of them into the curve model and draws one frame.
+class CVorla3DDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CVorla3DDlg(QWidget* parent = nullptr);
+    ~CVorla3DDlg() override;
+
+    // Puts the defaults into the controls, opens the render window and draws
+    // the first frame; then the dialog runs modally until it ends.
+    int DoModal();
+    void OnInitDialog();
+
+    // Menu and message handlers.
+    void ExitProgram();
+    void ShowAbout();
+    void NewScene();
+    void ResetSettings();
+    void ApplySettings();
+    void OnRepeatChanged();
+    void OnWidthChanged();
+    void StepField(int fieldId, int step);
+    void SetDlgItemDouble(int fieldId, double value);
+    void ChooseStartColour();
+    void ChooseMidColour();
+    void ChooseBackgroundColour();
+    void TogglePlay();
+    void OnSpeedReleased();
+    void OnAnimationTimer();
+
+    // Controls by template id, for the handlers and for tests.
+    QWidget* Item(int id) const;
+    QLineEdit* Edit(int id) const;
+    QAbstractButton* Button(int id) const;
+    QAction* MenuCommand(int commandId) const;
+    QString ItemText(int id) const;
+    void SetItemText(int id, const QString& text);
+    std::int32_t GetDlgItemInt(int id) const;
+    void SetDlgItemInt(int id, std::int32_t value);
+    bool IsChecked(int id) const;
+    void SetChecked(int id, bool checked);
+
+    // Bound controls.
+    QCheckBox* axisCheckX = nullptr;
+    QCheckBox* axisCheckY = nullptr;
+    QCheckBox* axisCheckZ = nullptr;
+    QCheckBox* ribbonCheck = nullptr;
+    QCheckBox* rotateCheckX = nullptr;
+    QCheckBox* rotateCheckY = nullptr;
+    QCheckBox* rotateCheckZ = nullptr;
+    ColourSwatch* startSwatch = nullptr;
+    ColourSwatch* midSwatch = nullptr;
+    ColourSwatch* backgroundSwatch = nullptr;
+    TrackBar* speedSlider = nullptr;
+
+    std::uint32_t startColourRef = 0xFFFFFF;
+    std::uint32_t midColourRef = 0xFFFFFF;
+    bool loadingScene = false;
+    bool firstInit = true;
+    bool playing = false;
+    QTimer animationTimer; // the animation's window timer
+
+private:
+    void BuildForm();
+    void DoDataExchange();
+    void ConnectMessageTable();
+    void RefreshSwatches();
+    bool ChooseColour(std::uint32_t& colour, int labelId);
+
+    QMenuBar* m_menuBar = nullptr;
+    ControlMap m_controls;
+};

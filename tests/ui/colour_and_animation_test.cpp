@@ -1,0 +1,160 @@
+// The colour choosers through Qt's colour dialog, and the animation control.
+#include "settings_dialog_fixture.h"
+
+#include "ui/animation_control.h"
+#include "ui/colour_swatch.h"
+#include "ui/track_bar.h"
+
+#include <QAbstractButton>
+#include <QColorDialog>
+
+namespace {
+
+// Answers the colour dialog that the next click opens.
+void AnswerColourDialog(QColor colour, bool accept, QColor* initial = nullptr) {
+    WhenModalOpens([=](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        if (initial)
+            *initial = dialog->currentColor();
+        dialog->setCurrentColor(colour);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+}
+
+} // namespace
+
+TEST_F(SettingsDialogTest, ChosenColoursReachLabelSwatchAndCurve) {
+    struct Case {
+        int buttonId, labelId;
+        ColourSwatch* swatch;
+    };
+    const Case cases[] = {
+        {1014, 1034, dialog().startSwatch},
+        {1015, 1035, dialog().midSwatch},
+        {1018, 1037, dialog().backgroundSwatch},
+    };
+    for (const Case& c : cases) {
+        const auto frames = renderWindow.framesDrawn;
+        AnswerColourDialog(QColor(0, 128, 255), true);
+        QTest::mouseClick(dialog().Button(c.buttonId), Qt::LeftButton);
+        EXPECT_EQ(dialog().ItemText(c.labelId), QStringLiteral("R: 0, G: 128, B: 255")) << c.buttonId;
+        EXPECT_EQ(c.swatch->colour(), 0x00FF8000u) << c.buttonId;
+        EXPECT_EQ(renderWindow.framesDrawn, frames + 1) << c.buttonId;
+    }
+    EXPECT_EQ(dialog().startColourRef, 0x00FF8000u);
+    EXPECT_EQ(curveModel.startColour[0], 0.0f);
+    EXPECT_EQ(curveModel.startColour[1], float(128 / 255.0));
+    EXPECT_EQ(curveModel.startColour[2], 1.0f);
+    EXPECT_EQ(curveModel.midColour[1], float(128 / 255.0));
+    EXPECT_EQ(backgroundState.colour, 0x00FF8000u);
+}
+
+TEST_F(SettingsDialogTest, CancelInTheColourDialogChangesNothing) {
+    const auto frames = renderWindow.framesDrawn;
+    backgroundState.hasImage = true;
+    AnswerColourDialog(QColor(10, 20, 30), false);
+    QTest::mouseClick(dialog().Button(1018), Qt::LeftButton);
+    EXPECT_EQ(backgroundState.colour, 0u);
+    EXPECT_TRUE(backgroundState.hasImage);
+    EXPECT_EQ(dialog().ItemText(1037), QStringLiteral("R: 0, G: 0, B: 0"));
+    EXPECT_EQ(renderWindow.framesDrawn, frames);
+    backgroundState.hasImage = false;
+}
+
+TEST_F(SettingsDialogTest, BackgroundColourReplacesAShownPicture) {
+    backgroundState.hasImage = true;
+    AnswerColourDialog(QColor(1, 2, 3), true);
+    QTest::mouseClick(dialog().Button(1018), Qt::LeftButton);
+    EXPECT_FALSE(backgroundState.hasImage);
+    EXPECT_EQ(backgroundState.colour, 0x030201u);
+}
+
+TEST_F(SettingsDialogTest, TheChooserStartsFromTheCurrentColour) {
+    dialog().startColourRef = 0x00336699;
+    QColor initial;
+    AnswerColourDialog(QColor(0x99, 0x66, 0x33), true, &initial);
+    QTest::mouseClick(dialog().Button(1014), Qt::LeftButton);
+    EXPECT_EQ(initial, QColor(0x99, 0x66, 0x33));
+    // Choosing the colour already set still stores, rewrites and applies.
+    EXPECT_EQ(dialog().ItemText(1034), QStringLiteral("R: 153, G: 102, B: 51"));
+}
+
+TEST_F(SettingsDialogTest, CustomColoursAreSharedBetweenChoosers) {
+    QColorDialog::setCustomColor(3, QColor(9, 8, 7));
+    QColor offered;
+    WhenModalOpens([&](QWidget* modal) {
+        offered = QColorDialog::customColor(3);
+        modal->close();
+    });
+    QTest::mouseClick(dialog().Button(1018), Qt::LeftButton);
+    EXPECT_EQ(offered, QColor(9, 8, 7));
+    QColorDialog::setCustomColor(3, Qt::white);
+}
+
+TEST(AnimationInterval, EveryTrackbarPosition) {
+    const int expected[] = {500, 250, 166, 125, 100, 83, 71, 62, 55, 50};
+    for (int position = 1; position <= 10; ++position)
+        EXPECT_EQ(AnimationInterval(position), expected[position - 1]) << position;
+}
+
+TEST_F(SettingsDialogTest, PlayUsesTheTrackbarsIntervalAndPauseStops) {
+    for (int position : {1, 3, 7, 10}) {
+        dialog().speedSlider->setValue(position);
+        QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+        EXPECT_TRUE(dialog().playing);
+        EXPECT_TRUE(dialog().animationTimer.isActive());
+        EXPECT_EQ(dialog().animationTimer.interval(), AnimationInterval(position));
+        EXPECT_EQ(dialog().ItemText(1050), QStringLiteral("Pause"));
+        QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+        EXPECT_FALSE(dialog().playing);
+        EXPECT_FALSE(dialog().animationTimer.isActive());
+        EXPECT_EQ(dialog().ItemText(1050), QStringLiteral("Play"));
+    }
+}
+
+TEST_F(SettingsDialogTest, MouseReleaseOnTheTrackbarChangesTheRunningSpeedKeysDoNot) {
+    QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+    ASSERT_EQ(dialog().animationTimer.interval(), 500);
+    TrackBar* slider = dialog().speedSlider;
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(slider->value(), 2);
+    EXPECT_EQ(dialog().animationTimer.interval(), 500) << "a keyboard move takes effect later";
+    // A click on the groove, right of the handle: the mouse release takes the speed.
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2));
+    EXPECT_GT(slider->value(), 2);
+    EXPECT_EQ(dialog().animationTimer.interval(), AnimationInterval(slider->value()));
+    QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+}
+
+TEST_F(SettingsDialogTest, TimerStepsTurnOnlyTheTickedAxes) {
+    dialog().rotateCheckX->setChecked(true);
+    dialog().rotateCheckZ->setChecked(true);
+    viewState.rotationX = 359.0;
+    const auto frames = renderWindow.framesDrawn;
+    const auto compilations = curveModel.compilations;
+    dialog().speedSlider->setValue(10);
+    QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([] { return viewState.rotationX >= 362.0; }));
+    QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+    EXPECT_EQ(viewState.rotationY, 0.0);
+    EXPECT_EQ(viewState.rotationZ, viewState.rotationX - 359.0) << "no wrap past 360";
+    EXPECT_GE(renderWindow.framesDrawn, frames + 3);
+    EXPECT_EQ(curveModel.compilations, compilations) << "animation frames reuse the list";
+
+    // With no axis ticked a step still draws, and the view stays.
+    dialog().rotateCheckX->setChecked(false);
+    dialog().rotateCheckZ->setChecked(false);
+    const double x = viewState.rotationX;
+    const auto before = renderWindow.framesDrawn;
+    dialog().OnAnimationTimer();
+    EXPECT_EQ(viewState.rotationX, x);
+    EXPECT_EQ(renderWindow.framesDrawn, before + 1);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "curve/curve_model.h"
+#include "render/background_state.h"
+#include "render/render_window.h"
+#include "render/view_state.h"
+#include "support/modal.h"
+#include "support/wait.h"
+#include "ui/vorla3d_dlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// One settings dialog for the whole suite, initialised as at start-up (it
+// opens the render window) and shown; every test starts from File > New.
+class SettingsDialogTest : public testing::Test {
+public:
+    static void SetUpTestSuite() {
+        if (s_dialog)
+            return;
+        s_dialog = std::make_unique<CVorla3DDlg>();
+        s_dialog->OnInitDialog();
+        s_dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_dialog.get()));
+        QApplication::setActiveWindow(s_dialog.get());
+        WaitFor([] { return QApplication::focusWidget() != nullptr; });
+        s_initialFocus = QApplication::focusWidget();
+    }
+
+    static void TearDownTestSuite() { s_dialog.reset(); }
+
+    void SetUp() override {
+        if (!dialog().isVisible()) {
+            dialog().show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+        }
+        QApplication::setActiveWindow(&dialog());
+        ASSERT_TRUE(WaitFor([] { return dialog().isActiveWindow(); }));
+        dialog().NewScene();
+        for (QCheckBox* box : {dialog().rotateCheckX, dialog().rotateCheckY, dialog().rotateCheckZ})
+            box->setChecked(false);
+    }
+
+    static CVorla3DDlg& dialog() { return *s_dialog; }
+
+    // Replaces the field's text by typing, as a user does.
+    static void Type(int fieldId, const QString& text) {
+        QLineEdit* field = dialog().Edit(fieldId);
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, text);
+    }
+
+    static inline std::unique_ptr<CVorla3DDlg> s_dialog;
+    static inline QWidget* s_initialFocus = nullptr; // where the focus was when the dialog first showed
+};

@@ -1,0 +1,256 @@
+// The settings form driven through Qt's events on the real dialog.
+#include "settings_dialog_fixture.h"
+
+#include "ui/colour_swatch.h"
+#include "ui/track_bar.h"
+#include "ui/up_down_control.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+void ClickArrow(int upDownId, const char* arrow) {
+    auto* upDown = qobject_cast<UpDownControl*>(SettingsDialogTest::dialog().Item(upDownId));
+    auto* button = upDown->findChild<QToolButton*>(QLatin1String(arrow));
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+TEST_F(SettingsDialogTest, StartsWithTheDefaults) {
+    const std::pair<int, const char*> texts[] = {
+        {1008, "100.0"}, {1010, "100.0"}, {1012, "50.0"}, {1020, "1.0"}, {1022, "2.0"},
+        {1024, "2.0"},   {1026, "0.0"},   {1028, "90.0"}, {1030, "0.0"}, {1036, "1"},
+        {1039, "1"},     {1034, "R: 255, G: 255, B: 255"}, {1035, "R: 255, G: 255, B: 255"},
+        {1037, "R: 0, G: 0, B: 0"}, {1050, "Play"},
+    };
+    for (const auto& [id, text] : texts)
+        EXPECT_EQ(dialog().ItemText(id), QString::fromLatin1(text)) << id;
+    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Vorla 3D | settings"));
+    EXPECT_TRUE(dialog().IsChecked(1016));
+    EXPECT_TRUE(dialog().IsChecked(1031));
+    EXPECT_TRUE(dialog().IsChecked(1032));
+    EXPECT_FALSE(dialog().IsChecked(1038));
+    EXPECT_EQ(dialog().speedSlider->minimum(), 1);
+    EXPECT_EQ(dialog().speedSlider->maximum(), 10);
+    EXPECT_EQ(dialog().speedSlider->value(), 1);
+    EXPECT_EQ(dialog().startSwatch->colour(), 0xFFFFFFu);
+    EXPECT_EQ(dialog().backgroundSwatch->colour(), 0u);
+    // The model got the defaults: amplitudes / 100, phases in radians.
+    EXPECT_EQ(curveModel.amplitude[2], 0.5);
+    EXPECT_EQ(curveModel.frequency[1], 2.0);
+    EXPECT_EQ(curveModel.phase[1], 1.5707963267948966);
+    EXPECT_FALSE(dialog().Item(1)->isVisible());
+    EXPECT_FALSE(dialog().Item(1017)->isVisible());
+    EXPECT_TRUE(renderWindow.window);
+}
+
+TEST_F(SettingsDialogTest, TypingIntoEachFieldDrivesTheModel) {
+    struct Case {
+        int fieldId;
+        double* modelValue;
+        double expected; // for typed "30"
+    };
+    const double phase30 = 30.0 * 3.141592653589793 / 180;
+    const Case cases[] = {
+        {1008, &curveModel.amplitude[0], 0.3}, {1010, &curveModel.amplitude[1], 0.3},
+        {1012, &curveModel.amplitude[2], 0.3}, {1020, &curveModel.frequency[0], 30.0},
+        {1022, &curveModel.frequency[1], 30.0}, {1024, &curveModel.frequency[2], 30.0},
+        {1026, &curveModel.phase[0], phase30}, {1028, &curveModel.phase[1], phase30},
+        {1030, &curveModel.phase[2], phase30},
+    };
+    for (const Case& c : cases) {
+        const auto frames = renderWindow.framesDrawn;
+        Type(c.fieldId, QStringLiteral("30"));
+        EXPECT_EQ(*c.modelValue, c.expected) << c.fieldId;
+        EXPECT_GT(renderWindow.framesDrawn, frames) << "a change draws a frame";
+        EXPECT_FALSE(curveModel.dirty) << "the frame recompiled the curve";
+    }
+}
+
+TEST_F(SettingsDialogTest, FieldTextThatIsNoNumberCountsAsZeroOrItsPrefix) {
+    const std::pair<const char*, double> cases[] = {
+        {"-", 0.0}, {"12abc", 0.12}, {"1e2", 1.0}, {"", 0.0}, {"2,5", 0.02}, {"2.5", 0.025},
+    };
+    for (const auto& [text, amplitude] : cases) {
+        Type(1008, QString::fromLatin1(text));
+        EXPECT_EQ(dialog().ItemText(1008), QString::fromLatin1(text));
+        EXPECT_EQ(curveModel.amplitude[0], amplitude) << '"' << text << '"';
+    }
+}
+
+TEST_F(SettingsDialogTest, ArrowsStepTheirField) {
+    struct Case {
+        int upDownId, fieldId;
+        const char* before;
+        const char* arrow;
+        const char* after;
+    };
+    const Case cases[] = {
+        {1005, 1008, "100.0", "up", "105."},  {1005, 1008, "105.", "down", "100."},
+        {1009, 1010, "100.0", "down", "95."}, {1011, 1012, "50.0", "up", "55."},
+        {1019, 1020, "", "up", "1."},         {1021, 1022, "2.0", "down", "1."},
+        {1023, 1024, "2.0", "up", "3."},      {1025, 1026, "5.05", "down", "5.e-002"},
+        {1027, 1028, "360", "up", "365."},    {1029, 1030, "0.0", "down", "-5."},
+    };
+    for (const Case& c : cases) {
+        dialog().SetItemText(c.fieldId, QString::fromLatin1(c.before));
+        ClickArrow(c.upDownId, c.arrow);
+        EXPECT_EQ(dialog().ItemText(c.fieldId), QString::fromLatin1(c.after)) << c.upDownId << " " << c.arrow;
+    }
+    // The stepped value reached the model.
+    EXPECT_EQ(curveModel.phase[2], -5.0 * 3.141592653589793 / 180);
+}
+
+TEST_F(SettingsDialogTest, ArrowButtonsTakeNoFocus) {
+    Type(1008, QStringLiteral("100"));
+    ClickArrow(1005, "up");
+    EXPECT_EQ(QApplication::focusWidget(), dialog().Item(1008));
+}
+
+TEST_F(SettingsDialogTest, ClearingTheIntegerFieldsPutsOneBack) {
+    for (int id : {1036, 1039}) {
+        Type(id, QStringLiteral("7"));
+        EXPECT_EQ(dialog().ItemText(id), QStringLiteral("7"));
+        Type(id, QString());
+        EXPECT_EQ(dialog().ItemText(id), QStringLiteral("1")) << id;
+        Type(id, QStringLiteral("0"));
+        EXPECT_EQ(dialog().ItemText(id), QStringLiteral("1")) << id;
+    }
+    EXPECT_EQ(curveModel.gradientRepeat, 1);
+    EXPECT_EQ(curveModel.curveWidth, 1.0f);
+    Type(1039, QStringLiteral("4"));
+    EXPECT_EQ(curveModel.curveWidth, 4.0f);
+    // Digits only: a typed minus sign or letter does not get in.
+    QTest::keyClicks(dialog().Edit(1039), QStringLiteral("-x"));
+    EXPECT_EQ(dialog().ItemText(1039), QStringLiteral("4"));
+}
+
+TEST_F(SettingsDialogTest, CheckBoxesApply) {
+    QTest::mouseClick(dialog().axisCheckX, Qt::LeftButton);
+    EXPECT_FALSE(curveModel.axisEnabled[0]);
+    QTest::mouseClick(dialog().ribbonCheck, Qt::LeftButton);
+    EXPECT_TRUE(viewState.ribbon);
+    EXPECT_EQ(curveModel.points.size() % 2, 0u);
+}
+
+TEST_F(SettingsDialogTest, EnterInAFieldPressesNothing) {
+    Type(1010, QStringLiteral("80"));
+    const double amplitude = curveModel.amplitude[1];
+    const auto frames = renderWindow.framesDrawn;
+    QTest::keyClick(dialog().Edit(1010), Qt::Key_Return);
+    QTest::keyClick(dialog().Edit(1036), Qt::Key_Enter);
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_EQ(dialog().result(), 0);
+    EXPECT_EQ(curveModel.amplitude[1], amplitude);
+    EXPECT_EQ(renderWindow.framesDrawn, frames);
+    EXPECT_EQ(dialog().ItemText(1010), QStringLiteral("80"));
+}
+
+TEST_F(SettingsDialogTest, EscapeEndsTheDialog) {
+    QTest::keyClick(dialog().Edit(1008), Qt::Key_Escape);
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_EQ(dialog().result(), int(QDialog::Rejected));
+}
+
+TEST_F(SettingsDialogTest, FocusStartsInTheFirstFieldAndFollowsTheTemplate) {
+    EXPECT_EQ(s_initialFocus, dialog().Item(1008));
+    dialog().Edit(1008)->setFocus();
+    // Tab walks the template's tab stops in order.
+    const int order[] = {1008, 1010, 1012, 1020, 1022, 1024, 1026, 1028, 1030, 1013, 1016, 1031, 1032, 1014};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog().Item(order[i])) << "after " << order[i - 1];
+    }
+}
+
+TEST_F(SettingsDialogTest, SwatchesNeverTakeTheFocus) {
+    for (int id : {1044, 1045, 1046}) {
+        dialog().Edit(1008)->setFocus();
+        QTest::mouseClick(dialog().Item(id), Qt::LeftButton);
+        EXPECT_NE(QApplication::focusWidget(), dialog().Item(id));
+        EXPECT_EQ(dialog().Item(id)->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST_F(SettingsDialogTest, NewSceneRestoresEveryDefault) {
+    Type(1008, QStringLiteral("33"));
+    Type(1036, QStringLiteral("4"));
+    QTest::mouseClick(dialog().ribbonCheck, Qt::LeftButton);
+    dialog().rotateCheckY->setChecked(true);
+    dialog().startColourRef = 0x123456;
+    backgroundState.colour = 0x00FF00;
+    backgroundState.hasImage = true;
+    viewState.rotationX = 12;
+    viewState.distance = -20;
+    dialog().speedSlider->setValue(7);
+    QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+    ASSERT_TRUE(dialog().playing);
+
+    dialog().MenuCommand(32778)->trigger();
+
+    EXPECT_FALSE(dialog().playing);
+    EXPECT_FALSE(dialog().animationTimer.isActive());
+    EXPECT_EQ(dialog().ItemText(1050), QStringLiteral("Play"));
+    EXPECT_EQ(dialog().ItemText(1008), QStringLiteral("100.0"));
+    EXPECT_EQ(dialog().ItemText(1036), QStringLiteral("1"));
+    EXPECT_FALSE(dialog().IsChecked(1038));
+    EXPECT_FALSE(viewState.ribbon);
+    EXPECT_TRUE(dialog().rotateCheckY->isChecked()) << "the animation axes keep their state";
+    EXPECT_EQ(dialog().startColourRef, 0xFFFFFFu);
+    EXPECT_EQ(dialog().midColourRef, 0xFFFFFFu);
+    EXPECT_EQ(backgroundState.colour, 0u);
+    EXPECT_FALSE(backgroundState.hasImage);
+    EXPECT_EQ(viewState.rotationX, 0.0);
+    EXPECT_EQ(viewState.rotationY, 0.0);
+    EXPECT_EQ(viewState.rotationZ, 0.0);
+    EXPECT_EQ(viewState.distance, -50.0);
+    EXPECT_EQ(dialog().speedSlider->value(), 1);
+    EXPECT_EQ(curveModel.amplitude[0], 1.0);
+}
+
+TEST_F(SettingsDialogTest, ResetSettingsAloneDrawsNothing) {
+    const auto frames = renderWindow.framesDrawn;
+    const auto compilations = curveModel.compilations;
+    dialog().ResetSettings();
+    EXPECT_EQ(renderWindow.framesDrawn, frames);
+    EXPECT_EQ(curveModel.compilations, compilations);
+}
+
+TEST_F(SettingsDialogTest, AboutShowsTheProgramsLines) {
+    QString text, caption;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box) {
+            text = box->text();
+            caption = box->windowTitle();
+        }
+        modal->close();
+    });
+    dialog().MenuCommand(32777)->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Vorla 3D"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QStringLiteral("Lissajous curves and knots generator"));
+    EXPECT_EQ(lines[1], QStringLiteral("version 1.00"));
+    EXPECT_TRUE(lines[2].isEmpty());
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Author: ")));
+}
+
+TEST_F(SettingsDialogTest, MenuHasTheTemplatesCommands) {
+    const std::pair<int, const char*> commands[] = {
+        {32778, "&New"}, {32776, "&Load"}, {32772, "&Save"}, {32773, "&Export picture..."},
+        {32771, "E&xit"}, {32777, "About"},
+    };
+    for (const auto& [id, text] : commands) {
+        QAction* action = dialog().MenuCommand(id);
+        ASSERT_TRUE(action) << id;
+        EXPECT_EQ(action->text(), QString::fromLatin1(text));
+    }
+}
