@@ -132,7 +132,9 @@ void DrawScene() {
         return;
     GLRenderWindow* window = renderWindow.window.get();
     // Swapping to a window that is not on screen has undefined results.
-    if (window->isExposed())
+    if (window->isExposed()) {
         renderWindow.renderingContext->swapBuffers(window);
+        ++renderWindow.framesShown;
+    }
     ++renderWindow.framesDrawn;
 }

@@ -21,7 +21,8 @@ struct RenderWindow {
     bool dragging = false;
     std::int32_t lastPointerX = 0;
     std::int32_t lastPointerY = 0;
-    std::uint64_t framesDrawn = 0; // frames handed to the screen, for tests and benchmarks
+    std::uint64_t framesDrawn = 0; // DrawScene calls that drew, for tests and benchmarks
+    std::uint64_t framesShown = 0; // of those, the ones swapped onto the screen
 };
 
 extern RenderWindow renderWindow;

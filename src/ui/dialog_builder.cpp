@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 bool Has(const ControlTemplate& control, std::uint16_t style) { return (control.styles & style) != 0; }
@@ -60,6 +63,43 @@ QWidget* CreateWidget(QWidget* parent, const ControlTemplate& control) {
     return nullptr;
 }
 
+// Templates were measured against a narrower font than the platform's: let a
+// label or check box whose text does not fit grow to its text, to the right
+// where that is free and to the left otherwise; shrink a push button's font
+// until its text fits.
+void FitTexts(const std::vector<std::pair<const ControlTemplate*, QWidget*>>& built) {
+    auto occupied = [&](const QWidget* self, const QRect& area) {
+        for (const auto& [control, widget] : built) {
+            if (widget == self || control->kind == ControlKind::GroupBox || Has(*control, ControlStyle::Hidden))
+                continue;
+            if (widget->geometry().intersects(area))
+                return true;
+        }
+        return false;
+    };
+    for (const auto& [control, widget] : built) {
+        if (control->kind == ControlKind::StaticText || control->kind == ControlKind::CheckBox) {
+            const int needed = widget->sizeHint().width();
+            if (needed <= widget->width())
+                continue;
+            QRect grown = widget->geometry();
+            grown.setWidth(needed);
+            if (occupied(widget, grown)) {
+                grown.moveRight(widget->geometry().right());
+                grown.moveLeft(std::max(grown.left(), 0));
+            }
+            widget->setGeometry(grown);
+        } else if (control->kind == ControlKind::PushButton) {
+            auto* button = static_cast<QPushButton*>(widget);
+            QFont font = button->font();
+            while (button->sizeHint().width() > button->width() && font.pointSizeF() > 6.0) {
+                font.setPointSizeF(font.pointSizeF() - 0.5);
+                button->setFont(font);
+            }
+        }
+    }
+}
+
 } // namespace
 
 DialogUnits DialogUnits::ForFont(const QFont& font) {
@@ -75,8 +115,10 @@ int DialogUnits::toPixelsY(int y) const { return (y * baseY + 4) / 8; }
 
 ControlMap BuildControls(QWidget* parent, std::span<const ControlTemplate> controls, DialogUnits units) {
     ControlMap map;
+    std::vector<std::pair<const ControlTemplate*, QWidget*>> built;
     for (const ControlTemplate& control : controls) {
         QWidget* widget = CreateWidget(parent, control);
+        built.emplace_back(&control, widget);
         widget->setGeometry(units.toPixelsX(control.x), units.toPixelsY(control.y),
                             units.toPixelsX(control.width), units.toPixelsY(control.height));
         if (Has(control, ControlStyle::Disabled))
@@ -94,6 +136,7 @@ ControlMap BuildControls(QWidget* parent, std::span<const ControlTemplate> contr
             map.emplace(control.id, widget);
         }
     }
+    FitTexts(built);
     return map;
 }
 

@@ -29,9 +29,11 @@ QString CVorla3DDlg::ItemText(int id) const {
 }
 
 void CVorla3DDlg::SetItemText(int id, const QString& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(Item(id)))
+    if (auto* edit = qobject_cast<QLineEdit*>(Item(id))) {
         edit->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(Item(id)))
+        if (edit->isReadOnly())
+            edit->setCursorPosition(0); // show a label field's start, not its end
+    } else if (auto* button = qobject_cast<QAbstractButton*>(Item(id)))
         button->setText(text);
 }
 

@@ -1,9 +1,7 @@
 #include "ui/form/number_text.h"
 
 #include <charconv>
-#include <cstring>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -12,14 +10,26 @@ namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The decimal exponent of the exact value's first significant digit.
-int DecimalExponent(double magnitude) {
-    char buffer[96];
-    // glibc prints exact digits; 40 of them settle the exponent before any rounding.
-    std::snprintf(buffer, sizeof buffer, "%.40e", magnitude);
-    const char* e = std::strchr(buffer, 'e');
-    return std::atoi(e + 1);
+// Text of `value` in the given format, independent of the process locale.
+std::string ToChars(double value, std::chars_format format, int precision) {
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
 }
+
+int ExponentOf(const std::string& scientific) {
+    const std::size_t e = scientific.find('e');
+    int exponent = 0;
+    const char* first = scientific.data() + e + 1;
+    if (*first == '+')
+        ++first;
+    std::from_chars(first, scientific.data() + scientific.size(), exponent);
+    return exponent;
+}
+
+// The decimal exponent of the exact value's first significant digit: 40
+// digits settle it before any rounding could carry into the next power of ten.
+int DecimalExponent(double magnitude) { return ExponentOf(ToChars(magnitude, std::chars_format::scientific, 40)); }
 
 void DropTrailingZeros(std::string& digits) {
     while (!digits.empty() && digits.back() == '0')
@@ -115,20 +125,16 @@ std::string FormatFieldNumber(double value) {
     const double magnitude = std::fabs(value);
     const int exponent = magnitude == 0.0 ? 0 : DecimalExponent(magnitude);
 
-    char buffer[400];
     if (exponent < -1 || exponent > 11) {
-        std::snprintf(buffer, sizeof buffer, "%.11e", magnitude);
-        std::string text(buffer);
-        const std::size_t e = text.find('e');
-        std::string mantissa = text.substr(0, e);
+        const std::string text = ToChars(magnitude, std::chars_format::scientific, 11);
+        std::string mantissa = text.substr(0, text.find('e'));
         DropTrailingZeros(mantissa);
-        const int roundedExponent = std::atoi(text.c_str() + e + 1);
-        std::snprintf(buffer, sizeof buffer, "e%c%03d", roundedExponent < 0 ? '-' : '+',
-                      std::abs(roundedExponent));
-        return sign + mantissa + buffer;
+        const int roundedExponent = ExponentOf(text);
+        std::string digits = std::to_string(std::abs(roundedExponent));
+        digits.insert(0, digits.size() < 3 ? 3 - digits.size() : 0, '0');
+        return sign + mantissa + "e" + (roundedExponent < 0 ? "-" : "+") + digits;
     }
-    std::snprintf(buffer, sizeof buffer, "%.*f", 11 - exponent, magnitude);
-    std::string text(buffer);
+    std::string text = ToChars(magnitude, std::chars_format::fixed, 11 - exponent);
     if (text.find('.') == std::string::npos)
         return sign + text + ".";
     DropTrailingZeros(text);
