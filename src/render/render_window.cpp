@@ -32,6 +32,8 @@ bool OpenFailed(const QString& text) {
     return false;
 }
 
+} // namespace
+
 bool MakeRenderContextCurrent() {
     QOpenGLContext* context = renderWindow.renderingContext.get();
     if (!context || !renderWindow.window)
@@ -40,8 +42,6 @@ bool MakeRenderContextCurrent() {
         return true;
     return context->makeCurrent(renderWindow.window.get());
 }
-
-} // namespace
 
 void SetRenderWindowReporter(RenderWindowReporter reporter) {
     Reporter() = reporter ? std::move(reporter) : RenderWindowReporter(ShowMessageBox);

@@ -48,6 +48,10 @@ void ReleaseRenderWindow();
 // and projection for it.
 void ResizeViewport(int width, int height);
 
+// Makes the render window's context current if another one is; false
+// without a render window.
+bool MakeRenderContextCurrent();
+
 // Draws a frame and shows it. Does nothing without a render window.
 void DrawScene();
 

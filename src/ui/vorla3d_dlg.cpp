@@ -86,13 +86,18 @@ void CVorla3DDlg::ConnectMessageTable() {
 
     for (int id : {1016, 1031, 1032})
         connect(Button(id), &QAbstractButton::clicked, this, &CVorla3DDlg::ApplySettings);
+    connect(Button(1013), &QAbstractButton::clicked, this, &CVorla3DDlg::ChooseBackgroundImage);
     connect(Button(1014), &QAbstractButton::clicked, this, &CVorla3DDlg::ChooseStartColour);
     connect(Button(1015), &QAbstractButton::clicked, this, &CVorla3DDlg::ChooseMidColour);
+    connect(Button(1017), &QAbstractButton::clicked, this, &CVorla3DDlg::ExportPicture);
     connect(Edit(1036), &QLineEdit::textChanged, this, &CVorla3DDlg::OnRepeatChanged);
     connect(Button(1018), &QAbstractButton::clicked, this, &CVorla3DDlg::ChooseBackgroundColour);
     connect(Button(1038), &QAbstractButton::clicked, this, &CVorla3DDlg::ApplySettings);
     connect(Edit(1039), &QLineEdit::textChanged, this, &CVorla3DDlg::OnWidthChanged);
+    connect(MenuCommand(32772), &QAction::triggered, this, &CVorla3DDlg::SaveScene);
+    connect(MenuCommand(32773), &QAction::triggered, this, &CVorla3DDlg::ExportPicture);
     connect(MenuCommand(32771), &QAction::triggered, this, &CVorla3DDlg::ExitProgram);
+    connect(MenuCommand(32776), &QAction::triggered, this, &CVorla3DDlg::LoadScene);
     connect(MenuCommand(32777), &QAction::triggered, this, &CVorla3DDlg::ShowAbout);
     connect(MenuCommand(32778), &QAction::triggered, this, &CVorla3DDlg::NewScene);
     connect(Button(1050), &QAbstractButton::clicked, this, &CVorla3DDlg::TogglePlay);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "io/scene_file_record.h"
 #include "ui/dialog_builder.h"
+#include "ui/file_dialogs.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -46,6 +48,10 @@ public:
     void TogglePlay();
     void OnSpeedReleased();
     void OnAnimationTimer();
+    void SaveScene();
+    void LoadScene();
+    void ExportPicture();
+    void ChooseBackgroundImage();
 
     // Controls by template id, for the handlers and for tests.
     QWidget* Item(int id) const;
@@ -78,6 +84,10 @@ public:
     bool firstInit = true;
     bool playing = false;
     QTimer animationTimer; // the animation's window timer
+    SceneFileRecord sceneRecord; // staging record of Save and Load
+
+    // Asks for a file; tests may answer in its place.
+    FileChooser chooseFile = AskForFile;
 
 private:
     void BuildForm();
@@ -85,6 +95,7 @@ private:
     void ConnectMessageTable();
     void RefreshSwatches();
     bool ChooseColour(std::uint32_t& colour, int labelId);
+    void ReportWriteFailure(const QString& path, const std::string& reason);
 
     QMenuBar* m_menuBar = nullptr;
     ControlMap m_controls;

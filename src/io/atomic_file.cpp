@@ -1,0 +1,83 @@
+#include "io/atomic_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Closes the descriptor and removes the temporary file unless released.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string pattern) : m_path(std::move(pattern)) {
+        m_fd = mkstemp(m_path.data());
+    }
+    ~TemporaryFile() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_kept)
+            ::unlink(m_path.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool valid() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+    const std::string& path() const { return m_path; }
+    bool close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+    void keep() { m_kept = true; }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+    bool m_kept = false;
+};
+
+std::string Reason() { return std::strerror(errno); }
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes = bytes.subspan(std::size_t(written));
+    }
+    return true;
+}
+
+} // namespace
+
+std::string WriteFileAtomically(const std::string& path,
+                                const std::vector<std::span<const std::uint8_t>>& parts) {
+    TemporaryFile temporary(path + ".XXXXXX");
+    if (!temporary.valid())
+        return Reason();
+
+    // mkstemp makes the file private; give it the mode a newly created file gets.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(temporary.fd(), 0666 & ~mask) != 0)
+        return Reason();
+
+    for (std::span<const std::uint8_t> part : parts) {
+        if (!WriteAll(temporary.fd(), part))
+            return Reason();
+    }
+    if (::fsync(temporary.fd()) != 0)
+        return Reason();
+    if (!temporary.close())
+        return Reason();
+    if (::rename(temporary.path().c_str(), path.c_str()) != 0)
+        return Reason();
+    temporary.keep();
+    return {};
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "io/atomic_file.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+// A 24-bit uncompressed BMP: a 14-byte file header, a 40-byte info header,
+// then rows of 3 x width bytes padded to a multiple of 4, bottom row first,
+// each pixel blue, green, red.
+constexpr std::size_t kBitmapHeaderSize = 54;
+
+// Bytes of one pixel row in the file: 3 x width rounded up to a multiple of 4.
+constexpr std::size_t BitmapRowStride(int width) { return (3 * std::size_t(width) + 3) & ~std::size_t(3); }
+
+std::array<std::uint8_t, kBitmapHeaderSize> BitmapHeaders(int width, int height);
+
+// Turns rows of red-green-blue pixels (stride as above) into blue-green-red
+// in place; the fill bytes at the row ends stay as they are.
+void SwapRedAndBlue(std::span<std::uint8_t> rows, int width, int height);
+
+// Reads the current GL context's read buffer (width x height from the
+// origin) and writes it as a BMP, atomically.
+FileResult WriteBitmapFile(const std::string& path, int width, int height);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// One request for the platform's file dialog: the three file commands share
+// this setup, each with its own filter and default suffix.
+struct FileDialogRequest {
+    enum class Mode { Open, Save };
+    Mode mode;
+    QString filter;        // e.g. "Vorla 3D save file (*.vorla)"
+    QString defaultSuffix; // without the dot
+};
+
+// Shows the dialog; nothing on Cancel. After OK the chosen file's folder
+// becomes the current directory, so a scene and the picture it names by
+// bare file name are found together.
+std::optional<QString> AskForFile(QWidget* parent, const FileDialogRequest& request);
+
+using FileChooser = std::function<std::optional<QString>(QWidget* parent, const FileDialogRequest&)>;

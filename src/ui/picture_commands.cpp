@@ -1,0 +1,46 @@
+// File > Export picture... and "Background image...".
+#include "ui/vorla3d_dlg.h"
+
+#include "io/background_texture.h"
+#include "io/bitmap_file.h"
+#include "render/gl_render_window.h"
+#include "render/render_window.h"
+#include "ui/wait_cursor.h"
+
+#include <QDir>
+#include <QFile>
+
+void CVorla3DDlg::ExportPicture() {
+    const std::optional<QString> path = chooseFile(
+        this, {FileDialogRequest::Mode::Save, QStringLiteral("Windows Bitmap (*.bmp)"), QStringLiteral("bmp")});
+    if (!path)
+        return;
+    const WaitCursor wait;
+    // The back buffer's content after a swap is undefined: draw the frame
+    // again, unswapped, and read that.
+    FileResult result{false, "there is no render window to take the picture from"};
+    if (RedrawWithoutSwap())
+        result = WriteBitmapFile(QFile::encodeName(*path).toStdString(), renderWindow.clientWidth,
+                                 renderWindow.clientHeight);
+    if (!result.ok)
+        ReportWriteFailure(*path, result.error);
+    ApplySettings();
+}
+
+void CVorla3DDlg::ChooseBackgroundImage() {
+    const std::optional<QString> path =
+        chooseFile(this, {FileDialogRequest::Mode::Open, QStringLiteral("JPEG Interchange Format (*.jpg *.jpeg)"),
+                          QStringLiteral("jpg")});
+    if (!path)
+        return;
+    const WaitCursor wait;
+    // Recorded by bare name when the picture lies in the current directory.
+    const std::string local = RelativeToDirectory(QFile::encodeName(*path).toStdString(),
+                                                  QFile::encodeName(QDir::currentPath()).toStdString());
+    MakeRenderContextCurrent();
+    LoadBackgroundTexture(local);
+    ApplySettings();
+    // The window takes the new picture's proportions once this command is done.
+    if (GLRenderWindow* window = renderWindow.window.get())
+        QMetaObject::invokeMethod(window, &GLRenderWindow::reapplySize, Qt::QueuedConnection);
+}
