@@ -11,7 +11,7 @@ struct FileResult {
 };
 
 // Writes `parts` one after the other into a temporary file beside `path` and
-// renames it over `path` once everything is written and flushed, so a failed
+// renames it over `path` once everything is written and closed, so a failed
 // write never destroys an existing file. Returns an empty string on success,
 // otherwise the reason.
 std::string WriteFileAtomically(const std::string& path,

@@ -1,0 +1,292 @@
+// File > Save and File > Load on the real dialog, with real files.
+#include "settings_dialog_fixture.h"
+
+#include "io/background_texture.h"
+#include "io/scene_file_record.h"
+#include "support/jpeg_writer.h"
+#include "support/temp_folder.h"
+#include "ui/colour_swatch.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+// Answers the file dialogs with `path` and counts how often it was asked.
+struct FileAnswer {
+    QString path;
+    int asked = 0;
+};
+
+void AnswerFilesWith(FileAnswer& answer) {
+    SettingsDialogTest::dialog().chooseFile = [&answer](QWidget*, const FileDialogRequest&) {
+        ++answer.asked;
+        return answer.path.isEmpty() ? std::optional<QString>() : std::optional<QString>(answer.path);
+    };
+}
+
+SceneFileRecord ReadRecord(const std::string& path) {
+    SceneFileRecord record;
+    EXPECT_TRUE(ReadSceneFile(record, path));
+    return record;
+}
+
+void WriteRecord(const SceneFileRecord& record, const std::string& path) { ASSERT_TRUE(WriteSceneFile(record, path).ok); }
+
+class SceneCommandsTest : public SettingsDialogTest {
+protected:
+    void TearDown() override {
+        dialog().chooseFile = AskForFile;
+        QDir::setCurrent(m_startDirectory);
+    }
+    QString m_startDirectory = QDir::currentPath();
+};
+
+} // namespace
+
+TEST_F(SceneCommandsTest, SceneSavedAtStartUpHoldsTheDefaults) {
+    TempFolder folder;
+    FileAnswer answer{QString::fromStdString(folder.file("start.vorla"))};
+    AnswerFilesWith(answer);
+    dialog().MenuCommand(32772)->trigger();
+    ASSERT_EQ(std::filesystem::file_size(folder.file("start.vorla")), 1176u);
+    const SceneFileRecord r = ReadRecord(folder.file("start.vorla"));
+    EXPECT_EQ(r.amplitude[0], 100.0);
+    EXPECT_EQ(r.amplitude[1], 100.0);
+    EXPECT_EQ(r.amplitude[2], 50.0);
+    EXPECT_EQ(r.frequency[0], 1.0);
+    EXPECT_EQ(r.frequency[1], 2.0);
+    EXPECT_EQ(r.frequency[2], 2.0);
+    EXPECT_EQ(r.phase[0], 0.0);
+    EXPECT_EQ(r.phase[1], 90.0);
+    EXPECT_EQ(r.phase[2], 0.0);
+    EXPECT_EQ(r.axisEnabled[0] + r.axisEnabled[1] + r.axisEnabled[2], 3);
+    EXPECT_EQ(r.startColour, 0xFFFFFFu);
+    EXPECT_EQ(r.midColour, 0xFFFFFFu);
+    EXPECT_EQ(r.backgroundColour, 0u);
+    EXPECT_EQ(r.hasImage, 0);
+    EXPECT_EQ(r.gradientRepeat, 1);
+    EXPECT_EQ(r.curveWidth, 1.0f);
+    EXPECT_EQ(r.ribbon, 0);
+    EXPECT_EQ(r.rotationX, 0.0);
+    EXPECT_EQ(r.rotationY, 0.0);
+    EXPECT_EQ(r.rotationZ, 0.0);
+    EXPECT_EQ(r.distance, -50.0);
+
+    // Loading it writes the numbers in the form's own format.
+    dialog().MenuCommand(32776)->trigger();
+    const std::pair<int, const char*> texts[] = {
+        {1008, "100."}, {1010, "100."}, {1012, "50."}, {1020, "1."}, {1022, "2."},
+        {1024, "2."},   {1026, "0."},   {1028, "90."}, {1030, "0."}, {1036, "1"}, {1039, "1"},
+    };
+    for (const auto& [id, text] : texts)
+        EXPECT_EQ(dialog().ItemText(id), QString::fromLatin1(text)) << id;
+}
+
+TEST_F(SceneCommandsTest, ChangedSceneSurvivesARoundTrip) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteJpeg(folder.file("back.jpg"), 40, 30, false, [](int, int) { return 0x204080u; }));
+    QDir::setCurrent(QString::fromStdString(folder.path().string()));
+    MakeRenderContextCurrent();
+    ASSERT_TRUE(LoadBackgroundTexture("back.jpg"));
+
+    Type(1008, QStringLiteral("12.5"));
+    Type(1022, QStringLiteral("3"));
+    Type(1030, QStringLiteral("45"));
+    Type(1036, QStringLiteral("4"));
+    Type(1039, QStringLiteral("3"));
+    QTest::mouseClick(dialog().axisCheckY, Qt::LeftButton);
+    QTest::mouseClick(dialog().ribbonCheck, Qt::LeftButton);
+    dialog().startColourRef = 0x00FF8000;
+    dialog().midColourRef = 0x00010203;
+    backgroundState.colour = 0x00332211;
+    viewState.rotationX = 33.0;
+    viewState.rotationY = -4.4;
+    viewState.rotationZ = 720.0;
+    viewState.distance = -31.0;
+
+    FileAnswer answer{QString::fromStdString(folder.file("changed.vorla"))};
+    AnswerFilesWith(answer);
+    dialog().MenuCommand(32772)->trigger();
+    const SceneFileRecord saved = ReadRecord(folder.file("changed.vorla"));
+    EXPECT_EQ(saved.hasImage, 1);
+    EXPECT_EQ(RecordedImagePath(saved), std::string("back.jpg"));
+    EXPECT_EQ(saved.imageWidth, 40);
+
+    dialog().MenuCommand(32778)->trigger(); // File > New: everything back to the defaults
+    ASSERT_FALSE(backgroundState.hasImage);
+    dialog().MenuCommand(32776)->trigger();
+
+    EXPECT_EQ(dialog().ItemText(1008), QStringLiteral("12.5"));
+    EXPECT_EQ(dialog().ItemText(1022), QStringLiteral("3."));
+    EXPECT_EQ(dialog().ItemText(1030), QStringLiteral("45."));
+    EXPECT_EQ(dialog().ItemText(1036), QStringLiteral("4"));
+    EXPECT_EQ(dialog().ItemText(1039), QStringLiteral("3"));
+    EXPECT_FALSE(dialog().IsChecked(1031));
+    EXPECT_TRUE(dialog().IsChecked(1038));
+    EXPECT_TRUE(viewState.ribbon);
+    EXPECT_EQ(dialog().startColourRef, 0x00FF8000u);
+    EXPECT_EQ(dialog().ItemText(1034), QStringLiteral("R: 0, G: 128, B: 255"));
+    EXPECT_EQ(dialog().startSwatch->colour(), 0x00FF8000u);
+    EXPECT_EQ(dialog().midColourRef, 0x00010203u);
+    EXPECT_EQ(backgroundState.colour, 0x00332211u);
+    EXPECT_EQ(dialog().ItemText(1037), QStringLiteral("R: 17, G: 34, B: 51"));
+    EXPECT_EQ(viewState.rotationX, 33.0);
+    EXPECT_EQ(viewState.rotationY, -4.4);
+    EXPECT_EQ(viewState.rotationZ, 720.0);
+    EXPECT_EQ(viewState.distance, -31.0);
+    EXPECT_TRUE(backgroundState.hasImage);
+    EXPECT_EQ(backgroundState.imagePath, "back.jpg");
+    EXPECT_EQ(curveModel.amplitude[0], 0.125);
+    EXPECT_EQ(curveModel.gradientRepeat, 4);
+}
+
+TEST_F(SceneCommandsTest, IntegerFieldsShowWhatTheFormNeeds) {
+    TempFolder folder;
+    SceneFileRecord r = DecodeSceneRecord(EncodeSceneRecord(SceneFileRecord{}));
+    r.gradientRepeat = 0;
+    r.curveWidth = 2.9f;
+    WriteRecord(r, folder.file("odd.vorla"));
+    FileAnswer answer{QString::fromStdString(folder.file("odd.vorla"))};
+    AnswerFilesWith(answer);
+    dialog().MenuCommand(32776)->trigger();
+    EXPECT_EQ(dialog().ItemText(1036), QStringLiteral("1"));
+    EXPECT_EQ(dialog().ItemText(1039), QStringLiteral("2"));
+
+    // Widths no integer holds show 1 instead of overflowing.
+    for (float width : {std::numeric_limits<float>::quiet_NaN(), 1e30f, -1e30f}) {
+        r.curveWidth = width;
+        WriteRecord(r, folder.file("odd.vorla"));
+        dialog().MenuCommand(32776)->trigger();
+        EXPECT_EQ(dialog().ItemText(1039), QStringLiteral("1")) << width;
+    }
+}
+
+TEST_F(SceneCommandsTest, LoadStopsTheAnimationEvenWhenCancelled) {
+    QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+    ASSERT_TRUE(dialog().playing);
+    FileAnswer cancel;
+    AnswerFilesWith(cancel);
+    Type(1008, QStringLiteral("70"));
+    dialog().MenuCommand(32776)->trigger();
+    EXPECT_EQ(cancel.asked, 1);
+    EXPECT_FALSE(dialog().playing);
+    EXPECT_EQ(dialog().ItemText(1050), QStringLiteral("Play"));
+    EXPECT_EQ(dialog().ItemText(1008), QStringLiteral("70"));
+}
+
+TEST_F(SceneCommandsTest, MissingShortOrCorruptFilesChangeNothing) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteBytes(folder.file("short.vorla"), std::string(1175, '\x01')));
+    Type(1008, QStringLiteral("70"));
+    for (const char* name : {"missing.vorla", "short.vorla"}) {
+        FileAnswer answer{QString::fromStdString(folder.file(name))};
+        AnswerFilesWith(answer);
+        dialog().MenuCommand(32776)->trigger();
+        EXPECT_EQ(dialog().ItemText(1008), QStringLiteral("70")) << name;
+    }
+}
+
+TEST_F(SceneCommandsTest, SceneAndPictureLoadTogetherFromAnywhere) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    const std::filesystem::path sceneFolder = folder.path() / "scenes";
+    std::filesystem::create_directory(sceneFolder);
+    ASSERT_TRUE(WriteJpeg((sceneFolder / "sky.jpg").string(), 64, 32, false, [](int, int) { return 0xFF0000u; }));
+    SceneFileRecord r = DecodeSceneRecord(EncodeSceneRecord(SceneFileRecord{}));
+    r.hasImage = 1;
+    StoreImagePath(r, "sky.jpg");
+    r.imageWidth = 64;
+    r.imageHeight = 32;
+    r.backgroundColour = 0x0000FF;
+    WriteRecord(r, (sceneFolder / "sky.vorla").string());
+
+    // Through the real file dialog, from another current directory.
+    QDir::setCurrent(QString::fromStdString(elsewhere.path().string()));
+    dialog().chooseFile = AskForFile;
+    const QString scenePath = QString::fromStdString((sceneFolder / "sky.vorla").string());
+    WhenModalOpens([&](QWidget* modal) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(modal);
+        if (!fileDialog) {
+            modal->close();
+            return;
+        }
+        fileDialog->selectFile(scenePath);
+        static_cast<QDialog*>(fileDialog)->accept(); // public in QDialog
+    });
+    dialog().MenuCommand(32776)->trigger();
+    EXPECT_EQ(QDir::currentPath(), QString::fromStdString(sceneFolder.string()));
+    EXPECT_TRUE(backgroundState.hasImage);
+    EXPECT_EQ(backgroundState.imagePath, "sky.jpg");
+    EXPECT_EQ(backgroundState.imageWidth, 64);
+}
+
+TEST_F(SceneCommandsTest, MissingCorruptOrOutsidePicturesShowTheColourAndTheRest) {
+    TempFolder folder;
+    const std::filesystem::path sceneFolder = folder.path() / "scenes";
+    std::filesystem::create_directory(sceneFolder);
+    // A real picture outside the scene's folder, which the scene must not reach.
+    ASSERT_TRUE(WriteJpeg(folder.file("x.jpg"), 8, 8, false, [](int, int) { return 0x00FF00u; }));
+    ASSERT_TRUE(WriteBytes((sceneFolder / "corrupt.jpg").string(), "not a jpeg"));
+    QDir::setCurrent(QString::fromStdString(sceneFolder.string()));
+
+    for (const char* name : {"absent.jpg", "corrupt.jpg", "../x.jpg", ".."}) {
+        MakeRenderContextCurrent();
+        ASSERT_TRUE(LoadBackgroundTexture("../x.jpg")) << "the outside picture itself is fine";
+        SceneFileRecord r = DecodeSceneRecord(EncodeSceneRecord(SceneFileRecord{}));
+        r.hasImage = 1;
+        StoreImagePath(r, name);
+        r.backgroundColour = 0x0000FF;
+        r.amplitude[0] = 42.0;
+        r.frequency[0] = 1.0;
+        r.gradientRepeat = 1;
+        r.curveWidth = 1.0f;
+        WriteRecord(r, (sceneFolder / "scene.vorla").string());
+        FileAnswer answer{QString::fromStdString((sceneFolder / "scene.vorla").string())};
+        AnswerFilesWith(answer);
+        dialog().MenuCommand(32776)->trigger();
+        EXPECT_FALSE(backgroundState.hasImage) << name;
+        EXPECT_EQ(backgroundState.colour, 0x0000FFu) << name;
+        EXPECT_EQ(dialog().ItemText(1008), QStringLiteral("42.")) << name;
+    }
+}
+
+TEST_F(SceneCommandsTest, SceneWithoutPictureHidesTheShownOne) {
+    TempFolder folder;
+    QDir::setCurrent(QString::fromStdString(folder.path().string()));
+    ASSERT_TRUE(WriteJpeg(folder.file("p.jpg"), 8, 8, false, [](int, int) { return 0xFFu; }));
+    MakeRenderContextCurrent();
+    ASSERT_TRUE(LoadBackgroundTexture("p.jpg"));
+    SceneFileRecord r = DecodeSceneRecord(EncodeSceneRecord(SceneFileRecord{}));
+    r.imageWidth = 123;
+    r.imageHeight = 45;
+    StoreImagePath(r, "p.jpg"); // named, but hasImage is 0
+    WriteRecord(r, folder.file("plain.vorla"));
+    FileAnswer answer{QString::fromStdString(folder.file("plain.vorla"))};
+    AnswerFilesWith(answer);
+    dialog().MenuCommand(32776)->trigger();
+    EXPECT_FALSE(backgroundState.hasImage);
+    EXPECT_NE(backgroundState.texture, 0u) << "the picture stays loaded, hidden";
+    EXPECT_EQ(backgroundState.imageWidth, 123);
+    EXPECT_EQ(backgroundState.imageHeight, 45);
+}
+
+TEST_F(SceneCommandsTest, SaveIntoAnUnwritableFolderSaysSoAndWritesNothing) {
+    TempFolder folder;
+    const std::string path = folder.file("no-such-folder/scene.vorla");
+    FileAnswer answer{QString::fromStdString(path)};
+    AnswerFilesWith(answer);
+    QString message;
+    WhenModalOpens([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            message = box->text();
+        modal->close();
+    });
+    dialog().MenuCommand(32772)->trigger();
+    EXPECT_TRUE(message.contains(QStringLiteral("scene.vorla"))) << message.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
