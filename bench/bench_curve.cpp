@@ -3,6 +3,7 @@
 #include "curve/curve_model.h"
 #include "curve/gradient.h"
 #include "support/bench_gl_context.h"
+#include "support/start_up_curve.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace {
-
-void SetStartUpCurve(CurveModel& model) {
-    model.SetAmplitudes(1.0, 1.0, 0.5);
-    model.SetFrequencies(1.0, 2.0, 2.0);
-    model.SetPhases(0.0, 90.0, 0.0);
-}
 
 // The yardstick: the 3 x 6285 cosines that sampling cannot avoid.
 void BM_BareCosines18855(benchmark::State& state) {
@@ -91,8 +86,12 @@ void Recompile(benchmark::State& state, bool ribbon) {
     }
     model.ReleaseDisplayList();
 }
-void BM_RecompileLine(benchmark::State& state) { Recompile(state, false); }
-void BM_RecompileRibbon(benchmark::State& state) { Recompile(state, true); }
+void BM_RecompileLine(benchmark::State& state) {
+    Recompile(state, false);
+}
+void BM_RecompileRibbon(benchmark::State& state) {
+    Recompile(state, true);
+}
 BENCHMARK(BM_RecompileLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecompileRibbon)->Unit(benchmark::kMicrosecond);
 
@@ -131,8 +130,12 @@ void BareCompile(benchmark::State& state, bool ribbon) {
     }
     glDeleteLists(list, 1);
 }
-void BM_BareCompileLine(benchmark::State& state) { BareCompile(state, false); }
-void BM_BareCompileRibbon(benchmark::State& state) { BareCompile(state, true); }
+void BM_BareCompileLine(benchmark::State& state) {
+    BareCompile(state, false);
+}
+void BM_BareCompileRibbon(benchmark::State& state) {
+    BareCompile(state, true);
+}
 BENCHMARK(BM_BareCompileLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareCompileRibbon)->Unit(benchmark::kMicrosecond);
 

@@ -31,14 +31,16 @@ TempFolder& Folder() {
 const std::string& LargeJpeg() {
     static const std::string path = [] {
         const std::string p = Folder().file("large.jpg");
-        WriteJpeg(p, 4000, 3000, false, [](int x, int y) { return std::uint32_t((x * 7) ^ (y * 13)) & 0xFFFFFFu; });
+        WriteJpeg(p, 4000, 3000, false,
+                  [](int x, int y) { return std::uint32_t((x * 7) ^ (y * 13)) & 0xFFFFFFu; });
         return p;
     }();
     return path;
 }
 
 bool OpenWindowAt(int width, int height) {
-    if (!renderWindow.window && !OpenRenderWindow(QStringLiteral("Vorla 3D | render window"), 640, 480, 16))
+    if (!renderWindow.window &&
+        !OpenRenderWindow(QStringLiteral("Vorla 3D | render window"), 640, 480, 16))
         return false;
     renderWindow.window->resize(width, height);
     for (int i = 0; i < 400 && renderWindow.clientWidth != width; ++i)
@@ -100,7 +102,8 @@ void BM_BareJpegReadScanlines4000x3000(benchmark::State& state) {
         jpeg_start_decompress(&info);
         std::vector<std::uint8_t> buffer(std::size_t(info.output_width) * info.output_height * 3);
         while (info.output_scanline < info.output_height) {
-            JSAMPROW row = buffer.data() + std::size_t(info.output_scanline) * info.output_width * 3;
+            JSAMPROW row =
+                buffer.data() + std::size_t(info.output_scanline) * info.output_width * 3;
             jpeg_read_scanlines(&info, &row, 1);
         }
         jpeg_finish_decompress(&info);
@@ -122,8 +125,8 @@ void BM_MipmapBuild4000x3000(benchmark::State& state) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (auto _ : state) {
-        gluBuild2DMipmaps(GL_TEXTURE_2D, 3, picture->width, picture->height, GL_RGB, GL_UNSIGNED_BYTE,
-                          picture->rgb.data());
+        gluBuild2DMipmaps(GL_TEXTURE_2D, 3, picture->width, picture->height, GL_RGB,
+                          GL_UNSIGNED_BYTE, picture->rgb.data());
         glFinish();
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

@@ -8,6 +8,8 @@
 #include "render/render_window.h"
 #include "render/scene_drawing.h"
 #include "render/view_state.h"
+#include "support/paired_timing.h"
+#include "support/start_up_curve.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -16,8 +18,6 @@
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace {
 
@@ -31,9 +31,7 @@ bool PrepareWindow(int width, int height, bool ribbon) {
         QTest::qWait(5);
     if (!QTest::qWaitForWindowExposed(window) || renderWindow.clientWidth != width)
         return false;
-    curveModel.SetAmplitudes(1.0, 1.0, 0.5);
-    curveModel.SetFrequencies(1.0, 2.0, 2.0);
-    curveModel.SetPhases(0.0, 90.0, 0.0);
+    SetStartUpCurve(curveModel);
     curveModel.SetCurveWidth(ribbon ? 3 : 1);
     viewState = ViewState{};
     viewState.ribbon = ribbon;
@@ -81,26 +79,22 @@ void BM_FrameAgainstBare(benchmark::State& state) {
         return;
     }
     const auto compilations = curveModel.compilations;
-    double programSeconds = 0.0, bareSeconds = 0.0;
+    PairedTiming timing;
     bool swing = false;
     for (auto _ : state) {
         // Both swing between the same two angles, so they draw the same pictures.
         swing = !swing;
         viewState.rotationY = swing ? 0.2 : 0.0;
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = PairedTiming::Clock::now();
         DrawScene();
         glFinish();
-        const auto t1 = std::chrono::steady_clock::now();
+        const auto t1 = PairedTiming::Clock::now();
         DrawBareFrame(swing ? 0.2f : 0.0f, ribbon);
         glFinish();
-        const auto t2 = std::chrono::steady_clock::now();
-        programSeconds += std::chrono::duration<double>(t1 - t0).count();
-        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+        timing.addProgram(t0, t1);
+        timing.addBare(t1, PairedTiming::Clock::now());
     }
-    const double n = double(state.iterations());
-    state.counters["program_ms"] = 1e3 * programSeconds / n;
-    state.counters["bare_ms"] = 1e3 * bareSeconds / n;
-    state.counters["ratio"] = programSeconds / bareSeconds;
+    timing.report(state);
     state.counters["compilations"] = double(curveModel.compilations - compilations);
 }
 
@@ -111,8 +105,9 @@ void BM_DragStep(benchmark::State& state) {
         return;
     }
     GLRenderWindow* window = renderWindow.window.get();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), window->mapToGlobal(QPointF(100, 100)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100),
+                      window->mapToGlobal(QPointF(100, 100)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(window, &press);
     const auto compilations = curveModel.compilations;
     int x = 100;
@@ -124,8 +119,9 @@ void BM_DragStep(benchmark::State& state) {
         glFinish();
     }
     state.counters["compilations"] = double(curveModel.compilations - compilations);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, 100), window->mapToGlobal(QPointF(x, 100)),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, 100),
+                        window->mapToGlobal(QPointF(x, 100)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
 }
 

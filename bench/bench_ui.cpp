@@ -5,6 +5,7 @@
 #include "render/gl_render_window.h"
 #include "render/render_window.h"
 #include "render/scene_drawing.h"
+#include "support/paired_timing.h"
 #include "ui/vorla3d_dlg.h"
 
 #include <QLineEdit>
@@ -31,27 +32,23 @@ void BM_FieldChangeToFrame(benchmark::State& state) {
     }
     GLRenderWindow* window = renderWindow.window.get();
     QOpenGLContext* context = renderWindow.renderingContext.get();
-    double programSeconds = 0.0, bareSeconds = 0.0;
+    PairedTiming timing;
     bool swing = false;
     for (auto _ : state) {
         swing = !swing;
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = PairedTiming::Clock::now();
         dialog->Edit(1020)->setText(swing ? QStringLiteral("3") : QStringLiteral("1.0"));
         glFinish();
-        const auto t1 = std::chrono::steady_clock::now();
+        const auto t1 = PairedTiming::Clock::now();
         // The bare work of the same change: the setter, the recompilation, one frame.
         curveModel.SetFrequencies(swing ? 3.0 : 1.0, 2.0, 2.0);
         RenderFrame();
         context->swapBuffers(window);
         glFinish();
-        const auto t2 = std::chrono::steady_clock::now();
-        programSeconds += std::chrono::duration<double>(t1 - t0).count();
-        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+        timing.addProgram(t0, t1);
+        timing.addBare(t1, PairedTiming::Clock::now());
     }
-    const double n = double(state.iterations());
-    state.counters["program_ms"] = 1e3 * programSeconds / n;
-    state.counters["bare_ms"] = 1e3 * bareSeconds / n;
-    state.counters["ratio"] = programSeconds / bareSeconds;
+    timing.report(state);
     dialog.reset();
 }
 BENCHMARK(BM_FieldChangeToFrame)->Unit(benchmark::kMillisecond);
@@ -66,7 +63,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
             return;
         }
         char line[64] = {};
-        const bool ok = std::fgets(line, sizeof line, probe) && std::string(line) == "first-frame\n";
+        const bool ok =
+            std::fgets(line, sizeof line, probe) && std::string(line) == "first-frame\n";
         const auto t1 = std::chrono::steady_clock::now();
         pclose(probe);
         if (!ok) {

@@ -8,7 +8,8 @@ BenchGLContext::BenchGLContext() {
     m_surface->create();
     m_context = std::make_unique<QOpenGLContext>();
     m_context->setFormat(RenderSurfaceFormat());
-    m_valid = m_surface->isValid() && m_context->create() && m_context->makeCurrent(m_surface.get());
+    m_valid =
+        m_surface->isValid() && m_context->create() && m_context->makeCurrent(m_surface.get());
 }
 
 BenchGLContext::~BenchGLContext() {

@@ -15,7 +15,9 @@ CurveModel::~CurveModel() {
     points.shrink_to_fit();
 }
 
-double DegreesToRadians(double degrees) { return degrees * 3.141592653589793 / 180; }
+double DegreesToRadians(double degrees) {
+    return degrees * 3.141592653589793 / 180;
+}
 
 void CurveModel::SetAmplitudes(double x, double y, double z) {
     amplitude[0] = x;
@@ -72,9 +74,8 @@ void CurveModel::SetCurveWidth(std::int32_t w) {
 Vector3 CurveModel::EvaluatePoint(double t) const {
     double coordinate[3];
     for (int axis = 0; axis < 3; ++axis) {
-        coordinate[axis] = axisEnabled[axis]
-                               ? std::cos(frequency[axis] * t + phase[axis]) * amplitude[axis]
-                               : 0.0;
+        coordinate[axis] =
+            axisEnabled[axis] ? std::cos(frequency[axis] * t + phase[axis]) * amplitude[axis] : 0.0;
     }
     return {coordinate[0], coordinate[1], coordinate[2]};
 }

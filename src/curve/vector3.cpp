@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-double Vector3::Length() const { return std::sqrt((x * x + y * y) + z * z); }
+double Vector3::Length() const {
+    return std::sqrt((x * x + y * y) + z * z);
+}
 
 Vector3 Vector3::Normalised() const {
     const double length = Length();

@@ -1,6 +1,5 @@
 #include "io/bitmap_file.h"
 
-
 #include <GL/gl.h>
 
 #include <vector>
@@ -22,8 +21,8 @@ std::array<std::uint8_t, kBitmapHeaderSize> BitmapHeaders(int width, int height)
     h[0] = 'B';
     h[1] = 'M';
     Put32(&h[2], std::uint32_t(kBitmapHeaderSize + imageBytes)); // bfSize
-    Put32(&h[10], std::uint32_t(kBitmapHeaderSize));               // bfOffBits
-    Put32(&h[14], 40);                                             // biSize
+    Put32(&h[10], std::uint32_t(kBitmapHeaderSize));             // bfOffBits
+    Put32(&h[14], 40);                                           // biSize
     Put32(&h[18], std::uint32_t(width));
     Put32(&h[22], std::uint32_t(height)); // positive: bottom row first
     Put16(&h[26], 1);                     // planes
@@ -54,7 +53,7 @@ FileResult WriteBitmapFile(const std::string& path, int width, int height) {
     SwapRedAndBlue(pixels, width, height);
 
     const auto headers = BitmapHeaders(width, height);
-    std::string error = WriteFileAtomically(path, {std::span<const std::uint8_t>(headers),
-                                                   std::span<const std::uint8_t>(pixels)});
+    std::string error = WriteFileAtomically(
+        path, {std::span<const std::uint8_t>(headers), std::span<const std::uint8_t>(pixels)});
     return {error.empty(), std::move(error)};
 }

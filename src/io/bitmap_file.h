@@ -14,7 +14,9 @@
 constexpr std::size_t kBitmapHeaderSize = 54;
 
 // Bytes of one pixel row in the file: 3 x width rounded up to a multiple of 4.
-constexpr std::size_t BitmapRowStride(int width) { return (3 * std::size_t(width) + 3) & ~std::size_t(3); }
+constexpr std::size_t BitmapRowStride(int width) {
+    return (3 * std::size_t(width) + 3) & ~std::size_t(3);
+}
 
 std::array<std::uint8_t, kBitmapHeaderSize> BitmapHeaders(int width, int height);
 

@@ -86,11 +86,21 @@ int JpegDecoder::beginDecoding() {
     return 0;
 }
 
-int JpegDecoder::width() const { return int(m_state->info.image_width); }
-int JpegDecoder::height() const { return int(m_state->info.image_height); }
-int JpegDecoder::components() const { return m_state->started ? m_state->info.output_components : 3; }
-int JpegDecoder::bytesPerPixel() const { return components(); }
-const std::string& JpegDecoder::lastError() const { return m_state->lastError; }
+int JpegDecoder::width() const {
+    return int(m_state->info.image_width);
+}
+int JpegDecoder::height() const {
+    return int(m_state->info.image_height);
+}
+int JpegDecoder::components() const {
+    return m_state->started ? m_state->info.output_components : 3;
+}
+int JpegDecoder::bytesPerPixel() const {
+    return components();
+}
+const std::string& JpegDecoder::lastError() const {
+    return m_state->lastError;
+}
 
 int JpegDecoder::decodeScanline(const std::uint8_t*& pixels, std::size_t& length) {
     State& s = *m_state;

@@ -26,7 +26,7 @@ public:
 
     int width() const;
     int height() const;
-    int components() const;   // of the delivered pixels: 3
+    int components() const;    // of the delivered pixels: 3
     int bytesPerPixel() const; // distance between pixels in a scanline
 
     // 0 while it delivers the next scanline (top row first) in `pixels` and

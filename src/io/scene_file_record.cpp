@@ -54,8 +54,12 @@ std::uint64_t GetU64(const std::uint8_t* at) {
         v |= std::uint64_t(at[i]) << (8 * i);
     return v;
 }
-void PutF64(std::uint8_t* at, double v) { PutU64(at, std::bit_cast<std::uint64_t>(v)); }
-double GetF64(const std::uint8_t* at) { return std::bit_cast<double>(GetU64(at)); }
+void PutF64(std::uint8_t* at, double v) {
+    PutU64(at, std::bit_cast<std::uint64_t>(v));
+}
+double GetF64(const std::uint8_t* at) {
+    return std::bit_cast<double>(GetU64(at));
+}
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }

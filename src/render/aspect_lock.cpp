@@ -7,7 +7,8 @@ namespace {
 constexpr double kLargestSide = 32767.0;
 } // namespace
 
-AspectLockResult ApplyAspectLock(ClientSize client, bool hasImage, int imageWidth, int imageHeight) {
+AspectLockResult ApplyAspectLock(ClientSize client, bool hasImage, int imageWidth,
+                                 int imageHeight) {
     // A picture size of 0 or below can only come from a scene file; it has no proportions to keep.
     if (!hasImage || client.height == 0 || imageHeight <= 0 || imageWidth <= 0)
         return {client, false};

@@ -13,12 +13,14 @@
 #include <cmath>
 
 namespace {
-constexpr double kKeyStep = 0.2;       // degrees per arrow-key press, repeats included
-constexpr double kDragDivisor = 5.0;   // pointer pixels per degree
-constexpr double kWheelStep = 2.0;     // model units per wheel message
+constexpr double kKeyStep = 0.2;     // degrees per arrow-key press, repeats included
+constexpr double kDragDivisor = 5.0; // pointer pixels per degree
+constexpr double kWheelStep = 2.0;   // model units per wheel message
 } // namespace
 
-GLRenderWindow::GLRenderWindow() { setSurfaceType(QSurface::OpenGLSurface); }
+GLRenderWindow::GLRenderWindow() {
+    setSurfaceType(QSurface::OpenGLSurface);
+}
 
 ClientSize GLRenderWindow::clientSizeInPixels() const {
     const qreal ratio = devicePixelRatio();
@@ -35,9 +37,9 @@ void GLRenderWindow::handleSize(ClientSize size) {
         // The window system's answer to the lock's request: keep it as granted.
         m_pendingLockSize.reset();
     } else {
-        const AspectLockResult lock = ApplyAspectLock(size, backgroundState.hasImage,
-                                                      backgroundState.imageWidth,
-                                                      backgroundState.imageHeight);
+        const AspectLockResult lock =
+            ApplyAspectLock(size, backgroundState.hasImage, backgroundState.imageWidth,
+                            backgroundState.imageHeight);
         if (lock.resizeWindow) {
             const qreal ratio = devicePixelRatio();
             const QSize wanted(qRound(lock.size.width / ratio), qRound(lock.size.height / ratio));

@@ -18,9 +18,13 @@
 
 namespace {
 
-bool Has(const ControlTemplate& control, std::uint16_t style) { return (control.styles & style) != 0; }
+bool Has(const ControlTemplate& control, std::uint16_t style) {
+    return (control.styles & style) != 0;
+}
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 QWidget* CreateWidget(QWidget* parent, const ControlTemplate& control) {
     switch (control.kind) {
@@ -37,7 +41,8 @@ QWidget* CreateWidget(QWidget* parent, const ControlTemplate& control) {
         edit->setFrame(Has(control, ControlStyle::Border));
         edit->setReadOnly(Has(control, ControlStyle::ReadOnly));
         if (Has(control, ControlStyle::DigitsOnly))
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            edit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]*")), edit));
         return edit;
     }
     case ControlKind::UpDown:
@@ -56,7 +61,7 @@ QWidget* CreateWidget(QWidget* parent, const ControlTemplate& control) {
     case ControlKind::TrackBar: {
         auto* slider = new TrackBar(parent);
         slider->setTickPosition(Has(control, ControlStyle::TicksBothSides) ? QSlider::TicksBothSides
-                                                                          : QSlider::TicksBelow);
+                                                                           : QSlider::TicksBelow);
         return slider;
     }
     }
@@ -70,7 +75,8 @@ QWidget* CreateWidget(QWidget* parent, const ControlTemplate& control) {
 void FitTexts(const std::vector<std::pair<const ControlTemplate*, QWidget*>>& built) {
     auto occupied = [&](const QWidget* self, const QRect& area) {
         for (const auto& [control, widget] : built) {
-            if (widget == self || control->kind == ControlKind::GroupBox || Has(*control, ControlStyle::Hidden))
+            if (widget == self || control->kind == ControlKind::GroupBox ||
+                Has(*control, ControlStyle::Hidden))
                 continue;
             if (widget->geometry().intersects(area))
                 return true;
@@ -110,10 +116,15 @@ DialogUnits DialogUnits::ForFont(const QFont& font) {
     return {averageWidth, metrics.height()};
 }
 
-int DialogUnits::toPixelsX(int x) const { return (x * baseX + 2) / 4; }
-int DialogUnits::toPixelsY(int y) const { return (y * baseY + 4) / 8; }
+int DialogUnits::toPixelsX(int x) const {
+    return (x * baseX + 2) / 4;
+}
+int DialogUnits::toPixelsY(int y) const {
+    return (y * baseY + 4) / 8;
+}
 
-ControlMap BuildControls(QWidget* parent, std::span<const ControlTemplate> controls, DialogUnits units) {
+ControlMap BuildControls(QWidget* parent, std::span<const ControlTemplate> controls,
+                         DialogUnits units) {
     ControlMap map;
     std::vector<std::pair<const ControlTemplate*, QWidget*>> built;
     for (const ControlTemplate& control : controls) {

@@ -26,7 +26,8 @@ using ControlMap = std::unordered_map<int, QWidget*>;
 
 // Creates the controls of `controls` in template order (so the tab order is
 // template order) as children of `parent`.
-ControlMap BuildControls(QWidget* parent, std::span<const ControlTemplate> controls, DialogUnits units);
+ControlMap BuildControls(QWidget* parent, std::span<const ControlTemplate> controls,
+                         DialogUnits units);
 
 // Fills a menu bar from a menu template. Each command's action carries its
 // command id as data.

@@ -51,7 +51,7 @@ struct DialogFrameTemplate {
 struct MenuItemTemplate {
     int commandId; // 0 for a pop-up or a separator
     std::string_view text;
-    bool popup;     // starts a pop-up menu; items up to the next pop-up or top-level item go into it
+    bool popup; // starts a pop-up menu; items up to the next pop-up or top-level item go into it
     bool separator; // a separator inside the current pop-up
     bool topLevel;  // a command on the menu bar itself
 };

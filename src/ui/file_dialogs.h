@@ -21,4 +21,5 @@ struct FileDialogRequest {
 // bare file name are found together.
 std::optional<QString> AskForFile(QWidget* parent, const FileDialogRequest& request);
 
-using FileChooser = std::function<std::optional<QString>(QWidget* parent, const FileDialogRequest&)>;
+using FileChooser =
+    std::function<std::optional<QString>(QWidget* parent, const FileDialogRequest&)>;

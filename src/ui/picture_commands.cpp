@@ -11,8 +11,9 @@
 #include <QFile>
 
 void CVorla3DDlg::ExportPicture() {
-    const std::optional<QString> path = chooseFile(
-        this, {FileDialogRequest::Mode::Save, QStringLiteral("Windows Bitmap (*.bmp)"), QStringLiteral("bmp")});
+    const std::optional<QString> path =
+        chooseFile(this, {FileDialogRequest::Mode::Save, QStringLiteral("Windows Bitmap (*.bmp)"),
+                          QStringLiteral("bmp")});
     if (!path)
         return;
     const WaitCursor wait;
@@ -28,15 +29,16 @@ void CVorla3DDlg::ExportPicture() {
 }
 
 void CVorla3DDlg::ChooseBackgroundImage() {
-    const std::optional<QString> path =
-        chooseFile(this, {FileDialogRequest::Mode::Open, QStringLiteral("JPEG Interchange Format (*.jpg *.jpeg)"),
-                          QStringLiteral("jpg")});
+    const std::optional<QString> path = chooseFile(
+        this, {FileDialogRequest::Mode::Open,
+               QStringLiteral("JPEG Interchange Format (*.jpg *.jpeg)"), QStringLiteral("jpg")});
     if (!path)
         return;
     const WaitCursor wait;
     // Recorded by bare name when the picture lies in the current directory.
-    const std::string local = RelativeToDirectory(QFile::encodeName(*path).toStdString(),
-                                                  QFile::encodeName(QDir::currentPath()).toStdString());
+    const std::string local =
+        RelativeToDirectory(QFile::encodeName(*path).toStdString(),
+                            QFile::encodeName(QDir::currentPath()).toStdString());
     MakeRenderContextCurrent();
     LoadBackgroundTexture(local);
     ApplySettings();

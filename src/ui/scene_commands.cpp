@@ -16,9 +16,12 @@
 namespace {
 
 const FileDialogRequest kSceneFileDialog{FileDialogRequest::Mode::Save,
-                                         QStringLiteral("Vorla 3D save file (*.vorla)"), QStringLiteral("vorla")};
+                                         QStringLiteral("Vorla 3D save file (*.vorla)"),
+                                         QStringLiteral("vorla")};
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 // A width from a file as the integer field shows it: cut toward zero, and 0
 // (shown as 1) for what no integer holds.
@@ -33,15 +36,17 @@ constexpr int kShapeFields[9] = {1008, 1010, 1012, 1020, 1022, 1024, 1026, 1028,
 } // namespace
 
 void CVorla3DDlg::ReportWriteFailure(const QString& path, const std::string& reason) {
-    QMessageBox::warning(this, QStringLiteral("Vorla 3D"),
-                         QStringLiteral("Could not write \"%1\":\n%2").arg(path, QString::fromLocal8Bit(reason)));
+    QMessageBox::warning(
+        this, QStringLiteral("Vorla 3D"),
+        QStringLiteral("Could not write \"%1\":\n%2").arg(path, QString::fromLocal8Bit(reason)));
 }
 
 void CVorla3DDlg::SaveScene() {
     // The values of the moment the command was chosen, before the dialog opens.
     SceneFileRecord& r = sceneRecord;
-    double* numbers[9] = {&r.amplitude[0], &r.amplitude[1], &r.amplitude[2], &r.frequency[0], &r.frequency[1],
-                          &r.frequency[2], &r.phase[0],     &r.phase[1],     &r.phase[2]};
+    double* numbers[9] = {&r.amplitude[0], &r.amplitude[1], &r.amplitude[2],
+                          &r.frequency[0], &r.frequency[1], &r.frequency[2],
+                          &r.phase[0],     &r.phase[1],     &r.phase[2]};
     for (int i = 0; i < 9; ++i)
         *numbers[i] = ParseFieldNumber(ItemText(kShapeFields[i]).toStdString());
     r.axisEnabled[0] = IsChecked(1016);
@@ -89,8 +94,9 @@ void CVorla3DDlg::LoadScene() {
     SetItemText(1035, QString::fromStdString(ColourLabel(midColourRef)));
     SetItemText(1037, QString::fromStdString(ColourLabel(backgroundState.colour)));
 
-    const double numbers[9] = {r.amplitude[0], r.amplitude[1], r.amplitude[2], r.frequency[0], r.frequency[1],
-                               r.frequency[2], r.phase[0],     r.phase[1],     r.phase[2]};
+    const double numbers[9] = {r.amplitude[0], r.amplitude[1], r.amplitude[2],
+                               r.frequency[0], r.frequency[1], r.frequency[2],
+                               r.phase[0],     r.phase[1],     r.phase[2]};
     for (int i = 0; i < 9; ++i)
         SetDlgItemDouble(kShapeFields[i], numbers[i]);
     SetChecked(1016, r.axisEnabled[0] != 0);

@@ -16,8 +16,12 @@
 #include <QLineEdit>
 
 namespace {
-double ParseText(const QString& text) { return ParseFieldNumber(text.toStdString()); }
-float ColourComponent(int byte) { return float(byte / 255.0); }
+double ParseText(const QString& text) {
+    return ParseFieldNumber(text.toStdString());
+}
+float ColourComponent(int byte) {
+    return float(byte / 255.0);
+}
 } // namespace
 
 QString CVorla3DDlg::ItemText(int id) const {
@@ -37,14 +41,22 @@ void CVorla3DDlg::SetItemText(int id, const QString& text) {
         button->setText(text);
 }
 
-std::int32_t CVorla3DDlg::GetDlgItemInt(int id) const { return ParseFieldInteger(ItemText(id).toStdString()); }
+std::int32_t CVorla3DDlg::GetDlgItemInt(int id) const {
+    return ParseFieldInteger(ItemText(id).toStdString());
+}
 
-void CVorla3DDlg::SetDlgItemInt(int id, std::int32_t value) { SetItemText(id, QString::number(value)); }
+void CVorla3DDlg::SetDlgItemInt(int id, std::int32_t value) {
+    SetItemText(id, QString::number(value));
+}
 
-bool CVorla3DDlg::IsChecked(int id) const { return Button(id)->isChecked(); }
+bool CVorla3DDlg::IsChecked(int id) const {
+    return Button(id)->isChecked();
+}
 
 // setChecked raises no clicked(), so the program's own writes apply nothing.
-void CVorla3DDlg::SetChecked(int id, bool checked) { Button(id)->setChecked(checked); }
+void CVorla3DDlg::SetChecked(int id, bool checked) {
+    Button(id)->setChecked(checked);
+}
 
 void CVorla3DDlg::SetDlgItemDouble(int fieldId, double value) {
     SetItemText(fieldId, QString::fromStdString(FormatFieldNumber(value)));
@@ -103,11 +115,14 @@ void CVorla3DDlg::ApplySettings() {
                              ParseText(ItemText(1012)) / 100.0);
     curveModel.SetFrequencies(ParseText(ItemText(1020)), ParseText(ItemText(1022)),
                               ParseText(ItemText(1024)));
-    curveModel.SetPhases(ParseText(ItemText(1026)), ParseText(ItemText(1028)), ParseText(ItemText(1030)));
+    curveModel.SetPhases(ParseText(ItemText(1026)), ParseText(ItemText(1028)),
+                         ParseText(ItemText(1030)));
     curveModel.SetAxesEnabled(IsChecked(1016), IsChecked(1031), IsChecked(1032));
-    curveModel.SetStartColour(ColourComponent(RedOf(startColourRef)), ColourComponent(GreenOf(startColourRef)),
+    curveModel.SetStartColour(ColourComponent(RedOf(startColourRef)),
+                              ColourComponent(GreenOf(startColourRef)),
                               ColourComponent(BlueOf(startColourRef)));
-    curveModel.SetMidColour(ColourComponent(RedOf(midColourRef)), ColourComponent(GreenOf(midColourRef)),
+    curveModel.SetMidColour(ColourComponent(RedOf(midColourRef)),
+                            ColourComponent(GreenOf(midColourRef)),
                             ColourComponent(BlueOf(midColourRef)));
     curveModel.SetGradientRepeat(GetDlgItemInt(1036));
     curveModel.SetCurveWidth(GetDlgItemInt(1039));

@@ -28,5 +28,9 @@ UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent) {
     connect(down, &QToolButton::clicked, this, &UpDownControl::clickDown);
 }
 
-void UpDownControl::clickUp() { emit deltaPos(-1); }
-void UpDownControl::clickDown() { emit deltaPos(+1); }
+void UpDownControl::clickUp() {
+    emit deltaPos(-1);
+}
+void UpDownControl::clickDown() {
+    emit deltaPos(+1);
+}

@@ -20,7 +20,8 @@
 namespace tmpl = settings_dialog_template;
 
 CVorla3DDlg::CVorla3DDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8(tmpl::kFrame.caption.data(), qsizetype(tmpl::kFrame.caption.size())));
+    setWindowTitle(
+        QString::fromUtf8(tmpl::kFrame.caption.data(), qsizetype(tmpl::kFrame.caption.size())));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     animationTimer.setTimerType(Qt::PreciseTimer);
@@ -124,7 +125,9 @@ void CVorla3DDlg::OnInitDialog() {
     Item(1008)->setFocus(Qt::OtherFocusReason);
 }
 
-void CVorla3DDlg::ExitProgram() { QCoreApplication::exit(0); }
+void CVorla3DDlg::ExitProgram() {
+    QCoreApplication::exit(0);
+}
 
 void CVorla3DDlg::ShowAbout() {
     QMessageBox::information(this, QStringLiteral("Vorla 3D"),
@@ -137,13 +140,18 @@ void CVorla3DDlg::ShowAbout() {
 
 QWidget* CVorla3DDlg::Item(int id) const {
     const auto it = m_controls.find(id);
-    Q_ASSERT_X(it != m_controls.end(), "CVorla3DDlg::Item", "no control with that id in the template");
+    Q_ASSERT_X(it != m_controls.end(), "CVorla3DDlg::Item",
+               "no control with that id in the template");
     return it == m_controls.end() ? nullptr : it->second;
 }
 
-QLineEdit* CVorla3DDlg::Edit(int id) const { return qobject_cast<QLineEdit*>(Item(id)); }
+QLineEdit* CVorla3DDlg::Edit(int id) const {
+    return qobject_cast<QLineEdit*>(Item(id));
+}
 
-QAbstractButton* CVorla3DDlg::Button(int id) const { return qobject_cast<QAbstractButton*>(Item(id)); }
+QAbstractButton* CVorla3DDlg::Button(int id) const {
+    return qobject_cast<QAbstractButton*>(Item(id));
+}
 
 QAction* CVorla3DDlg::MenuCommand(int commandId) const {
     for (QAction* action : m_menuBar->findChildren<QAction*>()) {

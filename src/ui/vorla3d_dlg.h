@@ -83,7 +83,7 @@ public:
     bool loadingScene = false;
     bool firstInit = true;
     bool playing = false;
-    QTimer animationTimer; // the animation's window timer
+    QTimer animationTimer;       // the animation's window timer
     SceneFileRecord sceneRecord; // staging record of Save and Load
 
     // Asks for a file; tests may answer in its place.

@@ -4,6 +4,7 @@
 #include "curve/curve_model.h"
 #include "curve/gradient.h"
 #include "support/gl_context_fixture.h"
+#include "support/start_up_curve.h"
 
 #include <GL/gl.h>
 
@@ -21,7 +22,8 @@ struct FeedbackVertex {
 };
 
 struct Feedback {
-    std::vector<FeedbackVertex> lineVertices; // the first vertex of each line segment, plus the last
+    std::vector<FeedbackVertex>
+        lineVertices; // the first vertex of each line segment, plus the last
     int lineSegments = 0;
     int polygons = 0;
     std::vector<FeedbackVertex> polygonVertices;
@@ -47,7 +49,7 @@ Feedback Replay(GLuint list, std::size_t expectedVertices) {
 
     Feedback result;
     auto readVertex = [&](GLint& at) {
-        FeedbackVertex v{buffer[at], buffer[at + 1], buffer[at + 2], buffer[at + 3],
+        FeedbackVertex v{buffer[at],     buffer[at + 1], buffer[at + 2], buffer[at + 3],
                          buffer[at + 4], buffer[at + 5], buffer[at + 6]};
         at += 7;
         return v;
@@ -74,15 +76,11 @@ Feedback Replay(GLuint list, std::size_t expectedVertices) {
     return result;
 }
 
-float ToWindow(double coordinate) { return float((coordinate / kHalfExtent + 1.0) * kViewport / 2); }
+float ToWindow(double coordinate) {
+    return float((coordinate / kHalfExtent + 1.0) * kViewport / 2);
+}
 
 class DisplayListTest : public GLContextTest {};
-
-void SetStartUpCurve(CurveModel& model) {
-    model.SetAmplitudes(1.0, 1.0, 0.5);
-    model.SetFrequencies(1.0, 2.0, 2.0);
-    model.SetPhases(0.0, 90.0, 0.0);
-}
 
 } // namespace
 

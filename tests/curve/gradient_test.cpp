@@ -5,7 +5,9 @@
 #include <cmath>
 
 namespace {
-float StartWeight(double absDifference, double half) { return float(double(float(absDifference)) / half); }
+float StartWeight(double absDifference, double half) {
+    return float(double(float(absDifference)) / half);
+}
 } // namespace
 
 TEST(Gradient, TenVerticesTwoRepeats) {

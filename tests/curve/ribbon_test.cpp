@@ -1,4 +1,5 @@
 #include "curve/curve_model.h"
+#include "support/start_up_curve.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,9 @@
 #include <vector>
 
 namespace {
-void SetPoints(CurveModel& model, std::vector<Vector3> points) { model.points = std::move(points); }
+void SetPoints(CurveModel& model, std::vector<Vector3> points) {
+    model.points = std::move(points);
+}
 } // namespace
 
 TEST(CornerBisector, Cases) {
@@ -39,7 +42,7 @@ TEST(BuildRibbon, FivePointsBorrowTheInnerCorners) {
     model.BuildRibbon(0.5);
     const Vector3 d = CornerBisector({1, 0, 0}, {1, 1, 0}, {0, 1, 0});
     const double h = 0.5 / std::sqrt(2.0);
-    const Vector3 expected[] = {{1 - h, -h, 0}, {1 + h, h, 0},         {1 - h, 1 - h, 0},
+    const Vector3 expected[] = {{1 - h, -h, 0},    {1 + h, h, 0},  {1 - h, 1 - h, 0},
                                 {1 + h, 1 + h, 0}, {-h, 1 - h, 0}, {h, 1 + h, 0}};
     ASSERT_EQ(model.points.size(), 6u);
     // Exactly p +- d * halfWidth in double arithmetic.
@@ -116,9 +119,7 @@ TEST(BuildRibbon, OneAxisGivesPairsOnlyWhereTheMotionReverses) {
 
 TEST(BuildRibbon, ProgramSampleCountGivesAPairPerInteriorSample) {
     CurveModel model;
-    model.SetAmplitudes(1.0, 1.0, 0.5);
-    model.SetFrequencies(1.0, 2.0, 2.0);
-    model.SetPhases(0.0, 90.0, 0.0);
+    SetStartUpCurve(model);
     model.SampleCurve(0.001, 10.0);
     const std::vector<Vector3> samples = model.points;
     model.BuildRibbon(0.1);

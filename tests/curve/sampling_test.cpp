@@ -1,4 +1,5 @@
 #include "curve/curve_model.h"
+#include "support/start_up_curve.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +51,7 @@ TEST(SampleCurve, ProgramStepEndsJustPastTwoPi) {
 
 TEST(SampleCurve, StartUpSettingsGiveTheExpectedFirstSample) {
     CurveModel model;
-    model.SetAmplitudes(1.0, 1.0, 0.5);
-    model.SetFrequencies(1.0, 2.0, 2.0);
-    model.SetPhases(0.0, 90.0, 0.0);
+    SetStartUpCurve(model);
     model.SampleCurve(0.001, 10.0);
     EXPECT_EQ(model.points[0].x, 10.0);
     EXPECT_NEAR(model.points[0].y, 6.1e-16, 1e-17);

@@ -9,21 +9,24 @@
 
 namespace {
 // Vertical thirds: red, green, blue.
-std::uint32_t Thirds(int x, int width) { return x * 3 < width ? 0x0000FF : x * 3 < 2 * width ? 0x00FF00 : 0xFF0000; }
+std::uint32_t Thirds(int x, int width) {
+    return x * 3 < width ? 0x0000FF : x * 3 < 2 * width ? 0x00FF00 : 0xFF0000;
+}
 } // namespace
 
 TEST(JpegDecoder, ColourPictureRowsFromTheTop) {
     TempFolder folder;
     const std::string path = folder.file("colour.jpg");
     // Top half white, bottom half black; 1023 wide so rows are not a multiple of 4 bytes.
-    ASSERT_TRUE(WriteJpeg(path, 1023, 16, false, [](int, int y) { return y < 8 ? 0xFFFFFFu : 0u; }));
+    ASSERT_TRUE(
+        WriteJpeg(path, 1023, 16, false, [](int, int y) { return y < 8 ? 0xFFFFFFu : 0u; }));
     const auto picture = DecodeJpegFile(path);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 1023);
     EXPECT_EQ(picture->height, 16);
     ASSERT_EQ(picture->rgb.size(), 1023u * 16u * 3u);
-    EXPECT_GT(picture->rgb[0], 240);                      // top-left white
-    EXPECT_LT(picture->rgb[(15 * 1023 + 1022) * 3], 15);  // bottom-right black
+    EXPECT_GT(picture->rgb[0], 240);                     // top-left white
+    EXPECT_LT(picture->rgb[(15 * 1023 + 1022) * 3], 15); // bottom-right black
 }
 
 TEST(JpegDecoder, ColoursKeepTheirColumns) {
@@ -57,7 +60,8 @@ TEST(JpegDecoder, GreyscaleComesOutGrey) {
 TEST(JpegDecoder, BrokenFilesFailWithoutHarm) {
     TempFolder folder;
     const std::string good = folder.file("good.jpg");
-    ASSERT_TRUE(WriteJpeg(good, 64, 64, false, [](int x, int y) { return std::uint32_t(x * 4 | y << 10); }));
+    ASSERT_TRUE(WriteJpeg(good, 64, 64, false,
+                          [](int x, int y) { return std::uint32_t(x * 4 | y << 10); }));
     const std::string bytes = ReadBytes(good);
 
     ASSERT_TRUE(WriteBytes(folder.file("text.jpg"), "this is not a picture\n"));
@@ -75,7 +79,8 @@ TEST(JpegDecoder, BrokenFilesFailWithoutHarm) {
     for (const char* name : {"headers-only.jpg", "garbled.jpg"}) {
         const auto picture = DecodeJpegFile(folder.file(name));
         if (picture) {
-            EXPECT_EQ(picture->rgb.size(), std::size_t(picture->width) * picture->height * 3) << name;
+            EXPECT_EQ(picture->rgb.size(), std::size_t(picture->width) * picture->height * 3)
+                << name;
         }
     }
     ASSERT_TRUE(WriteBytes(folder.file("truncated.jpg"), bytes.substr(0, bytes.size() / 2)));
@@ -120,5 +125,6 @@ TEST(RelativeToDirectory, StripsOnlyTheFoldersOwnFiles) {
         {"/home/u/pics", "/home/u/pics", "/home/u/pics"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RelativeToDirectory(c.path, c.directory), c.expected) << c.path << " in " << c.directory;
+        EXPECT_EQ(RelativeToDirectory(c.path, c.directory), c.expected)
+            << c.path << " in " << c.directory;
 }

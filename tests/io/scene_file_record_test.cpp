@@ -98,15 +98,16 @@ TEST(SceneFileRecord, ImagePathLimits) {
     r.hasImage = 1;
     EXPECT_EQ(RecordedImagePath(r), std::string(1027, 'a'));
     EXPECT_FALSE(StoreImagePath(r, std::string(1028, 'b')));
-    EXPECT_EQ(RecordedImagePath(r), std::string(1027, 'a')) << "a path that does not fit changes nothing";
+    EXPECT_EQ(RecordedImagePath(r), std::string(1027, 'a'))
+        << "a path that does not fit changes nothing";
     r.imagePath.fill('c'); // no NUL anywhere
     EXPECT_EQ(RecordedImagePath(r), std::nullopt);
 }
 
 TEST(SceneFileRecord, OnlyBareNamesMayBeOpened) {
     const std::pair<const char*, bool> cases[] = {
-        {"picture.jpg", true}, {"x", true},          {"..jpg", true},         {"", false},
-        {".", false},          {"..", false},        {"../x.jpg", false},     {"/etc/passwd", false},
+        {"picture.jpg", true}, {"x", true},        {"..jpg", true},     {"", false},
+        {".", false},          {"..", false},      {"../x.jpg", false}, {"/etc/passwd", false},
         {"sub/x.jpg", false},  {"a\\b.jpg", true},
     };
     for (auto [name, bare] : cases)
@@ -153,7 +154,8 @@ TEST(SceneFile, ShortMissingOrUnreadableFileChangesNothing) {
 
 TEST(SceneFile, UnwritableFolderGivesAReasonAndNoFile) {
     TempFolder folder;
-    for (const std::string& path : {folder.file("no-such-folder/scene.vorla"), std::string("/proc/scene.vorla")}) {
+    for (const std::string& path :
+         {folder.file("no-such-folder/scene.vorla"), std::string("/proc/scene.vorla")}) {
         const FileResult result = WriteSceneFile(DistinctRecord(), path);
         EXPECT_FALSE(result.ok) << path;
         EXPECT_FALSE(result.error.empty()) << path;

@@ -62,7 +62,8 @@ TEST(AspectLock, NoLockWithoutPictureOrHeight) {
     };
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const Case& c = cases[i];
-        const AspectLockResult r = ApplyAspectLock(c.client, c.hasImage, c.imageWidth, c.imageHeight);
+        const AspectLockResult r =
+            ApplyAspectLock(c.client, c.hasImage, c.imageWidth, c.imageHeight);
         EXPECT_EQ(r.size, c.client) << i;
         EXPECT_FALSE(r.resizeWindow) << i;
     }

@@ -11,15 +11,19 @@
 
 namespace {
 
-GLRenderWindow* Window() { return renderWindow.window.get(); }
+GLRenderWindow* Window() {
+    return renderWindow.window.get();
+}
 
 void SendKey(Qt::Key key, bool autoRepeat = false) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
     QCoreApplication::sendEvent(Window(), &press);
 }
 
-void SendMouse(QEvent::Type type, QPointF position, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, position, Window()->mapToGlobal(position), button, buttons, Qt::NoModifier);
+void SendMouse(QEvent::Type type, QPointF position, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QMouseEvent event(type, position, Window()->mapToGlobal(position), button, buttons,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(Window(), &event);
 }
 
@@ -38,8 +42,8 @@ TEST_F(RenderWindowTest, ArrowKeysTurnAndEveryKeyDrawsAFrame) {
         double dx, dy;
     };
     const Case cases[] = {
-        {Qt::Key_Up, 0.2, 0},   {Qt::Key_Down, -0.2, 0}, {Qt::Key_Right, 0, 0.2},
-        {Qt::Key_Left, 0, -0.2}, {Qt::Key_A, 0, 0},      {Qt::Key_Space, 0, 0},
+        {Qt::Key_Up, 0.2, 0},    {Qt::Key_Down, -0.2, 0}, {Qt::Key_Right, 0, 0.2},
+        {Qt::Key_Left, 0, -0.2}, {Qt::Key_A, 0, 0},       {Qt::Key_Space, 0, 0},
         {Qt::Key_Escape, 0, 0},
     };
     for (const Case& c : cases) {
@@ -111,7 +115,8 @@ TEST_F(RenderWindowTest, SecondPressRestartsTheDragAndOtherButtonsDoNothing) {
 }
 
 TEST_F(RenderWindowTest, WheelMovesByTwoUnitsWhateverTheDelta) {
-    const std::pair<int, double> cases[] = {{120, 2.0}, {30, 2.0}, {240, 2.0}, {-120, -2.0}, {0, 0.0}};
+    const std::pair<int, double> cases[] = {
+        {120, 2.0}, {30, 2.0}, {240, 2.0}, {-120, -2.0}, {0, 0.0}};
     for (auto [delta, change] : cases) {
         viewState.distance = -50.0;
         const auto frames = renderWindow.framesDrawn;
@@ -162,7 +167,7 @@ TEST_F(RenderWindowTest, AspectLockSettlesOnThePictureProportions) {
         QSize expected;
     };
     const Case cases[] = {
-        {{620, 480}, {640, 480}}, {{621, 480}, {621, 480}}, {{659, 480}, {659, 480}},
+        {{620, 480}, {640, 480}}, {{621, 480}, {621, 480}},   {{659, 480}, {659, 480}},
         {{660, 480}, {660, 495}}, {{1000, 600}, {1000, 750}}, {{600, 600}, {800, 600}},
     };
     for (const Case& c : cases) {
@@ -173,7 +178,8 @@ TEST_F(RenderWindowTest, AspectLockSettlesOnThePictureProportions) {
         backgroundState.imageHeight = 600;
         Window()->resize(c.requested);
         const bool settled = WaitFor([&] {
-            return Window()->size() == c.expected && renderWindow.clientWidth == c.expected.width() &&
+            return Window()->size() == c.expected &&
+                   renderWindow.clientWidth == c.expected.width() &&
                    renderWindow.clientHeight == c.expected.height();
         });
         EXPECT_TRUE(settled) << c.requested.width() << "x" << c.requested.height() << " ended at "
@@ -189,7 +195,8 @@ TEST_F(RenderWindowTest, NewPictureProportionsApplyOnTheQueuedSizeRun) {
     backgroundState.imageWidth = 1600;
     backgroundState.imageHeight = 800;
     QMetaObject::invokeMethod(Window(), &GLRenderWindow::reapplySize, Qt::QueuedConnection);
-    EXPECT_TRUE(WaitFor([] { return renderWindow.clientWidth == 960 && renderWindow.clientHeight == 480; }));
+    EXPECT_TRUE(WaitFor(
+        [] { return renderWindow.clientWidth == 960 && renderWindow.clientHeight == 480; }));
     EXPECT_EQ(Window()->size(), QSize(960, 480));
 }
 

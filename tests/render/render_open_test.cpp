@@ -17,9 +17,10 @@ struct Message {
 
 TEST(OpenRenderWindow, UnsuitableContextIsReportedAndTornDown) {
     std::vector<Message> messages;
-    SetRenderWindowReporter([&](const QString& caption, const QString& text, QMessageBox::Icon icon) {
-        messages.push_back({caption, text, icon});
-    });
+    SetRenderWindowReporter(
+        [&](const QString& caption, const QString& text, QMessageBox::Icon icon) {
+            messages.push_back({caption, text, icon});
+        });
     QSurfaceFormat core;
     core.setProfile(QSurfaceFormat::CoreProfile);
     core.setVersion(3, 3);

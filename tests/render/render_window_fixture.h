@@ -5,6 +5,7 @@
 #include "render/gl_render_window.h"
 #include "render/render_window.h"
 #include "render/view_state.h"
+#include "support/start_up_curve.h"
 #include "support/wait.h"
 
 #include <QTest>
@@ -33,19 +34,8 @@ protected:
         backgroundState.imageWidth = 0;
         backgroundState.imageHeight = 0;
         renderWindow.dragging = false;
-        SetStartUpCurve();
+        SetStartUpCurve(curveModel);
         ResizeTo(640, 480);
-    }
-
-    static void SetStartUpCurve() {
-        curveModel.SetAmplitudes(1.0, 1.0, 0.5);
-        curveModel.SetFrequencies(1.0, 2.0, 2.0);
-        curveModel.SetPhases(0.0, 90.0, 0.0);
-        curveModel.SetAxesEnabled(true, true, true);
-        curveModel.SetStartColour(1.0f, 1.0f, 1.0f);
-        curveModel.SetMidColour(1.0f, 1.0f, 1.0f);
-        curveModel.SetGradientRepeat(1);
-        curveModel.SetCurveWidth(1);
     }
 
     // Resizes the real window and waits until the size handling has seen it.
@@ -55,7 +45,8 @@ protected:
         EXPECT_TRUE(WaitFor([&] {
             return window->size() == QSize(width, height) && renderWindow.clientWidth == width &&
                    renderWindow.clientHeight == height;
-        })) << "window did not reach " << width << "x" << height;
+        })) << "window did not reach "
+            << width << "x" << height;
     }
 
     // Draws the current frame into the back buffer and reads it back as RGBA,
@@ -64,6 +55,7 @@ protected:
 
     static std::uint32_t PixelAt(const std::vector<std::uint8_t>& rgba, int x, int y) {
         const std::size_t at = 4 * (std::size_t(y) * renderWindow.clientWidth + x);
-        return std::uint32_t(rgba[at]) | std::uint32_t(rgba[at + 1]) << 8 | std::uint32_t(rgba[at + 2]) << 16;
+        return std::uint32_t(rgba[at]) | std::uint32_t(rgba[at + 1]) << 8 |
+               std::uint32_t(rgba[at + 2]) << 16;
     }
 };

@@ -1,5 +1,6 @@
 // Frames drawn into the real render window and read back with glReadPixels.
 #include "render/render_window_fixture.h"
+#include "support/start_up_curve.h"
 
 #include <QDir>
 #include <QImage>
@@ -35,8 +36,10 @@ std::vector<ProjectedPoint> ProjectSamples() {
 }
 
 void SaveForInspection(const std::vector<std::uint8_t>& rgba, const char* name) {
-    QImage image(rgba.data(), renderWindow.clientWidth, renderWindow.clientHeight, QImage::Format_RGBA8888);
-    image.mirrored().save(QStringLiteral("%1/%2.png").arg(QDir::tempPath(), QString::fromLatin1(name)));
+    QImage image(rgba.data(), renderWindow.clientWidth, renderWindow.clientHeight,
+                 QImage::Format_RGBA8888);
+    image.mirrored().save(
+        QStringLiteral("%1/%2.png").arg(QDir::tempPath(), QString::fromLatin1(name)));
 }
 
 } // namespace
@@ -116,9 +119,7 @@ TEST_F(RenderWindowTest, RibbonCoversTheBackgroundWhereItLies) {
 
     // At t = pi/4 the curve bends within the view plane, so the band faces the camera.
     CurveModel probe;
-    probe.SetAmplitudes(1.0, 1.0, 0.5);
-    probe.SetFrequencies(1.0, 2.0, 2.0);
-    probe.SetPhases(0.0, 90.0, 0.0);
+    SetStartUpCurve(probe);
     const Vector3 onCurve = probe.EvaluatePoint(0.7853981633974483) * 10.0;
     std::array<GLdouble, 16> modelView{}, projection{};
     std::array<GLint, 4> viewport{};
@@ -126,8 +127,8 @@ TEST_F(RenderWindowTest, RibbonCoversTheBackgroundWhereItLies) {
     glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     GLdouble wx, wy, wz;
-    gluProject(onCurve.x, onCurve.y, onCurve.z, modelView.data(), projection.data(), viewport.data(),
-               &wx, &wy, &wz);
+    gluProject(onCurve.x, onCurve.y, onCurve.z, modelView.data(), projection.data(),
+               viewport.data(), &wx, &wy, &wz);
     const std::uint32_t covered = PixelAt(frame, int(wx), int(wy));
     const int red = covered & 0xFF, green = (covered >> 8) & 0xFF;
     EXPECT_GE(red, 250) << "ribbon pixel shows the background: " << std::hex << covered;

@@ -8,7 +8,8 @@ void GLContextTest::SetUp() {
     m_surface = std::make_unique<QOffscreenSurface>();
     m_surface->setFormat(RenderSurfaceFormat());
     m_surface->create();
-    ASSERT_TRUE(m_surface->isValid()) << "no offscreen surface: is a display with a 24-bit screen there?";
+    ASSERT_TRUE(m_surface->isValid())
+        << "no offscreen surface: is a display with a 24-bit screen there?";
 
     m_context = std::make_unique<QOpenGLContext>();
     m_context->setFormat(RenderSurfaceFormat());
@@ -25,4 +26,6 @@ void GLContextTest::TearDown() {
     m_surface.reset();
 }
 
-unsigned int TakeGLError() { return glGetError(); }
+unsigned int TakeGLError() {
+    return glGetError();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,4 +26,13 @@ inline void WhenModalOpens(std::function<void(QWidget*)> act, int timeoutMs = 50
         }
     });
     timer->start(10);
+}
+
+// Closes the next modal widget, keeping its text in `text` when it is a message box.
+inline void CloseNextMessageBox(QString& text) {
+    WhenModalOpens([&text](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            text = box->text();
+        modal->close();
+    });
 }

@@ -44,7 +44,8 @@ TEST_F(SettingsDialogTest, ChosenColoursReachLabelSwatchAndCurve) {
         const auto frames = renderWindow.framesDrawn;
         AnswerColourDialog(QColor(0, 128, 255), true);
         QTest::mouseClick(dialog().Button(c.buttonId), Qt::LeftButton);
-        EXPECT_EQ(dialog().ItemText(c.labelId), QStringLiteral("R: 0, G: 128, B: 255")) << c.buttonId;
+        EXPECT_EQ(dialog().ItemText(c.labelId), QStringLiteral("R: 0, G: 128, B: 255"))
+            << c.buttonId;
         EXPECT_EQ(c.swatch->colour(), 0x00FF8000u) << c.buttonId;
         EXPECT_EQ(renderWindow.framesDrawn, frames + 1) << c.buttonId;
     }
@@ -128,7 +129,8 @@ TEST_F(SettingsDialogTest, MouseReleaseOnTheTrackbarChangesTheRunningSpeedKeysDo
     EXPECT_EQ(slider->value(), 2);
     EXPECT_EQ(dialog().animationTimer.interval(), 500) << "a keyboard move takes effect later";
     // A click on the groove, right of the handle: the mouse release takes the speed.
-    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2));
+    QTest::mouseClick(slider, Qt::LeftButton, {},
+                      QPoint(slider->width() - 3, slider->height() / 2));
     EXPECT_GT(slider->value(), 2);
     EXPECT_EQ(dialog().animationTimer.interval(), AnimationInterval(slider->value()));
     QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);

@@ -37,7 +37,9 @@ protected:
     static void ResizeRenderWindow(int width, int height) {
         GLRenderWindow* window = renderWindow.window.get();
         window->resize(width, height);
-        EXPECT_TRUE(WaitFor([&] { return renderWindow.clientWidth == width && renderWindow.clientHeight == height; }));
+        EXPECT_TRUE(WaitFor([&] {
+            return renderWindow.clientWidth == width && renderWindow.clientHeight == height;
+        }));
     }
 
     // Only the background: the curve's axes all off.
@@ -50,8 +52,10 @@ protected:
 };
 
 std::uint32_t U32(const std::string& bytes, std::size_t at) {
-    return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
-           std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 | std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
+    return std::uint32_t(std::uint8_t(bytes[at])) |
+           std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
+           std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 |
+           std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
 }
 
 } // namespace
@@ -103,7 +107,8 @@ TEST_F(PictureCommandsTest, ExportedPixelsAreBlueGreenRedFromTheBottomLeft) {
     bytes = ReadBytes(split);
     ASSERT_EQ(bytes.size(), 54u + 1920u * 640u);
     const auto pixel = [&](std::size_t at) {
-        return std::array<int, 3>{std::uint8_t(bytes[at]), std::uint8_t(bytes[at + 1]), std::uint8_t(bytes[at + 2])};
+        return std::array<int, 3>{std::uint8_t(bytes[at]), std::uint8_t(bytes[at + 1]),
+                                  std::uint8_t(bytes[at + 2])};
     };
     // Rows a little inside the edges: at the very edge the default repeat wrap
     // blends in the picture's opposite row.
@@ -132,11 +137,7 @@ TEST_F(PictureCommandsTest, ExportIntoAnUnwritableFolderSaysSoAndKeepsNothing) {
     const std::string path = "/proc/vorla-export.bmp";
     AnswerFilesWith(path);
     QString message;
-    WhenModalOpens([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            message = box->text();
-        modal->close();
-    });
+    CloseNextMessageBox(message);
     dialog().MenuCommand(32773)->trigger();
     EXPECT_TRUE(message.contains(QStringLiteral("vorla-export.bmp"))) << message.toStdString();
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -158,7 +159,8 @@ TEST_F(PictureCommandsTest, BackgroundImageShowsUndistortedAndSetsTheProportions
     EXPECT_EQ(backgroundState.imageWidth, 1023);
     EXPECT_EQ(backgroundState.imageHeight, 512);
     // The queued size run takes the picture's proportions: 1023 / 512 x 480, cut to 959.
-    EXPECT_TRUE(WaitFor([] { return renderWindow.clientWidth == 959 && renderWindow.clientHeight == 480; }));
+    EXPECT_TRUE(WaitFor(
+        [] { return renderWindow.clientWidth == 959 && renderWindow.clientHeight == 480; }));
 
     ASSERT_TRUE(RedrawWithoutSwap());
     const int w = renderWindow.clientWidth, h = renderWindow.clientHeight;
@@ -166,7 +168,8 @@ TEST_F(PictureCommandsTest, BackgroundImageShowsUndistortedAndSetsTheProportions
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     // Every row, top to bottom, keeps the thirds in place: tightly packed rows do not shear.
     for (int y : {2, h / 2, h - 3}) {
-        for (auto [x, channel] : {std::pair{w / 6, 0}, std::pair{w / 2, 1}, std::pair{5 * w / 6, 2}}) {
+        for (auto [x, channel] :
+             {std::pair{w / 6, 0}, std::pair{w / 2, 1}, std::pair{5 * w / 6, 2}}) {
             const std::uint8_t* p = &rgba[4 * (std::size_t(y) * w + x)];
             EXPECT_GT(p[channel], 200) << "x " << x << " y " << y;
             EXPECT_LT(p[(channel + 1) % 3], 60) << "x " << x << " y " << y;
@@ -187,7 +190,8 @@ TEST_F(PictureCommandsTest, GreyscalePictureShowsGrey) {
     ASSERT_TRUE(backgroundState.hasImage);
     ASSERT_TRUE(RedrawWithoutSwap());
     std::uint8_t p[4] = {};
-    glReadPixels(renderWindow.clientWidth / 2, renderWindow.clientHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    glReadPixels(renderWindow.clientWidth / 2, renderWindow.clientHeight / 2, 1, 1, GL_RGBA,
+                 GL_UNSIGNED_BYTE, p);
     EXPECT_NEAR(p[0], 100, 3);
     EXPECT_NEAR(p[1], 100, 3);
     EXPECT_NEAR(p[2], 100, 3);
@@ -216,14 +220,16 @@ TEST_F(PictureCommandsTest, SecondPictureDeletesTheFirstAndABadOneRemovesIt) {
     QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
     EXPECT_FALSE(backgroundState.hasImage);
     EXPECT_FALSE(glIsTexture(second));
-    EXPECT_EQ(backgroundState.imagePath, "b.jpg") << "a failed load keeps the earlier name and size";
+    EXPECT_EQ(backgroundState.imagePath, "b.jpg")
+        << "a failed load keeps the earlier name and size";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
 }
 
 TEST_F(PictureCommandsTest, PictureOutsideTheCurrentFolderIsShownButNotRecorded) {
     TempFolder folder;
     TempFolder elsewhere;
-    ASSERT_TRUE(WriteJpeg(folder.file("far.jpg"), 32, 24, false, [](int, int) { return 0x0000FFu; }));
+    ASSERT_TRUE(
+        WriteJpeg(folder.file("far.jpg"), 32, 24, false, [](int, int) { return 0x0000FFu; }));
     QDir::setCurrent(QString::fromStdString(elsewhere.path().string()));
     AnswerFilesWith(folder.file("far.jpg"));
     QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);

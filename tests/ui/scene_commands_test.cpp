@@ -25,7 +25,8 @@ struct FileAnswer {
 void AnswerFilesWith(FileAnswer& answer) {
     SettingsDialogTest::dialog().chooseFile = [&answer](QWidget*, const FileDialogRequest&) {
         ++answer.asked;
-        return answer.path.isEmpty() ? std::optional<QString>() : std::optional<QString>(answer.path);
+        return answer.path.isEmpty() ? std::optional<QString>()
+                                     : std::optional<QString>(answer.path);
     };
 }
 
@@ -35,7 +36,9 @@ SceneFileRecord ReadRecord(const std::string& path) {
     return record;
 }
 
-void WriteRecord(const SceneFileRecord& record, const std::string& path) { ASSERT_TRUE(WriteSceneFile(record, path).ok); }
+void WriteRecord(const SceneFileRecord& record, const std::string& path) {
+    ASSERT_TRUE(WriteSceneFile(record, path).ok);
+}
 
 class SceneCommandsTest : public SettingsDialogTest {
 protected:
@@ -80,8 +83,8 @@ TEST_F(SceneCommandsTest, SceneSavedAtStartUpHoldsTheDefaults) {
     // Loading it writes the numbers in the form's own format.
     dialog().MenuCommand(32776)->trigger();
     const std::pair<int, const char*> texts[] = {
-        {1008, "100."}, {1010, "100."}, {1012, "50."}, {1020, "1."}, {1022, "2."},
-        {1024, "2."},   {1026, "0."},   {1028, "90."}, {1030, "0."}, {1036, "1"}, {1039, "1"},
+        {1008, "100."}, {1010, "100."}, {1012, "50."}, {1020, "1."}, {1022, "2."}, {1024, "2."},
+        {1026, "0."},   {1028, "90."},  {1030, "0."},  {1036, "1"},  {1039, "1"},
     };
     for (const auto& [id, text] : texts)
         EXPECT_EQ(dialog().ItemText(id), QString::fromLatin1(text)) << id;
@@ -89,7 +92,8 @@ TEST_F(SceneCommandsTest, SceneSavedAtStartUpHoldsTheDefaults) {
 
 TEST_F(SceneCommandsTest, ChangedSceneSurvivesARoundTrip) {
     TempFolder folder;
-    ASSERT_TRUE(WriteJpeg(folder.file("back.jpg"), 40, 30, false, [](int, int) { return 0x204080u; }));
+    ASSERT_TRUE(
+        WriteJpeg(folder.file("back.jpg"), 40, 30, false, [](int, int) { return 0x204080u; }));
     QDir::setCurrent(QString::fromStdString(folder.path().string()));
     MakeRenderContextCurrent();
     ASSERT_TRUE(LoadBackgroundTexture("back.jpg"));
@@ -196,7 +200,8 @@ TEST_F(SceneCommandsTest, SceneAndPictureLoadTogetherFromAnywhere) {
     TempFolder elsewhere;
     const std::filesystem::path sceneFolder = folder.path() / "scenes";
     std::filesystem::create_directory(sceneFolder);
-    ASSERT_TRUE(WriteJpeg((sceneFolder / "sky.jpg").string(), 64, 32, false, [](int, int) { return 0xFF0000u; }));
+    ASSERT_TRUE(WriteJpeg((sceneFolder / "sky.jpg").string(), 64, 32, false,
+                          [](int, int) { return 0xFF0000u; }));
     SceneFileRecord r = DecodeSceneRecord(EncodeSceneRecord(SceneFileRecord{}));
     r.hasImage = 1;
     StoreImagePath(r, "sky.jpg");
@@ -281,11 +286,7 @@ TEST_F(SceneCommandsTest, SaveIntoAnUnwritableFolderSaysSoAndWritesNothing) {
     FileAnswer answer{QString::fromStdString(path)};
     AnswerFilesWith(answer);
     QString message;
-    WhenModalOpens([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            message = box->text();
-        modal->close();
-    });
+    CloseNextMessageBox(message);
     dialog().MenuCommand(32772)->trigger();
     EXPECT_TRUE(message.contains(QStringLiteral("scene.vorla"))) << message.toStdString();
     EXPECT_FALSE(std::filesystem::exists(path));

@@ -61,5 +61,6 @@ public:
     }
 
     static inline std::unique_ptr<CVorla3DDlg> s_dialog;
-    static inline QWidget* s_initialFocus = nullptr; // where the focus was when the dialog first showed
+    static inline QWidget* s_initialFocus =
+        nullptr; // where the focus was when the dialog first showed
 };

@@ -25,10 +25,21 @@ void ClickArrow(int upDownId, const char* arrow) {
 
 TEST_F(SettingsDialogTest, StartsWithTheDefaults) {
     const std::pair<int, const char*> texts[] = {
-        {1008, "100.0"}, {1010, "100.0"}, {1012, "50.0"}, {1020, "1.0"}, {1022, "2.0"},
-        {1024, "2.0"},   {1026, "0.0"},   {1028, "90.0"}, {1030, "0.0"}, {1036, "1"},
-        {1039, "1"},     {1034, "R: 255, G: 255, B: 255"}, {1035, "R: 255, G: 255, B: 255"},
-        {1037, "R: 0, G: 0, B: 0"}, {1050, "Play"},
+        {1008, "100.0"},
+        {1010, "100.0"},
+        {1012, "50.0"},
+        {1020, "1.0"},
+        {1022, "2.0"},
+        {1024, "2.0"},
+        {1026, "0.0"},
+        {1028, "90.0"},
+        {1030, "0.0"},
+        {1036, "1"},
+        {1039, "1"},
+        {1034, "R: 255, G: 255, B: 255"},
+        {1035, "R: 255, G: 255, B: 255"},
+        {1037, "R: 0, G: 0, B: 0"},
+        {1050, "Play"},
     };
     for (const auto& [id, text] : texts)
         EXPECT_EQ(dialog().ItemText(id), QString::fromLatin1(text)) << id;
@@ -59,10 +70,10 @@ TEST_F(SettingsDialogTest, TypingIntoEachFieldDrivesTheModel) {
     };
     const double phase30 = 30.0 * 3.141592653589793 / 180;
     const Case cases[] = {
-        {1008, &curveModel.amplitude[0], 0.3}, {1010, &curveModel.amplitude[1], 0.3},
-        {1012, &curveModel.amplitude[2], 0.3}, {1020, &curveModel.frequency[0], 30.0},
+        {1008, &curveModel.amplitude[0], 0.3},  {1010, &curveModel.amplitude[1], 0.3},
+        {1012, &curveModel.amplitude[2], 0.3},  {1020, &curveModel.frequency[0], 30.0},
         {1022, &curveModel.frequency[1], 30.0}, {1024, &curveModel.frequency[2], 30.0},
-        {1026, &curveModel.phase[0], phase30}, {1028, &curveModel.phase[1], phase30},
+        {1026, &curveModel.phase[0], phase30},  {1028, &curveModel.phase[1], phase30},
         {1030, &curveModel.phase[2], phase30},
     };
     for (const Case& c : cases) {
@@ -102,7 +113,8 @@ TEST_F(SettingsDialogTest, ArrowsStepTheirField) {
     for (const Case& c : cases) {
         dialog().SetItemText(c.fieldId, QString::fromLatin1(c.before));
         ClickArrow(c.upDownId, c.arrow);
-        EXPECT_EQ(dialog().ItemText(c.fieldId), QString::fromLatin1(c.after)) << c.upDownId << " " << c.arrow;
+        EXPECT_EQ(dialog().ItemText(c.fieldId), QString::fromLatin1(c.after))
+            << c.upDownId << " " << c.arrow;
     }
     // The stepped value reached the model.
     EXPECT_EQ(curveModel.phase[2], -5.0 * 3.141592653589793 / 180);
@@ -163,7 +175,8 @@ TEST_F(SettingsDialogTest, FocusStartsInTheFirstFieldAndFollowsTheTemplate) {
     EXPECT_EQ(s_initialFocus, dialog().Item(1008));
     dialog().Edit(1008)->setFocus();
     // Tab walks the template's tab stops in order.
-    const int order[] = {1008, 1010, 1012, 1020, 1022, 1024, 1026, 1028, 1030, 1013, 1016, 1031, 1032, 1014};
+    const int order[] = {1008, 1010, 1012, 1020, 1022, 1024, 1026,
+                         1028, 1030, 1013, 1016, 1031, 1032, 1014};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), dialog().Item(order[i])) << "after " << order[i - 1];
@@ -245,7 +258,7 @@ TEST_F(SettingsDialogTest, AboutShowsTheProgramsLines) {
 
 TEST_F(SettingsDialogTest, MenuHasTheTemplatesCommands) {
     const std::pair<int, const char*> commands[] = {
-        {32778, "&New"}, {32776, "&Load"}, {32772, "&Save"}, {32773, "&Export picture..."},
+        {32778, "&New"},  {32776, "&Load"}, {32772, "&Save"}, {32773, "&Export picture..."},
         {32771, "E&xit"}, {32777, "About"},
     };
     for (const auto& [id, text] : commands) {

@@ -7,13 +7,18 @@
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Text of `value` in the given format, independent of the process locale.
 std::string ToChars(double value, std::chars_format format, int precision) {
     char buffer[400];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
@@ -29,7 +34,9 @@ int ExponentOf(const std::string& scientific) {
 
 // The decimal exponent of the exact value's first significant digit: 40
 // digits settle it before any rounding could carry into the next power of ten.
-int DecimalExponent(double magnitude) { return ExponentOf(ToChars(magnitude, std::chars_format::scientific, 40)); }
+int DecimalExponent(double magnitude) {
+    return ExponentOf(ToChars(magnitude, std::chars_format::scientific, 40));
+}
 
 void DropTrailingZeros(std::string& digits) {
     while (!digits.empty() && digits.back() == '0')

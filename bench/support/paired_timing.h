@@ -1,0 +1,32 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+// Times the program's way and the bare way of the same work alternately in
+// one loop, so both see the same machine state, and reports each as a
+// counter with their ratio.
+class PairedTiming {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void addProgram(Clock::time_point start, Clock::time_point end) {
+        m_program += seconds(start, end);
+    }
+    void addBare(Clock::time_point start, Clock::time_point end) { m_bare += seconds(start, end); }
+
+    void report(benchmark::State& state) const {
+        const double n = double(state.iterations());
+        state.counters["program_ms"] = 1e3 * m_program / n;
+        state.counters["bare_ms"] = 1e3 * m_bare / n;
+        state.counters["ratio"] = m_program / m_bare;
+    }
+
+private:
+    static double seconds(Clock::time_point start, Clock::time_point end) {
+        return std::chrono::duration<double>(end - start).count();
+    }
+    double m_program = 0.0;
+    double m_bare = 0.0;
+};
