@@ -39,7 +39,10 @@ protected:
         window->resize(width, height);
         EXPECT_TRUE(WaitFor([&] {
             return renderWindow.clientWidth == width && renderWindow.clientHeight == height;
-        }));
+        })) << "render window at "
+            << renderWindow.clientWidth << "x" << renderWindow.clientHeight << ", Qt says "
+            << window->width() << "x" << window->height() << ", wanted " << width << "x" << height
+            << ", picture shown " << backgroundState.hasImage;
     }
 
     // Only the background: the curve's axes all off.
@@ -100,7 +103,12 @@ TEST_F(PictureCommandsTest, ExportedPixelsAreBlueGreenRedFromTheBottomLeft) {
     AnswerFilesWith(folder.file("split.jpg"));
     QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
     ASSERT_TRUE(backgroundState.hasImage);
-    ResizeRenderWindow(640, 640);
+    // The square picture makes the relatively wider 640 x 480 window square, keeping its width.
+    ASSERT_TRUE(WaitFor([] {
+        return renderWindow.clientWidth == 640 && renderWindow.clientHeight == 640;
+    })) << "render window at "
+        << renderWindow.clientWidth << "x" << renderWindow.clientHeight << ", Qt says "
+        << renderWindow.window->width() << "x" << renderWindow.window->height();
     const std::string split = folder.file("split.bmp");
     AnswerFilesWith(split);
     dialog().MenuCommand(32773)->trigger();
