@@ -3,6 +3,7 @@
 
 #include "render/background_state.h"
 #include "ui/form/colour_text.h"
+#include "ui/owned_dialog.h"
 
 #include <QColorDialog>
 
@@ -12,7 +13,7 @@ bool CVorla3DDlg::ChooseColour(std::uint32_t& colour, int labelId) {
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (colour != 0)
         dialog.setCurrentColor(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunOwnedDialog(dialog) != QDialog::Accepted)
         return false;
     const QColor chosen = dialog.selectedColor();
     colour = ColourFromRgb(chosen.red(), chosen.green(), chosen.blue());

@@ -1,5 +1,7 @@
 #include "ui/file_dialogs.h"
 
+#include "ui/owned_dialog.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,7 +18,7 @@ std::optional<QString> AskForFile(QWidget* parent, const FileDialogRequest& requ
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunOwnedDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
     QDir::setCurrent(QFileInfo(path).absolutePath());

@@ -7,6 +7,7 @@
 #include "render/view_state.h"
 #include "ui/form/colour_text.h"
 #include "ui/form/number_text.h"
+#include "ui/owned_dialog.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -36,9 +37,11 @@ constexpr int kShapeFields[9] = {1008, 1010, 1012, 1020, 1022, 1024, 1026, 1028,
 } // namespace
 
 void CVorla3DDlg::ReportWriteFailure(const QString& path, const std::string& reason) {
-    QMessageBox::warning(
-        this, QStringLiteral("Vorla 3D"),
-        QStringLiteral("Could not write \"%1\":\n%2").arg(path, QString::fromLocal8Bit(reason)));
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Vorla 3D"),
+        QStringLiteral("Could not write \"%1\":\n%2").arg(path, QString::fromLocal8Bit(reason)),
+        QMessageBox::Ok, this);
+    RunOwnedDialog(box);
 }
 
 void CVorla3DDlg::SaveScene() {

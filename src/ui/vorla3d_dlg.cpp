@@ -6,12 +6,14 @@
 #include "render/render_window.h"
 #include "res/settings_dialog_template.h"
 #include "ui/colour_swatch.h"
+#include "ui/owned_dialog.h"
 #include "ui/track_bar.h"
 #include "ui/up_down_control.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -107,7 +109,16 @@ void CVorla3DDlg::ConnectMessageTable() {
 
 int CVorla3DDlg::DoModal() {
     OnInitDialog();
-    return exec();
+    return RunModalLoop();
+}
+
+int CVorla3DDlg::RunModalLoop() {
+    setResult(0);
+    show();
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+    return result();
 }
 
 void CVorla3DDlg::OnInitDialog() {
@@ -130,12 +141,14 @@ void CVorla3DDlg::ExitProgram() {
 }
 
 void CVorla3DDlg::ShowAbout() {
-    QMessageBox::information(this, QStringLiteral("Vorla 3D"),
-                             QStringLiteral("Lissajous curves and knots generator\n"
-                                            "version 1.00\n"
-                                            "\n"
-                                            "Author: the Vorla 3D team\n"
-                                            "Contact: through the project's issue tracker"));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Vorla 3D"),
+                    QStringLiteral("Lissajous curves and knots generator\n"
+                                   "version 1.00\n"
+                                   "\n"
+                                   "Author: the Vorla 3D team\n"
+                                   "Contact: through the project's issue tracker"),
+                    QMessageBox::Ok, this);
+    RunOwnedDialog(box);
 }
 
 QWidget* CVorla3DDlg::Item(int id) const {

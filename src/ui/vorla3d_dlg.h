@@ -28,9 +28,13 @@ public:
     ~CVorla3DDlg() override;
 
     // Puts the defaults into the controls, opens the render window and draws
-    // the first frame; then the dialog runs modally until it ends.
+    // the first frame; then the dialog runs until it ends.
     int DoModal();
     void OnInitDialog();
+    // Shows the dialog and runs its loop until the dialog ends or the program
+    // is told to quit. Unlike QDialog::exec() it blocks no other window: the
+    // render window keeps taking input, as it belongs to no dialog.
+    int RunModalLoop();
 
     // Menu and message handlers.
     void ExitProgram();

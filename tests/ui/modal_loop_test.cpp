@@ -1,0 +1,62 @@
+// The settings dialog's loop: the render window keeps taking input while it
+// runs, also while a dialog of its own is open; File > Exit and closing the
+// render window end it. In a process of its own, since ending the loop ends
+// every loop that is running.
+#include "render/gl_render_window.h"
+#include "render/render_window.h"
+#include "render/view_state.h"
+#include "support/modal.h"
+#include "ui/vorla3d_dlg.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(ModalLoop, RenderWindowTakesInputWhileTheDialogRuns) {
+    CVorla3DDlg dialog;
+    double afterDrag = 0.0, afterKeyWithColourDialogOpen = 0.0;
+    QTimer::singleShot(0, [&] {
+        QWindow* window = renderWindow.window.get();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // Through the window system's path, where Qt drops input to blocked windows.
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(window, QPoint(110, 100));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(110, 100));
+        afterDrag = viewState.rotationY;
+
+        WhenModalOpens([&](QWidget* colourDialog) {
+            QTest::keyClick(window, Qt::Key_Up);
+            afterKeyWithColourDialogOpen = viewState.rotationX;
+            colourDialog->close();
+        });
+        dialog.Button(1014)->click(); // runs the colour dialog until the lambda above closes it
+        dialog.reject();
+    });
+    QTimer::singleShot(10000, [&] { dialog.done(99); });
+    EXPECT_EQ(dialog.DoModal(), int(QDialog::Rejected));
+    EXPECT_EQ(afterDrag, 2.0);
+    EXPECT_EQ(afterKeyWithColourDialogOpen, 0.2);
+}
+
+TEST(ModalLoop, ExitAndClosingTheRenderWindowEndTheDialog) {
+    CVorla3DDlg dialog;
+    // File > Exit.
+    QTimer::singleShot(0, [&] { dialog.MenuCommand(32771)->trigger(); });
+    QTimer::singleShot(5000, [&] { dialog.done(99); });
+    EXPECT_NE(dialog.DoModal(), 99);
+    ASSERT_TRUE(renderWindow.window);
+
+    // Qt remembers the quit request until an application loop has run; let one run.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    // Closing the render window, as its close box does.
+    QTimer::singleShot(0, [] { renderWindow.window->close(); });
+    QTimer::singleShot(5000, [&] { dialog.done(99); });
+    EXPECT_NE(dialog.RunModalLoop(), 99);
+    EXPECT_TRUE(renderWindow.window) << "the render window is not destroyed on close";
+}
