@@ -122,8 +122,10 @@ int CVorla3DDlg::RunModalLoop() {
 }
 
 void CVorla3DDlg::OnInitDialog() {
-    if (firstInit)
+    if (firstInit) {
+        setWindowIcon(QApplication::windowIcon()); // the one icon both windows show
         firstInit = false;
+    }
     ResetSettings();
     OpenRenderWindow(QStringLiteral("Vorla 3D | render window"), 640, 480, 16);
     ApplySettings();

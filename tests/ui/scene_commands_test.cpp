@@ -291,3 +291,36 @@ TEST_F(SceneCommandsTest, SaveIntoAnUnwritableFolderSaysSoAndWritesNothing) {
     EXPECT_TRUE(message.contains(QStringLiteral("scene.vorla"))) << message.toStdString();
     EXPECT_FALSE(std::filesystem::exists(path));
 }
+
+TEST_F(SceneCommandsTest, SaveRecordsTheStateOfTheMomentItWasChosen) {
+    TempFolder folder;
+    viewState.rotationY = 10.0;
+    const std::string path = folder.file("moment.vorla");
+    // The view changes while the file dialog is open, as the animation does.
+    dialog().chooseFile = [&](QWidget*, const FileDialogRequest&) {
+        viewState.rotationY = 99.0;
+        return std::optional<QString>(QString::fromStdString(path));
+    };
+    dialog().MenuCommand(32772)->trigger();
+    EXPECT_EQ(ReadRecord(path).rotationY, 10.0);
+}
+
+TEST_F(SceneCommandsTest, CancelledFileCommandsChangeNothing) {
+    TempFolder folder;
+    QDir::setCurrent(QString::fromStdString(folder.path().string()));
+    FileAnswer cancel;
+    AnswerFilesWith(cancel);
+    backgroundState.colour = 0x123456;
+    for (int command : {32772, 32776, 32773}) {
+        const auto frames = renderWindow.framesDrawn;
+        dialog().MenuCommand(command)->trigger();
+        EXPECT_EQ(renderWindow.framesDrawn, frames) << command;
+    }
+    const auto frames = renderWindow.framesDrawn;
+    QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
+    EXPECT_EQ(renderWindow.framesDrawn, frames);
+    EXPECT_EQ(cancel.asked, 4);
+    EXPECT_EQ(backgroundState.colour, 0x123456u);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "nothing was written";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
