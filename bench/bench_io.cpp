@@ -9,6 +9,7 @@
 #include "render/gl_render_window.h"
 #include "render/render_window.h"
 #include "support/jpeg_writer.h"
+#include "support/paired_timing.h"
 #include "support/temp_folder.h"
 
 #include <QTest>
@@ -48,37 +49,34 @@ bool OpenWindowAt(int width, int height) {
     return renderWindow.clientWidth == width && renderWindow.clientHeight == height;
 }
 
-void BM_ExportFrame1920x1080(benchmark::State& state) {
+// The export and the bare read-and-write alternate in one loop, so both see
+// the same machine state.
+void BM_ExportFrameAgainstBare1920x1080(benchmark::State& state) {
     if (!OpenWindowAt(1920, 1080)) {
         state.SkipWithError("no 1920 x 1080 render window");
         return;
     }
     RedrawWithoutSwap();
     const std::string path = Folder().file("export.bmp");
+    const std::string barePath = Folder().file("bare.bmp");
+    std::vector<std::uint8_t> pixels(BitmapRowStride(1920) * 1080);
+    PairedTiming timing;
     for (auto _ : state) {
+        const auto t0 = PairedTiming::Clock::now();
         const FileResult result = WriteBitmapFile(path, 1920, 1080);
+        const auto t1 = PairedTiming::Clock::now();
+        glReadPixels(0, 0, 1920, 1080, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        std::FILE* file = std::fopen(barePath.c_str(), "wb");
+        std::fwrite(pixels.data(), 1, pixels.size(), file);
+        std::fclose(file);
+        timing.addProgram(t0, t1);
+        timing.addBare(t1, PairedTiming::Clock::now());
         if (!result.ok)
             state.SkipWithError(result.error.c_str());
     }
+    timing.report(state);
 }
-BENCHMARK(BM_ExportFrame1920x1080)->Unit(benchmark::kMillisecond);
-
-void BM_BareReadAndWrite1920x1080(benchmark::State& state) {
-    if (!OpenWindowAt(1920, 1080)) {
-        state.SkipWithError("no 1920 x 1080 render window");
-        return;
-    }
-    RedrawWithoutSwap();
-    const std::string path = Folder().file("bare.bmp");
-    std::vector<std::uint8_t> pixels(BitmapRowStride(1920) * 1080);
-    for (auto _ : state) {
-        glReadPixels(0, 0, 1920, 1080, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        std::fwrite(pixels.data(), 1, pixels.size(), file);
-        std::fclose(file);
-    }
-}
-BENCHMARK(BM_BareReadAndWrite1920x1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportFrameAgainstBare1920x1080)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeJpeg4000x3000(benchmark::State& state) {
     const std::string& path = LargeJpeg();

@@ -20,10 +20,6 @@ constexpr std::size_t BitmapRowStride(int width) {
 
 std::array<std::uint8_t, kBitmapHeaderSize> BitmapHeaders(int width, int height);
 
-// Turns rows of red-green-blue pixels (stride as above) into blue-green-red
-// in place; the fill bytes at the row ends stay as they are.
-void SwapRedAndBlue(std::span<std::uint8_t> rows, int width, int height);
-
 // Reads the current GL context's read buffer (width x height from the
 // origin) and writes it as a BMP, atomically.
 FileResult WriteBitmapFile(const std::string& path, int width, int height);

@@ -39,13 +39,3 @@ TEST(BitmapLayout, HeadersHoldTheFormatsValues) {
         EXPECT_EQ(U32(h, at), 0u) << at;
     EXPECT_EQ(U32(BitmapHeaders(641, 3), 2), 54u + 1924u * 3u);
 }
-
-TEST(BitmapLayout, SwapTurnsRgbIntoBgrAndLeavesFillBytes) {
-    const int width = 2, height = 2; // stride 8: 6 pixel bytes, 2 fill bytes
-    std::vector<std::uint8_t> rows = {1, 2, 3, 4,  5,  6,  0xAA, 0xBB,
-                                      7, 8, 9, 10, 11, 12, 0xCC, 0xDD};
-    SwapRedAndBlue(rows, width, height);
-    const std::vector<std::uint8_t> expected = {3, 2, 1, 6,  5,  4,  0xAA, 0xBB,
-                                                9, 8, 7, 12, 11, 10, 0xCC, 0xDD};
-    EXPECT_EQ(rows, expected);
-}
