@@ -28,14 +28,14 @@ ClientSize GLRenderWindow::clientSizeInPixels() const {
 }
 
 void GLRenderWindow::reapplySize() {
-    m_pendingLockSize.reset();
+    m_awaitingLockAnswer = false;
     handleSize(clientSizeInPixels());
 }
 
 void GLRenderWindow::handleSize(ClientSize size) {
-    if (m_pendingLockSize) {
+    if (m_awaitingLockAnswer) {
         // The window system's answer to the lock's request: keep it as granted.
-        m_pendingLockSize.reset();
+        m_awaitingLockAnswer = false;
     } else {
         const AspectLockResult lock =
             ApplyAspectLock(size, backgroundState.hasImage, backgroundState.imageWidth,
@@ -44,7 +44,7 @@ void GLRenderWindow::handleSize(ClientSize size) {
             const qreal ratio = devicePixelRatio();
             const QSize wanted(qRound(lock.size.width / ratio), qRound(lock.size.height / ratio));
             if (wanted != this->size()) {
-                m_pendingLockSize = lock.size;
+                m_awaitingLockAnswer = true;
                 resize(wanted);
                 raise();
                 requestActivate();

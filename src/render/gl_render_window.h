@@ -4,7 +4,6 @@
 
 #include <QWindow>
 
-#include <optional>
 
 // The render window's native window: an OpenGL surface that turns Qt's
 // events into view changes and frames.
@@ -34,9 +33,9 @@ protected:
 private:
     void handleSize(ClientSize size);
 
-    // The size the aspect lock last asked the window system for. Resizing is
+    // The aspect lock has asked the window system for a size. Resizing is
     // asynchronous: the answer is the next resize event, whose size is kept
     // even when the window manager granted something else, so the lock never
     // asks twice in a row.
-    std::optional<ClientSize> m_pendingLockSize;
+    bool m_awaitingLockAnswer = false;
 };
