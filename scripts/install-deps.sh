@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
-  xvfb xauth locales
+  xvfb xauth locales fonts-dejavu-core
 )
 
 missing=()
