@@ -2,7 +2,7 @@
 // the gradient, and a full recompilation against a bare legacy-GL compile loop.
 #include "curve/curve_model.h"
 #include "curve/gradient.h"
-#include "support/bench_gl_context.h"
+#include "support/offscreen_gl_context.h"
 #include "support/start_up_curve.h"
 
 #include <GL/gl.h>
@@ -72,9 +72,9 @@ void BM_Gradient12566(benchmark::State& state) {
 BENCHMARK(BM_Gradient12566);
 
 void Recompile(benchmark::State& state, bool ribbon) {
-    BenchGLContext gl;
-    if (!gl.valid()) {
-        state.SkipWithError("no GL context");
+    OffscreenGLContext gl;
+    if (gl.failure()) {
+        state.SkipWithError(gl.failure());
         return;
     }
     CurveModel model;
@@ -98,9 +98,9 @@ BENCHMARK(BM_RecompileRibbon)->Unit(benchmark::kMicrosecond);
 // The bare legacy-GL work of a recompilation: delete, generate and compile a
 // list of precomputed vertices and colours.
 void BareCompile(benchmark::State& state, bool ribbon) {
-    BenchGLContext gl;
-    if (!gl.valid()) {
-        state.SkipWithError("no GL context");
+    OffscreenGLContext gl;
+    if (gl.failure()) {
+        state.SkipWithError(gl.failure());
         return;
     }
     CurveModel model;

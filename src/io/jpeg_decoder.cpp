@@ -1,8 +1,7 @@
 #include "io/jpeg_decoder.h"
 
-#include <cerrno>
 #include <csetjmp>
-#include <cstring>
+#include <cstdio>
 
 #include <jpeglib.h>
 
@@ -11,14 +10,11 @@ namespace {
 struct ErrorManager {
     jpeg_error_mgr base; // first, so libjpeg's pointer is also ours
     std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
 };
 
 // libjpeg's default ends the process; return to the call that failed instead.
 [[noreturn]] void ReturnToCaller(j_common_ptr info) {
-    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-    (*info->err->format_message)(info, errors->message);
-    std::longjmp(errors->jump, 1);
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
 void IgnoreMessage(j_common_ptr, int) {}
@@ -32,7 +28,6 @@ struct JpegDecoder::State {
     bool created = false;
     bool started = false;
     std::vector<std::uint8_t> scanline;
-    std::string lastError;
 };
 
 // The functions that call into libjpeg keep no C++ objects with destructors
@@ -42,7 +37,6 @@ JpegDecoder::JpegDecoder(const std::string& path) : m_state(std::make_unique<Sta
     State& s = *m_state;
     s.file = std::fopen(path.c_str(), "rb");
     if (!s.file) {
-        s.lastError = std::strerror(errno);
         m_errorCode = 1;
         return;
     }
@@ -50,7 +44,6 @@ JpegDecoder::JpegDecoder(const std::string& path) : m_state(std::make_unique<Sta
     s.errors.base.error_exit = ReturnToCaller;
     s.errors.base.emit_message = IgnoreMessage;
     if (setjmp(s.errors.jump)) {
-        s.lastError = s.errors.message;
         m_errorCode = 2;
         return;
     }
@@ -76,7 +69,6 @@ int JpegDecoder::beginDecoding() {
     if (m_errorCode != 0)
         return m_errorCode;
     if (setjmp(s.errors.jump)) {
-        s.lastError = s.errors.message;
         m_errorCode = 3;
         return m_errorCode;
     }
@@ -98,16 +90,12 @@ int JpegDecoder::components() const {
 int JpegDecoder::bytesPerPixel() const {
     return components();
 }
-const std::string& JpegDecoder::lastError() const {
-    return m_state->lastError;
-}
 
 int JpegDecoder::decodeScanline(const std::uint8_t*& pixels, std::size_t& length) {
     State& s = *m_state;
     if (m_errorCode != 0 || !s.started || s.info.output_scanline >= s.info.output_height)
         return 1;
     if (setjmp(s.errors.jump)) {
-        s.lastError = s.errors.message;
         m_errorCode = 4;
         return m_errorCode;
     }

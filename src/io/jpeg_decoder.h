@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +31,6 @@ public:
     // 0 while it delivers the next scanline (top row first) in `pixels` and
     // `length`; non-zero when the picture is complete or decoding failed.
     int decodeScanline(const std::uint8_t*& pixels, std::size_t& length);
-
-    // The last error in words, for diagnostics.
-    const std::string& lastError() const;
 
 private:
     struct State;

@@ -3,8 +3,13 @@
 #include "ui/owned_dialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+
+std::string ToLocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 std::optional<QString> AskForFile(QWidget* parent, const FileDialogRequest& request) {
     QFileDialog dialog(parent);

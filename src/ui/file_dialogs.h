@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -20,6 +21,9 @@ struct FileDialogRequest {
 // becomes the current directory, so a scene and the picture it names by
 // bare file name are found together.
 std::optional<QString> AskForFile(QWidget* parent, const FileDialogRequest& request);
+
+// A chosen path in the local 8-bit file-name encoding, for opening the file.
+std::string ToLocalPath(const QString& path);
 
 using FileChooser =
     std::function<std::optional<QString>(QWidget* parent, const FileDialogRequest&)>;

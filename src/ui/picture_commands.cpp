@@ -8,7 +8,6 @@
 #include "ui/wait_cursor.h"
 
 #include <QDir>
-#include <QFile>
 
 void CVorla3DDlg::ExportPicture() {
     const std::optional<QString> path =
@@ -21,7 +20,7 @@ void CVorla3DDlg::ExportPicture() {
     // again, unswapped, and read that.
     FileResult result{false, "there is no render window to take the picture from"};
     if (RedrawWithoutSwap())
-        result = WriteBitmapFile(QFile::encodeName(*path).toStdString(), renderWindow.clientWidth,
+        result = WriteBitmapFile(ToLocalPath(*path), renderWindow.clientWidth,
                                  renderWindow.clientHeight);
     if (!result.ok)
         ReportWriteFailure(*path, result.error);
@@ -37,8 +36,7 @@ void CVorla3DDlg::ChooseBackgroundImage() {
     const WaitCursor wait;
     // Recorded by bare name when the picture lies in the current directory.
     const std::string local =
-        RelativeToDirectory(QFile::encodeName(*path).toStdString(),
-                            QFile::encodeName(QDir::currentPath()).toStdString());
+        RelativeToDirectory(ToLocalPath(*path), ToLocalPath(QDir::currentPath()));
     MakeRenderContextCurrent();
     LoadBackgroundTexture(local);
     ApplySettings();

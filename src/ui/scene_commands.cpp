@@ -9,7 +9,6 @@
 #include "ui/form/number_text.h"
 #include "ui/owned_dialog.h"
 
-#include <QFile>
 #include <QMessageBox>
 
 #include <cmath>
@@ -19,10 +18,6 @@ namespace {
 const FileDialogRequest kSceneFileDialog{FileDialogRequest::Mode::Save,
                                          QStringLiteral("Vorla 3D save file (*.vorla)"),
                                          QStringLiteral("vorla")};
-
-std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 // A width from a file as the integer field shows it: cut toward zero, and 0
 // (shown as 1) for what no integer holds.
@@ -74,7 +69,7 @@ void CVorla3DDlg::SaveScene() {
     const std::optional<QString> path = chooseFile(this, kSceneFileDialog);
     if (!path)
         return;
-    const FileResult result = WriteSceneFile(sceneRecord, LocalPath(*path));
+    const FileResult result = WriteSceneFile(sceneRecord, ToLocalPath(*path));
     if (!result.ok)
         ReportWriteFailure(*path, result.error);
 }
@@ -85,7 +80,7 @@ void CVorla3DDlg::LoadScene() {
     FileDialogRequest request = kSceneFileDialog;
     request.mode = FileDialogRequest::Mode::Open;
     const std::optional<QString> path = chooseFile(this, request);
-    if (!path || !ReadSceneFile(sceneRecord, LocalPath(*path)))
+    if (!path || !ReadSceneFile(sceneRecord, ToLocalPath(*path)))
         return; // unreadable or short files change nothing, silently
 
     const SceneFileRecord& r = sceneRecord;

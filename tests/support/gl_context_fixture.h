@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
+#include "support/offscreen_gl_context.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +10,13 @@
 // offscreen surface with the program's surface format.
 class GLContextTest : public testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override {
+        m_gl = std::make_unique<OffscreenGLContext>();
+        ASSERT_EQ(m_gl->failure(), nullptr) << m_gl->failure();
+    }
+    void TearDown() override { m_gl.reset(); }
 
-    std::unique_ptr<QOffscreenSurface> m_surface;
-    std::unique_ptr<QOpenGLContext> m_context;
+    std::unique_ptr<OffscreenGLContext> m_gl;
 };
 
 // Reads GL's error flag and clears it.

@@ -22,16 +22,9 @@ protected:
         ResizeRenderWindow(640, 480);
     }
     void TearDown() override {
-        dialog().chooseFile = AskForFile;
-        QDir::setCurrent(m_startDirectory);
+        SettingsDialogTest::TearDown();
         backgroundState.hasImage = false;
         ResizeRenderWindow(640, 480);
-    }
-
-    static void AnswerFilesWith(const std::string& path) {
-        dialog().chooseFile = [path](QWidget*, const FileDialogRequest&) {
-            return std::optional<QString>(QString::fromStdString(path));
-        };
     }
 
     static void ResizeRenderWindow(int width, int height) {
@@ -50,8 +43,6 @@ protected:
         for (QCheckBox* box : {dialog().axisCheckX, dialog().axisCheckY, dialog().axisCheckZ})
             QTest::mouseClick(box, Qt::LeftButton);
     }
-
-    QString m_startDirectory = QDir::currentPath();
 };
 
 std::uint32_t U32(const std::string& bytes, std::size_t at) {

@@ -16,20 +16,6 @@
 
 namespace {
 
-// Answers the file dialogs with `path` and counts how often it was asked.
-struct FileAnswer {
-    QString path;
-    int asked = 0;
-};
-
-void AnswerFilesWith(FileAnswer& answer) {
-    SettingsDialogTest::dialog().chooseFile = [&answer](QWidget*, const FileDialogRequest&) {
-        ++answer.asked;
-        return answer.path.isEmpty() ? std::optional<QString>()
-                                     : std::optional<QString>(answer.path);
-    };
-}
-
 SceneFileRecord ReadRecord(const std::string& path) {
     SceneFileRecord record;
     EXPECT_TRUE(ReadSceneFile(record, path));
@@ -40,14 +26,7 @@ void WriteRecord(const SceneFileRecord& record, const std::string& path) {
     ASSERT_TRUE(WriteSceneFile(record, path).ok);
 }
 
-class SceneCommandsTest : public SettingsDialogTest {
-protected:
-    void TearDown() override {
-        dialog().chooseFile = AskForFile;
-        QDir::setCurrent(m_startDirectory);
-    }
-    QString m_startDirectory = QDir::currentPath();
-};
+using SceneCommandsTest = SettingsDialogTest;
 
 } // namespace
 

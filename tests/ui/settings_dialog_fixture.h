@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -34,6 +35,31 @@ public:
     }
 
     static void TearDownTestSuite() { s_dialog.reset(); }
+
+    // Commands that ask for files get the real dialog and the starting folder back.
+    void TearDown() override {
+        dialog().chooseFile = AskForFile;
+        QDir::setCurrent(m_startDirectory);
+    }
+
+    // Answers the file commands' dialogs with `path` (Cancel when it is empty)
+    // and counts how often they asked.
+    struct FileAnswer {
+        QString path;
+        int asked = 0;
+    };
+    static void AnswerFilesWith(FileAnswer& answer) {
+        dialog().chooseFile = [&answer](QWidget*, const FileDialogRequest&) {
+            ++answer.asked;
+            return answer.path.isEmpty() ? std::optional<QString>()
+                                         : std::optional<QString>(answer.path);
+        };
+    }
+    static void AnswerFilesWith(const std::string& path) {
+        dialog().chooseFile = [path](QWidget*, const FileDialogRequest&) {
+            return std::optional<QString>(QString::fromStdString(path));
+        };
+    }
 
     void SetUp() override {
         if (!dialog().isVisible()) {
@@ -60,6 +86,7 @@ public:
             QTest::keyClicks(field, text);
     }
 
+    QString m_startDirectory = QDir::currentPath();
     static inline std::unique_ptr<CVorla3DDlg> s_dialog;
     static inline QWidget* s_initialFocus =
         nullptr; // where the focus was when the dialog first showed
