@@ -1,7 +1,8 @@
 // Files and images: exporting a 1920 x 1080 frame against a bare glReadPixels
 // and one file write of the same bytes; loading a 4000 x 3000 JPEG against a
-// bare jpeg_read_scanlines loop over the same file, with the mipmap build
-// reported on its own. Run under Xvfb with a screen of at least 1920 x 1080.
+// bare jpeg_read_scanlines loop over the same file; the whole background
+// load against bare decode, texture upload and mipmap generation. Run under Xvfb with a screen of
+// at least 1920 x 1080.
 #include "io/bitmap_file.h"
 #include "io/jpeg_decoder.h"
 #include "render/background_state.h"
@@ -15,12 +16,17 @@
 
 #include <QTest>
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
-#include <GL/glu.h>
+#include <GL/glext.h>
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -132,38 +138,101 @@ void BM_BareJpegReadScanlines4000x3000(benchmark::State& state) {
 }
 BENCHMARK(BM_BareJpegReadScanlines4000x3000)->Unit(benchmark::kMillisecond);
 
-void BM_MipmapBuild4000x3000(benchmark::State& state) {
-    if (!OpenWindowAt(640, 480)) {
-        state.SkipWithError("no render window");
-        return;
+// Peak resident memory of one piece of work above what was resident before
+// it. Writing 5 to clear_refs resets the process's high-water mark.
+class PeakMemory {
+public:
+    void start() {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        m_before = StatusKiB("VmRSS:");
     }
-    const auto picture = DecodeJpegFile(LargeJpeg());
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (auto _ : state) {
-        gluBuild2DMipmaps(GL_TEXTURE_2D, 3, picture->width, picture->height, GL_RGB,
-                          GL_UNSIGNED_BYTE, picture->rgb.data());
-        glFinish();
-    }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glDeleteTextures(1, &texture);
-}
-BENCHMARK(BM_MipmapBuild4000x3000)->Unit(benchmark::kMillisecond);
+    double stopMiB() const { return double(StatusKiB("VmHWM:") - m_before) / 1024.0; }
 
-// The whole background load: decode, texture and mipmaps.
-void BM_LoadBackgroundTexture4000x3000(benchmark::State& state) {
+private:
+    static long StatusKiB(const std::string& key) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind(key, 0) == 0)
+                return std::stol(line.substr(key.size()));
+        return 0;
+    }
+    long m_before = 0;
+};
+
+// The whole background load (decode, texture, mipmaps) against the bare
+// work: libjpeg into an uninitialised buffer, glTexImage2D and
+// glGenerateMipmap. Alternating, the order swapping each time; each side's
+// time and the peak memory one load adds.
+void BM_LoadBackgroundAgainstBare4000x3000(benchmark::State& state) {
     if (!OpenWindowAt(640, 480)) {
         state.SkipWithError("no render window");
         return;
     }
+    const std::string& path = LargeJpeg();
+    PairedTiming timing;
+    PeakMemory memory;
+    double programPeak = 0.0, barePeak = 0.0;
+    bool programFirst = true;
     for (auto _ : state) {
-        if (!LoadBackgroundTexture(LargeJpeg()))
-            state.SkipWithError("load failed");
-        glFinish();
+        const auto program = [&] {
+            memory.start();
+            const auto t0 = PairedTiming::Clock::now();
+            const bool loaded = LoadBackgroundTexture(path);
+            glFinish();
+            timing.addProgram(t0, PairedTiming::Clock::now());
+            programPeak = std::max(programPeak, memory.stopMiB());
+            DiscardBackgroundPicture();
+            if (!loaded)
+                state.SkipWithError("load failed");
+        };
+        const auto bare = [&] {
+            memory.start();
+            const auto t0 = PairedTiming::Clock::now();
+            std::FILE* file = std::fopen(path.c_str(), "rb");
+            jpeg_decompress_struct info{};
+            jpeg_error_mgr errors{};
+            info.err = jpeg_std_error(&errors);
+            jpeg_create_decompress(&info);
+            jpeg_stdio_src(&info, file);
+            jpeg_read_header(&info, TRUE);
+            jpeg_start_decompress(&info);
+            const std::size_t rowBytes = std::size_t(info.output_width) * 3;
+            const auto pixels =
+                std::make_unique_for_overwrite<std::uint8_t[]>(rowBytes * info.output_height);
+            while (info.output_scanline < info.output_height) {
+                JSAMPROW row = pixels.get() + std::size_t(info.output_scanline) * rowBytes;
+                jpeg_read_scanlines(&info, &row, 1);
+            }
+            GLuint texture = 0;
+            glGenTextures(1, &texture);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, GLsizei(info.output_width),
+                         GLsizei(info.output_height), 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.get());
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glFinish();
+            jpeg_finish_decompress(&info);
+            jpeg_destroy_decompress(&info);
+            std::fclose(file);
+            timing.addBare(t0, PairedTiming::Clock::now());
+            barePeak = std::max(barePeak, memory.stopMiB());
+            glDeleteTextures(1, &texture);
+        };
+        if (programFirst) {
+            program();
+            bare();
+        } else {
+            bare();
+            program();
+        }
+        programFirst = !programFirst;
     }
+    timing.report(state);
+    state.counters["program_peak_mib"] = programPeak;
+    state.counters["bare_peak_mib"] = barePeak;
 }
-BENCHMARK(BM_LoadBackgroundTexture4000x3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBackgroundAgainstBare4000x3000)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,11 +1,13 @@
-// The settings form's cost: a text change in a numeric field to the swapped
-// frame, against a bare recompilation plus a bare frame in the same loop; and
-// process start to the first frame on screen.
+// Inside the running window program against the same work in a plain process
+// without Qt (plain_window_work, on the same display): a field change to the
+// finished frame, and sampling plus display-list build. And process start to
+// the first frame on screen.
 #include "curve/curve_model.h"
 #include "render/gl_render_window.h"
 #include "render/render_window.h"
+#include "render/scene_apply.h"
 #include "render/scene_drawing.h"
-#include "support/paired_timing.h"
+#include "ui/control_ids.h"
 #include "ui/vorla3d_dlg.h"
 
 #include <QLineEdit>
@@ -15,14 +17,39 @@
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-void BM_FieldChangeToFrame(benchmark::State& state) {
+std::vector<double> RunPlainProcess(const char* mode, int width, int height, int iterations) {
+    const std::string command = std::string(PLAIN_WINDOW_WORK_PATH) + " " + mode + " " +
+                                std::to_string(width) + " " + std::to_string(height) + " " +
+                                std::to_string(iterations);
+    std::vector<double> times;
+    FILE* plain = popen(command.c_str(), "r");
+    if (!plain)
+        return times;
+    for (double ms; std::fscanf(plain, "%lf", &ms) == 1;)
+        times.push_back(ms);
+    pclose(plain);
+    return times;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// The running window program against the same work in a plain process
+// without Qt: rounds of each, alternating, each side's median per change.
+template <typename ProgramStep>
+void CompareWithPlainProcess(benchmark::State& state, const char* plainMode,
+                             ProgramStep programStep) {
     auto dialog = std::make_unique<CVorla3DDlg>();
     dialog->OnInitDialog();
     dialog->show();
@@ -30,31 +57,67 @@ void BM_FieldChangeToFrame(benchmark::State& state) {
         state.SkipWithError("no render window");
         return;
     }
-    GLRenderWindow* window = renderWindow.window.get();
-    QOpenGLContext* context = renderWindow.renderingContext.get();
-    PairedTiming timing;
-    bool swing = false;
+    while (renderWindow.framesShown == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    constexpr int kRounds = 6, kPerRound = 25;
+    std::vector<double> program, plain;
+    bool up = false;
     for (auto _ : state) {
-        swing = !swing;
-        const auto t0 = PairedTiming::Clock::now();
-        dialog->Edit(1020)->setText(swing ? QStringLiteral("3") : QStringLiteral("1.0"));
-        glFinish();
-        const auto t1 = PairedTiming::Clock::now();
-        // The bare work of the same change: the setter, the recompilation, one frame.
-        curveModel.SetFrequencies(swing ? 3.0 : 1.0, 2.0, 2.0);
-        RenderFrame();
-        context->swapBuffers(window);
-        glFinish();
-        timing.addProgram(t0, t1);
-        timing.addBare(t1, PairedTiming::Clock::now());
+        for (int round = 0; round < kRounds; ++round) {
+            for (int i = 0; i < kPerRound; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                up = !up;
+                programStep(*dialog, up);
+                const std::chrono::duration<double, std::milli> took =
+                    std::chrono::steady_clock::now() - start;
+                program.push_back(took.count());
+            }
+            const std::vector<double> times = RunPlainProcess(plainMode, renderWindow.clientWidth,
+                                                              renderWindow.clientHeight, kPerRound);
+            if (times.size() != kPerRound) {
+                state.SkipWithError("the plain process failed");
+                return;
+            }
+            plain.insert(plain.end(), times.begin(), times.end());
+        }
     }
-    timing.report(state);
+    state.counters["program_ms"] = Median(program);
+    state.counters["plain_ms"] = Median(plain);
+    state.counters["ratio"] = Median(program) / Median(plain);
     dialog.reset();
 }
-BENCHMARK(BM_FieldChangeToFrame)->Unit(benchmark::kMillisecond);
 
-// Wall time from starting the probe process to its first frame on screen.
+// A text change in the frequency field to the frame swapped onto the screen.
+void BM_FieldChangeToFrame(benchmark::State& state) {
+    CompareWithPlainProcess(state, "frame", [](CVorla3DDlg& dialog, bool up) {
+        const std::uint64_t shown = renderWindow.framesShown;
+        dialog.Edit(ControlId::FrequencyX)->setText(up ? QStringLiteral("3") : QStringLiteral("1"));
+        while (renderWindow.framesShown == shown)
+            QCoreApplication::processEvents();
+        glFinish();
+    });
+}
+BENCHMARK(BM_FieldChangeToFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The curve's sampling and display list after a frequency change, inside the
+// running window program.
+void BM_SamplingAndListInProgram(benchmark::State& state) {
+    Scene scene;
+    CompareWithPlainProcess(state, "list", [&scene](CVorla3DDlg&, bool up) {
+        scene.frequency[0] = up ? 3.0 : 1.0;
+        MakeRenderContextCurrent();
+        ApplyToCurveModel(scene, curveModel);
+        curveModel.GetDisplayList(scene.ribbon);
+        glFinish();
+    });
+}
+BENCHMARK(BM_SamplingAndListInProgram)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Wall time from starting the probe process to its first frame on screen,
+// and its stages: loading and linking before main(), the Qt application, the
+// settings dialog, and showing the windows up to the first frame.
 void BM_StartToFirstFrame(benchmark::State& state) {
+    double beforeMain = 0.0, application = 0.0, dialog = 0.0, firstFrame = 0.0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         FILE* probe = popen(STARTUP_PROBE_PATH " 2>/dev/null", "r");
@@ -62,9 +125,10 @@ void BM_StartToFirstFrame(benchmark::State& state) {
             state.SkipWithError("cannot start the probe");
             return;
         }
-        char line[64] = {};
-        const bool ok =
-            std::fgets(line, sizeof line, probe) && std::string(line) == "first-frame\n";
+        long long mainNs = 0;
+        double stages[3] = {};
+        const bool ok = std::fscanf(probe, "first-frame %lld %lf %lf %lf", &mainNs, &stages[0],
+                                    &stages[1], &stages[2]) == 4;
         const auto t1 = std::chrono::steady_clock::now();
         pclose(probe);
         if (!ok) {
@@ -72,7 +136,16 @@ void BM_StartToFirstFrame(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        beforeMain += double(mainNs - t0.time_since_epoch().count()) / 1e6;
+        application += stages[0];
+        dialog += stages[1];
+        firstFrame += stages[2];
     }
+    const double n = double(state.iterations());
+    state.counters["before_main_ms"] = beforeMain / n;
+    state.counters["application_ms"] = application / n;
+    state.counters["dialog_ms"] = dialog / n;
+    state.counters["show_to_frame_ms"] = firstFrame / n;
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -34,7 +34,7 @@ bool LoadBackgroundTexture(const std::string& path) {
     GLint maxSize = 2048;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     // Larger pictures decode at the size the texture can take.
-    const std::unique_ptr<DecodedPicture> picture = DecodeJpegFile(path, maxSize);
+    std::unique_ptr<DecodedPicture> picture = DecodeJpegFile(path, maxSize);
     if (!picture) {
         DiscardBackgroundPicture();
         return false;
@@ -56,6 +56,9 @@ bool LoadBackgroundTexture(const std::string& path) {
         // At the picture's own size, mipmaps made by the GL.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, picture->width, picture->height, 0, GL_RGB,
                      GL_UNSIGNED_BYTE, picture->rgb.data());
+        // The GL holds its own copy now: freeing ours first keeps the
+        // decoded pixels and the smaller levels from being resident together.
+        picture->rgb = {};
         glGenerateMipmap(GL_TEXTURE_2D);
     } else {
         gluBuild2DMipmaps(GL_TEXTURE_2D, 3, picture->width, picture->height, GL_RGB,
