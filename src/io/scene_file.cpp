@@ -71,11 +71,47 @@ void StoreSceneInRecord(const Scene& scene, SceneFileRecord& r) {
     r.hasImage = scene.hasImage && !scene.imagePath.empty() && StoreImagePath(r, scene.imagePath);
 }
 
+std::string SceneRecordProblem(const SceneFileRecord& record) {
+    static constexpr const char* kAxes[] = {"x", "y", "z"};
+    const auto notFinite = [](const char* what, const char* axis) {
+        return std::string("it is not a scene file: its ") + what + (*axis ? " on " : "") + axis +
+               " is not a finite number";
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(record.amplitude[i]))
+            return notFinite("amplitude", kAxes[i]);
+        if (!std::isfinite(record.frequency[i]))
+            return notFinite("frequency", kAxes[i]);
+        if (!std::isfinite(record.phase[i]))
+            return notFinite("phase", kAxes[i]);
+        if (record.axisEnabled[i] > 1)
+            return std::string("it is not a scene file: its switch for the ") + kAxes[i] +
+                   " axis is " + std::to_string(record.axisEnabled[i]) + ", not 0 or 1";
+    }
+    const std::pair<const char*, double> view[] = {{"rotation about x", record.rotationX},
+                                                   {"rotation about y", record.rotationY},
+                                                   {"rotation about z", record.rotationZ},
+                                                   {"distance", record.distance},
+                                                   {"curve width", record.curveWidth}};
+    for (const auto& [what, value] : view)
+        if (!std::isfinite(value))
+            return notFinite(what, "");
+    const std::pair<const char*, std::uint8_t> switches[] = {{"ribbon", record.ribbon},
+                                                             {"picture", record.hasImage}};
+    for (const auto& [what, value] : switches)
+        if (value > 1)
+            return std::string("it is not a scene file: its ") + what + " switch is " +
+                   std::to_string(value) + ", not 0 or 1";
+    return {};
+}
+
 SceneReadResult ReadScene(const std::string& path) {
     SceneFileRecord record;
     FileResult read = ReadSceneRecord(record, path);
     if (!read.ok)
         return {std::nullopt, std::move(read.error)};
+    if (std::string problem = SceneRecordProblem(record); !problem.empty())
+        return {std::nullopt, std::move(problem)};
     return {SceneFromRecord(record), {}};
 }
 

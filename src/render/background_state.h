@@ -11,6 +11,7 @@ struct BackgroundState {
     std::int32_t imageWidth = 0;
     std::int32_t imageHeight = 0;
     std::string imagePath; // local 8-bit encoding; empty or a bare file name
+    std::string imageFile; // the loaded picture's file, absolute, for copying it
 };
 
 extern BackgroundState backgroundState;

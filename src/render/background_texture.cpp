@@ -1,6 +1,6 @@
 #include "render/background_texture.h"
 
-#include "io/jpeg_decoder.h"
+#include "io/picture_file.h"
 #include "render/background_state.h"
 
 #define GL_GLEXT_PROTOTYPES
@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -30,15 +31,18 @@ void DiscardBackgroundPicture() {
     backgroundState.hasImage = false;
 }
 
-bool LoadBackgroundTexture(const std::string& path) {
+bool LoadBackgroundTexture(const std::string& path, std::string* whyNot) {
     GLint maxSize = 2048;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     // Larger pictures decode at the size the texture can take.
-    std::unique_ptr<DecodedPicture> picture = DecodeJpegFile(path, maxSize);
-    if (!picture) {
+    PictureFileResult decoded = DecodePictureFile(path, maxSize);
+    if (!decoded.picture) {
+        if (whyNot)
+            *whyNot = std::move(decoded.error);
         DiscardBackgroundPicture();
         return false;
     }
+    std::unique_ptr<DecodedPicture> picture = std::move(decoded.picture);
 
     // The new texture replaces the old one, shown or merely kept loaded.
     if (backgroundState.texture != 0)
@@ -71,5 +75,7 @@ bool LoadBackgroundTexture(const std::string& path) {
     backgroundState.imageHeight = picture->sourceHeight;
     // Only a bare file name is kept, so that scene files name no other folder.
     backgroundState.imagePath = path.find('/') == std::string::npos ? path : std::string();
+    std::error_code error;
+    backgroundState.imageFile = std::filesystem::absolute(path, error).lexically_normal().string();
     return true;
 }

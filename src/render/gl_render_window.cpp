@@ -1,8 +1,9 @@
 #include "render/gl_render_window.h"
 
+#include "curve/curve_model.h"
 #include "render/background_state.h"
 #include "render/render_window.h"
-#include "render/view_state.h"
+#include "render/view_control.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -10,12 +11,14 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double kKeyStep = 0.2;     // degrees per arrow-key press, repeats included
-constexpr double kDragDivisor = 5.0; // pointer pixels per degree
-constexpr double kWheelStep = 2.0;   // model units per wheel message
+constexpr double kKeyStep = 0.2;      // degrees per arrow-key press, repeats included
+constexpr double kShiftKeyStep = 5.0; // with Shift held
+constexpr double kDragDivisor = 5.0;  // pointer pixels per degree
+constexpr double kWheelStep = 2.0;    // model units per wheel message
 } // namespace
 
 GLRenderWindow::GLRenderWindow() {
@@ -72,21 +75,27 @@ void GLRenderWindow::exposeEvent(QExposeEvent*) {
 void GLRenderWindow::resizeEvent(QResizeEvent* event) {
     const qreal ratio = devicePixelRatio();
     handleSize({qRound(event->size().width() * ratio), qRound(event->size().height() * ratio)});
+    // A grown window shows its new part at once, at the new viewport.
+    requestUpdate();
 }
 
 void GLRenderWindow::keyPressEvent(QKeyEvent* event) {
+    const double step = event->modifiers() & Qt::ShiftModifier ? kShiftKeyStep : kKeyStep;
     switch (event->key()) {
     case Qt::Key_Up:
-        viewState.rotationX += kKeyStep;
+        viewState.rotationX += step;
         break;
     case Qt::Key_Down:
-        viewState.rotationX -= kKeyStep;
+        viewState.rotationX -= step;
         break;
     case Qt::Key_Right:
-        viewState.rotationY += kKeyStep;
+        viewState.rotationY += step;
         break;
     case Qt::Key_Left:
-        viewState.rotationY -= kKeyStep;
+        viewState.rotationY -= step;
+        break;
+    case Qt::Key_Home:
+        ResetView(viewState);
         break;
     default:
         break;
@@ -130,13 +139,21 @@ void GLRenderWindow::wheelEvent(QWheelEvent* event) {
         return;
     }
     const int sign = (delta.y() > 0) - (delta.y() < 0);
-    viewState.distance += kWheelStep * sign;
+    // Closer in, the camera would pass into the curve: the wheel stops there.
+    const double closest = ClosestViewDistance(curveModel);
+    double distance = viewState.distance + kWheelStep * sign;
+    if (sign > 0 && distance > closest)
+        distance = std::max(viewState.distance, closest);
+    viewState.distance = distance;
     DrawScene();
 }
 
 void GLRenderWindow::closeEvent(QCloseEvent* event) {
-    // Closing the render window ends the program; the window itself stays
-    // until the process ends.
+    // Closing the render window ends the program (once the settings window
+    // agrees); the window itself stays until the process ends.
     event->ignore();
-    QCoreApplication::exit(0);
+    if (renderWindow.closeRequested)
+        renderWindow.closeRequested();
+    else
+        QCoreApplication::exit(0);
 }

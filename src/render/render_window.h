@@ -23,6 +23,9 @@ struct RenderWindow {
     std::int32_t lastPointerY = 0;
     std::uint64_t framesDrawn = 0; // DrawScene calls that drew, for tests and benchmarks
     std::uint64_t framesShown = 0; // of those, the ones swapped onto the screen
+    // Closing the window asks this whether and how to end; without it the
+    // program ends at once.
+    std::function<void()> closeRequested;
 };
 
 extern RenderWindow renderWindow;

@@ -1,5 +1,7 @@
 #include "scene/scene.h"
 
+#include <cmath>
+
 std::array<float, 3> ColourComponents(std::uint32_t colour) {
     return {float((colour & 0xFF) / 255.0), float(((colour >> 8) & 0xFF) / 255.0),
             float(((colour >> 16) & 0xFF) / 255.0)};
@@ -17,4 +19,26 @@ CurveInputs CurveInputsOf(const Scene& scene) {
         .gradientRepeat = scene.gradientRepeat,
         .curveWidth = scene.curveWidth,
     };
+}
+
+namespace {
+
+bool SameNumber(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+bool SameNumbers(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return SameNumber(a[0], b[0]) && SameNumber(a[1], b[1]) && SameNumber(a[2], b[2]);
+}
+
+} // namespace
+
+bool SameContent(const Scene& a, const Scene& b) {
+    return SameNumbers(a.amplitude, b.amplitude) && SameNumbers(a.frequency, b.frequency) &&
+           SameNumbers(a.phase, b.phase) && a.axisEnabled == b.axisEnabled &&
+           a.startColour == b.startColour && a.midColour == b.midColour &&
+           a.backgroundColour == b.backgroundColour && a.gradientRepeat == b.gradientRepeat &&
+           a.curveWidth == b.curveWidth && a.ribbon == b.ribbon && a.hasImage == b.hasImage &&
+           (!a.hasImage || (a.imagePath == b.imagePath && a.imageWidth == b.imageWidth &&
+                            a.imageHeight == b.imageHeight));
 }

@@ -51,3 +51,8 @@ CurveInputs CurveInputsOf(const Scene& scene);
 
 // Colour components as the curve takes them: byte / 255, in single precision.
 std::array<float, 3> ColourComponents(std::uint32_t colour);
+
+// Whether two scenes draw the same curve on the same background: every value
+// but the view (rotations and distance), which turning and zooming change
+// without changing the scene. Numbers compare by value, a NaN equal to a NaN.
+bool SameContent(const Scene& a, const Scene& b);

@@ -9,16 +9,26 @@
 #include "ui/control_ids.h"
 
 #include <QCheckBox>
+#include <QToolTip>
 
 void CVorla3DDlg::TogglePlay() {
     if (playing) {
-        SetItemText(ControlId::Play, QStringLiteral("Play"));
+        SetItemText(ControlId::Play, tr("Play"));
         playing = false;
         animationTimer.stop();
         return;
     }
+    if (!rotateCheckX->isChecked() && !rotateCheckY->isChecked() && !rotateCheckZ->isChecked()) {
+        // It plays, but spins about nothing until an axis is ticked: say so
+        // beside the button, without stopping the user.
+        const QString hint = tr("Tick an axis (X, Y or Z) beside Play to spin the curve about it.");
+        if (showMessage)
+            showMessage(this, hint);
+        else if (QWidget* button = Item(ControlId::Play))
+            QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), hint, button);
+    }
     animationTimer.start(AnimationInterval(speedSlider->value()));
-    SetItemText(ControlId::Play, QStringLiteral("Pause"));
+    SetItemText(ControlId::Play, tr("Pause"));
     playing = true;
 }
 

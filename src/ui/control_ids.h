@@ -62,5 +62,9 @@ inline constexpr int KnotWindow = 40001;
 inline constexpr int TubeView = 40002;
 inline constexpr int ExportModel = 40003;
 inline constexpr int ExportDiagram = 40004;
+inline constexpr int SaveAs = 40005;
+inline constexpr int OpenRecent = 40006; // the submenu's own action
+inline constexpr int ResetView = 40007;
+inline constexpr int KeysHelp = 40008;
 inline constexpr int FirstPreset = 40100; // preset i is FirstPreset + i
 } // namespace MenuId

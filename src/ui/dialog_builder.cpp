@@ -5,6 +5,7 @@
 #include "ui/up_down_control.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -22,8 +24,13 @@ bool Has(const ControlTemplate& control, std::uint16_t style) {
     return (control.styles & style) != 0;
 }
 
+// The template's texts are the untranslated source; the window shows them
+// translated, in the settings window's context.
 QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (text.empty())
+        return {};
+    const std::string source(text);
+    return QCoreApplication::translate("CVorla3DDlg", source.c_str());
 }
 
 QWidget* CreateWidget(QWidget* parent, const ControlTemplate& control) {
@@ -68,10 +75,21 @@ QWidget* CreateWidget(QWidget* parent, const ControlTemplate& control) {
     return nullptr;
 }
 
+// The widest text a read-only label field shows: a colour's components.
+constexpr const char* kWidestLabelText = "R: 255, G: 255, B: 255";
+
+// The largest point size, not above `font`'s, at which `fits` holds.
+QFont LargestFitting(QFont font, const std::function<bool(const QFont&)>& fits) {
+    while (!fits(font) && font.pointSizeF() > 6.0)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
+
 // Templates were measured against a narrower font than the platform's: let a
 // label or check box whose text does not fit grow to its text, to the right
-// where that is free and to the left otherwise; shrink a push button's font
-// until its text fits.
+// where that is free and to the left otherwise. Push buttons share the one
+// font size at which every button's text fits; read-only label fields take
+// the size at which the widest text they show fits whole.
 void FitTexts(const std::vector<std::pair<const ControlTemplate*, QWidget*>>& built) {
     auto occupied = [&](const QWidget* self, const QRect& area) {
         for (const auto& [control, widget] : built) {
@@ -83,6 +101,8 @@ void FitTexts(const std::vector<std::pair<const ControlTemplate*, QWidget*>>& bu
         }
         return false;
     };
+    std::vector<QPushButton*> buttons;
+    qreal buttonPoints = 1000.0;
     for (const auto& [control, widget] : built) {
         if (control->kind == ControlKind::StaticText || control->kind == ControlKind::CheckBox) {
             const int needed = widget->sizeHint().width();
@@ -97,12 +117,25 @@ void FitTexts(const std::vector<std::pair<const ControlTemplate*, QWidget*>>& bu
             widget->setGeometry(grown);
         } else if (control->kind == ControlKind::PushButton) {
             auto* button = static_cast<QPushButton*>(widget);
-            QFont font = button->font();
-            while (button->sizeHint().width() > button->width() && font.pointSizeF() > 6.0) {
-                font.setPointSizeF(font.pointSizeF() - 0.5);
-                button->setFont(font);
-            }
+            buttons.push_back(button);
+            const QFont fitting = LargestFitting(button->font(), [button](const QFont& font) {
+                QPushButton probe(button->text());
+                probe.setFont(font);
+                return probe.sizeHint().width() <= button->width();
+            });
+            buttonPoints = std::min(buttonPoints, fitting.pointSizeF());
+        } else if (control->kind == ControlKind::Edit && Has(*control, ControlStyle::ReadOnly)) {
+            const int room = widget->contentsRect().width() - 6; // the frame's text margins
+            widget->setFont(LargestFitting(widget->font(), [room](const QFont& font) {
+                return QFontMetrics(font).horizontalAdvance(QLatin1String(kWidestLabelText)) <=
+                       room;
+            }));
         }
+    }
+    for (QPushButton* button : buttons) {
+        QFont font = button->font();
+        font.setPointSizeF(buttonPoints);
+        button->setFont(font);
     }
 }
 

@@ -39,9 +39,11 @@ void CVorla3DDlg::ExportPicture() {
 }
 
 void CVorla3DDlg::ChooseBackgroundImage() {
-    const std::optional<QString> path = chooseFile(
-        this, {FileDialogRequest::Mode::Open,
-               QStringLiteral("JPEG Interchange Format (*.jpg *.jpeg)"), QStringLiteral("jpg")});
+    const std::optional<QString> path =
+        chooseFile(this, {FileDialogRequest::Mode::Open,
+                          tr("Pictures (*.jpg *.jpeg *.png);;JPEG Interchange Format (*.jpg "
+                             "*.jpeg);;PNG picture (*.png)"),
+                          QStringLiteral("jpg")});
     if (!path)
         return;
     const WaitCursor wait;
@@ -49,7 +51,10 @@ void CVorla3DDlg::ChooseBackgroundImage() {
     const std::string local =
         RelativeToDirectory(ToLocalPath(*path), ToLocalPath(QDir::currentPath()));
     MakeRenderContextCurrent();
-    LoadBackgroundTexture(local);
+    std::string why;
+    if (!LoadBackgroundTexture(local, &why))
+        ShowMessage(tr("Could not load the picture \"%1\":\n%2")
+                        .arg(QDir::toNativeSeparators(*path), QString::fromLocal8Bit(why.c_str())));
     ApplySettings();
     // The window takes the new picture's proportions once this command is done.
     if (GLRenderWindow* window = renderWindow.window.get())

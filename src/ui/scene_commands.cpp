@@ -1,8 +1,9 @@
-// File > Save and File > Load: the scene file.
+// File > Save, Save As, Load and Open Recent: the scene file.
 #include "ui/vorla3d_dlg.h"
 
 #include "ui/control_ids.h"
 
+#include "io/atomic_file.h"
 #include "io/scene_file.h"
 #include "render/background_state.h"
 #include "render/background_texture.h"
@@ -10,7 +11,15 @@
 #include "render/scene_apply.h"
 #include "ui/owned_dialog.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -18,54 +27,199 @@ const FileDialogRequest kSceneFileDialog{FileDialogRequest::Mode::Save,
                                          QStringLiteral("Vorla 3D save file (*.vorla)"),
                                          QStringLiteral("vorla")};
 
+constexpr int kRecentScenes = 8;
+const QString kRecentKey = QStringLiteral("recentScenes");
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Copies a picture beside a scene, atomically; a file of that name already
+// there is kept when it holds the same bytes and refused otherwise.
+std::string CopyPictureInto(const std::filesystem::path& picture,
+                            const std::filesystem::path& folder) {
+    const std::filesystem::path target = folder / picture.filename();
+    const std::vector<std::uint8_t> bytes = FileBytes(picture);
+    if (bytes.empty())
+        return "the picture \"" + picture.string() + "\" could not be read";
+    std::error_code error;
+    if (std::filesystem::exists(target, error)) {
+        if (FileBytes(target) == bytes)
+            return {};
+        return "a different file named \"" + picture.filename().string() +
+               "\" is already in that folder";
+    }
+    return WriteFileAtomically(target.string(), {std::span<const std::uint8_t>(bytes)});
+}
+
 } // namespace
 
 void CVorla3DDlg::ReportWriteFailure(const QString& path, const std::string& reason) {
-    QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("Vorla 3D"),
-        QStringLiteral("Could not write \"%1\":\n%2").arg(path, QString::fromLocal8Bit(reason)),
-        QMessageBox::Ok, this);
+    ShowMessage(
+        tr("Could not write \"%1\":\n%2").arg(path, QString::fromLocal8Bit(reason.c_str())));
+}
+
+void CVorla3DDlg::ShowMessage(const QString& message) {
+    if (showMessage) {
+        showMessage(this, message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vorla 3D"), message, QMessageBox::Ok,
+                    this);
     RunOwnedDialog(box);
 }
 
-void CVorla3DDlg::SaveScene() {
+bool CVorla3DDlg::SaveScene() {
+    if (m_scenePath.isEmpty())
+        return SaveSceneAs();
+    StoreSceneInRecord(FormScene(), sceneRecord);
+    return WriteSceneTo(m_scenePath);
+}
+
+bool CVorla3DDlg::SaveSceneAs() {
     // The values of the moment the command was chosen, before the dialog opens.
     StoreSceneInRecord(FormScene(), sceneRecord);
-
     const std::optional<QString> path = chooseFile(this, kSceneFileDialog);
     if (!path)
-        return;
-    const FileResult result = WriteSceneFile(sceneRecord, ToLocalPath(*path));
-    if (!result.ok)
-        ReportWriteFailure(*path, result.error);
+        return false;
+    return WriteSceneTo(*path);
+}
+
+bool CVorla3DDlg::WriteSceneTo(const QString& path) {
+    // The record holds the scene as it was when the command was chosen; only
+    // the picture's name is settled here.
+    const std::filesystem::path sceneFolder =
+        std::filesystem::path(ToLocalPath(QFileInfo(path).absolutePath()));
+
+    // The scene names its picture by bare file name in its own folder.
+    std::string pictureName;
+    if (backgroundState.hasImage && !backgroundState.imageFile.empty()) {
+        const std::filesystem::path picture(backgroundState.imageFile);
+        std::error_code error;
+        if (std::filesystem::equivalent(picture.parent_path(), sceneFolder, error)) {
+            pictureName = picture.filename().string();
+        } else {
+            switch (askPictureChoice(this, QString::fromLocal8Bit(picture.string().c_str()))) {
+            case PictureChoice::Cancel:
+                return false;
+            case PictureChoice::SaveWithout:
+                break;
+            case PictureChoice::CopyBeside:
+                if (const std::string copyError = CopyPictureInto(picture, sceneFolder);
+                    !copyError.empty()) {
+                    ReportWriteFailure(path, copyError);
+                    return false;
+                }
+                pictureName = picture.filename().string();
+                break;
+            }
+        }
+    }
+    sceneRecord.hasImage = !pictureName.empty() && StoreImagePath(sceneRecord, pictureName);
+    const FileResult result = WriteSceneFile(sceneRecord, ToLocalPath(path));
+    if (!result.ok) {
+        ReportWriteFailure(path, result.error);
+        return false;
+    }
+    // The scene's folder is where its bare picture name is found from now on.
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    if (!pictureName.empty()) {
+        backgroundState.imagePath = pictureName;
+        backgroundState.imageFile = (sceneFolder / pictureName).string();
+    }
+    MarkSceneSaved(QFileInfo(path).absoluteFilePath());
+    return true;
 }
 
 void CVorla3DDlg::LoadScene() {
     if (playing)
         TogglePlay();
+    if (!MaySetSceneAside())
+        return;
     FileDialogRequest request = kSceneFileDialog;
     request.mode = FileDialogRequest::Mode::Open;
     const std::optional<QString> path = chooseFile(this, request);
-    if (!path || !ReadSceneFile(sceneRecord, ToLocalPath(*path)))
-        return; // unreadable or short files change nothing, silently
+    if (path)
+        OpenScene(*path);
+}
+
+void CVorla3DDlg::OpenRecentScene(const QString& path) {
+    if (playing)
+        TogglePlay();
+    if (MaySetSceneAside())
+        OpenScene(path);
+}
+
+bool CVorla3DDlg::OpenScene(const QString& path) {
+    SceneFileRecord record;
+    FileResult read = ReadSceneRecord(record, ToLocalPath(path));
+    if (read.ok)
+        read.error = SceneRecordProblem(record);
+    if (!read.error.empty()) {
+        ShowMessage(
+            tr("Could not load \"%1\":\n%2")
+                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(read.error.c_str())));
+        return false; // nothing changes
+    }
+    sceneRecord = record;
+    // A picture the scene names lies beside it.
+    QDir::setCurrent(QFileInfo(path).absolutePath());
 
     const Scene scene = SceneFromRecord(sceneRecord);
+    QString pictureProblem;
     loadingScene = true;
     ShowScene(scene);
     if (scene.hasImage) {
-        // The picture lies beside the scene (the current directory is the
-        // scene's folder by now); a name that leads elsewhere counts as missing.
         MakeRenderContextCurrent();
-        if (IsBareFileName(scene.imagePath)) {
-            backgroundState.imagePath = scene.imagePath;
-            LoadBackgroundTexture(scene.imagePath);
-        } else {
+        std::string why;
+        if (!IsBareFileName(scene.imagePath)) {
             DiscardBackgroundPicture();
+            why = "it is not a file in the scene's folder";
+        } else if (LoadBackgroundTexture(scene.imagePath, &why)) {
+            backgroundState.imagePath = scene.imagePath;
         }
+        if (!why.empty())
+            pictureProblem = tr("The scene's background picture \"%1\" was not loaded:\n%2\n\n"
+                                "The rest of the scene was.")
+                                 .arg(QString::fromLocal8Bit(scene.imagePath.c_str()),
+                                      QString::fromLocal8Bit(why.c_str()));
     } else {
         backgroundState.hasImage = false; // a picture shown before stays loaded, hidden
     }
     ApplyToBackground(scene, backgroundState);
     loadingScene = false;
     ApplySettings();
+    MarkSceneSaved(QFileInfo(path).absoluteFilePath());
+    if (!pictureProblem.isEmpty())
+        ShowMessage(pictureProblem);
+    return true;
+}
+
+void CVorla3DDlg::RememberRecent(const QString& path) {
+    QSettings settings;
+    QStringList recent = settings.value(kRecentKey).toStringList();
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > kRecentScenes)
+        recent.removeLast();
+    settings.setValue(kRecentKey, recent);
+    RebuildRecentMenu();
+}
+
+void CVorla3DDlg::RebuildRecentMenu() {
+    if (!m_recentMenu)
+        return;
+    m_recentMenu->clear();
+    const QStringList recent = QSettings().value(kRecentKey).toStringList();
+    int number = 0;
+    for (const QString& path : recent) {
+        ++number;
+        QAction* action = m_recentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(number).arg(QFileInfo(path).fileName()));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setStatusTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] { OpenRecentScene(path); });
+    }
+    m_recentMenu->setEnabled(!recent.isEmpty());
 }

@@ -10,7 +10,7 @@
 #include "render/background_state.h"
 #include "render/render_window.h"
 #include "render/scene_apply.h"
-#include "render/view_state.h"
+#include "render/view_control.h"
 #include "ui/colour_swatch.h"
 #include "ui/form/colour_text.h"
 #include "ui/form/number_text.h"
@@ -20,6 +20,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 double ParseText(const QString& text) {
@@ -125,8 +127,8 @@ Scene CVorla3DDlg::FormScene() const {
     scene.startColour = startColourRef;
     scene.midColour = midColourRef;
     scene.backgroundColour = backgroundState.colour;
-    scene.gradientRepeat = GetDlgItemInt(ControlId::GradientRepeat);
-    scene.curveWidth = GetDlgItemInt(ControlId::CurveWidth);
+    scene.gradientRepeat = std::max(GetDlgItemInt(ControlId::GradientRepeat), 1);
+    scene.curveWidth = std::max(GetDlgItemInt(ControlId::CurveWidth), 1);
     scene.ribbon = IsChecked(ControlId::Ribbon);
     scene.rotationX = viewState.rotationX;
     scene.rotationY = viewState.rotationY;
@@ -168,6 +170,8 @@ void CVorla3DDlg::ApplySettings() {
     viewState.ribbon = scene.ribbon;
     if (knotWindow && knotWindow->isVisible())
         knotWindow->ShowAnalysis(AnalyzeKnot(KnotCurveOf(scene)));
+    setWindowModified(!SameContent(scene, m_savedScene));
+    MarkFieldProblems();
     ScheduleFrame();
 }
 
@@ -220,20 +224,30 @@ void CVorla3DDlg::StepField(int fieldId, int step) {
     SetDlgItemDouble(fieldId, ParseText(ItemText(fieldId)) + double(step));
 }
 
+// An empty or 0 repeat or width applies as 1 (FormScene reads it so) while
+// the user types; the field shows "1" once it loses focus that way.
 void CVorla3DDlg::OnRepeatChanged() {
-    if (GetDlgItemInt(ControlId::GradientRepeat) == 0)
-        SetDlgItemInt(ControlId::GradientRepeat,
-                      1); // raises this handler again, which applies with 1
     ApplySettings();
 }
 
 void CVorla3DDlg::OnWidthChanged() {
-    if (GetDlgItemInt(ControlId::CurveWidth) == 0)
-        SetDlgItemInt(ControlId::CurveWidth, 1);
     ApplySettings();
 }
 
+void CVorla3DDlg::ShowOneInEmptyField(int fieldId) {
+    if (GetDlgItemInt(fieldId) == 0)
+        SetDlgItemInt(fieldId, 1);
+}
+
 void CVorla3DDlg::NewScene() {
+    if (!MaySetSceneAside())
+        return;
     ResetSettings();
     ApplySettings();
+    MarkSceneSaved(QString());
+}
+
+void CVorla3DDlg::ResetView() {
+    ::ResetView(viewState);
+    DrawScene();
 }

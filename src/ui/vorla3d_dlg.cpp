@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,18 +27,22 @@
 
 namespace tmpl = settings_dialog_template;
 
-CVorla3DDlg::CVorla3DDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(
-        QString::fromUtf8(tmpl::kFrame.caption.data(), qsizetype(tmpl::kFrame.caption.size())));
+CVorla3DDlg::CVorla3DDlg(QWidget* parent)
+    : QDialog(parent), m_caption(QString::fromUtf8(tmpl::kFrame.caption.data(),
+                                                   qsizetype(tmpl::kFrame.caption.size()))) {
+    setWindowTitle(m_caption + QStringLiteral("[*]"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     animationTimer.setTimerType(Qt::PreciseTimer);
     BuildForm();
     DoDataExchange();
+    DescribeControls();
     ConnectMessageTable();
 }
 
-CVorla3DDlg::~CVorla3DDlg() = default;
+CVorla3DDlg::~CVorla3DDlg() {
+    renderWindow.closeRequested = nullptr; // it asks this dialog
+}
 
 // View and Presets sit before About, which the template puts last.
 void CVorla3DDlg::AddKnotMenus() {
@@ -51,6 +56,15 @@ void CVorla3DDlg::AddKnotMenus() {
     tube->setData(MenuId::TubeView);
     tube->setCheckable(true);
     connect(tube, &QAction::toggled, this, &CVorla3DDlg::SetTubeView);
+    view->addSeparator();
+    QAction* resetView = view->addAction(tr("&Reset view"));
+    resetView->setData(MenuId::ResetView);
+    resetView->setShortcut(QKeySequence(Qt::Key_Home));
+    connect(resetView, &QAction::triggered, this, &CVorla3DDlg::ResetView);
+    QAction* keys = view->addAction(tr("Keys and &mouse..."));
+    keys->setData(MenuId::KeysHelp);
+    keys->setShortcut(QKeySequence::HelpContents);
+    connect(keys, &QAction::triggered, this, &CVorla3DDlg::ShowKeysHelp);
 
     // The file exports follow Export picture... in the File menu.
     QAction* picture = MenuCommand(MenuId::ExportPicture);
@@ -76,6 +90,37 @@ void CVorla3DDlg::AddKnotMenus() {
             [this](QAction* action) { ApplyPreset(action->data().toInt() - MenuId::FirstPreset); });
 }
 
+// Save As and Open Recent join the template's File menu, and the file
+// commands get their usual keys.
+void CVorla3DDlg::AddFileCommands() {
+    QAction* save = MenuCommand(MenuId::Save);
+    QAction* load = MenuCommand(MenuId::Load);
+    auto* file = qobject_cast<QMenu*>(save->parent());
+    if (!file)
+        return;
+    const QList<QAction*> actions = file->actions();
+    auto* saveAs = new QAction(tr("Save &As..."), file);
+    saveAs->setData(MenuId::SaveAs);
+    file->insertAction(actions.value(actions.indexOf(save) + 1), saveAs);
+    connect(saveAs, &QAction::triggered, this, &CVorla3DDlg::SaveSceneAs);
+
+    m_recentMenu = new QMenu(tr("Open &Recent"), file);
+    m_recentMenu->menuAction()->setData(MenuId::OpenRecent);
+    file->insertMenu(actions.value(actions.indexOf(load) + 1), m_recentMenu);
+    RebuildRecentMenu();
+
+    const std::pair<int, QKeySequence> keys[] = {
+        {MenuId::New, QKeySequence::New},
+        {MenuId::Load, QKeySequence::Open},
+        {MenuId::Save, QKeySequence::Save},
+        {MenuId::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {MenuId::ExportPicture, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {MenuId::Exit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const auto& [id, key] : keys)
+        MenuCommand(id)->setShortcut(key);
+}
+
 void CVorla3DDlg::BuildForm() {
     QFont font = QApplication::font();
     font.setPointSize(tmpl::kFrame.fontPointSize);
@@ -88,6 +133,7 @@ void CVorla3DDlg::BuildForm() {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setNativeMenuBar(false); // the menu belongs to this window
     BuildMenu(m_menuBar, tmpl::kMenu);
+    AddFileCommands();
     AddKnotMenus();
     layout->setMenuBar(m_menuBar);
 
@@ -157,6 +203,10 @@ void CVorla3DDlg::ConnectMessageTable() {
             &CVorla3DDlg::ApplySettings);
     connect(Edit(ControlId::CurveWidth), &QLineEdit::textChanged, this,
             &CVorla3DDlg::OnWidthChanged);
+    connect(Edit(ControlId::CurveWidth), &QLineEdit::editingFinished, this,
+            [this] { ShowOneInEmptyField(ControlId::CurveWidth); });
+    connect(Edit(ControlId::GradientRepeat), &QLineEdit::editingFinished, this,
+            [this] { ShowOneInEmptyField(ControlId::GradientRepeat); });
     connect(MenuCommand(MenuId::Save), &QAction::triggered, this, &CVorla3DDlg::SaveScene);
     connect(MenuCommand(MenuId::ExportPicture), &QAction::triggered, this,
             &CVorla3DDlg::ExportPicture);
@@ -166,6 +216,11 @@ void CVorla3DDlg::ConnectMessageTable() {
     connect(MenuCommand(MenuId::New), &QAction::triggered, this, &CVorla3DDlg::NewScene);
     connect(Button(ControlId::Play), &QAbstractButton::clicked, this, &CVorla3DDlg::TogglePlay);
     connect(speedSlider, &TrackBar::releasedCapture, this, &CVorla3DDlg::OnSpeedReleased);
+    // Keys and clicks beside the handle change the speed at once too.
+    connect(speedSlider, &QSlider::valueChanged, this, [this] {
+        if (!speedSlider->isSliderDown())
+            OnSpeedReleased();
+    });
 }
 
 int CVorla3DDlg::DoModal() {
@@ -189,7 +244,9 @@ void CVorla3DDlg::OnInitDialog() {
     }
     ResetSettings();
     OpenRenderWindow(QStringLiteral("Vorla 3D | render window"), 640, 480, 16);
+    renderWindow.closeRequested = [this] { ExitProgram(); };
     ApplySettings();
+    MarkSceneSaved(QString());
 
     // Beside the render window rather than under it.
     if (renderWindow.window)
@@ -200,7 +257,8 @@ void CVorla3DDlg::OnInitDialog() {
 }
 
 void CVorla3DDlg::ExitProgram() {
-    QCoreApplication::exit(0);
+    if (MaySetSceneAside())
+        quitProgram();
 }
 
 void CVorla3DDlg::ShowAbout() {

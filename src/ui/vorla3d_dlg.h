@@ -5,6 +5,7 @@
 #include "ui/dialog_builder.h"
 #include "ui/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -25,12 +26,18 @@ struct DiagramExportOptions {
     bool numbers;
 };
 enum class FusedChoice { UseCleanRadius, ExportAnyway, Cancel };
+enum class UnsavedChoice { Save, Discard, Cancel };
+enum class PictureChoice { CopyBeside, SaveWithout, Cancel };
 
 // The export commands' questions, as small dialogs; tests answer in their place.
 std::optional<ModelExportOptions> AskModelOptions(QWidget* parent, const ModelExportOptions& last);
 std::optional<DiagramExportOptions> AskDiagramOptions(QWidget* parent,
                                                       const DiagramExportOptions& last);
 FusedChoice AskAboutFusedStrands(QWidget* parent, const QString& message, double cleanRadiusMm);
+// "Save changes to the scene?" with Save, Discard and Cancel.
+UnsavedChoice AskAboutUnsavedChanges(QWidget* parent);
+// The scene's background picture lies in another folder than the scene.
+PictureChoice AskAboutPictureElsewhere(QWidget* parent, const QString& pictureName);
 
 class ColourSwatch;
 class KnotWindow;
@@ -38,6 +45,7 @@ class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class TrackBar;
@@ -75,6 +83,7 @@ public:
     void ShowScene(const Scene& scene);
     void OnRepeatChanged();
     void OnWidthChanged();
+    void ShowOneInEmptyField(int fieldId);
     void StepField(int fieldId, int step);
     void SetDlgItemDouble(int fieldId, double value);
     void ChooseStartColour();
@@ -83,8 +92,24 @@ public:
     void TogglePlay();
     void OnSpeedReleased();
     void OnAnimationTimer();
-    void SaveScene();
+    // Save writes to the scene's own file once it has one; Save As asks.
+    // Both are true when the scene was written.
+    bool SaveScene();
+    bool SaveSceneAs();
     void LoadScene();
+    // Opens a scene file: false, with a message naming it and the reason,
+    // when it holds no scene (nothing changes then).
+    bool OpenScene(const QString& path);
+    void OpenRecentScene(const QString& path);
+    // Unsaved changes: what the scene holds now differs from what was last
+    // saved, loaded or made new (the view does not count).
+    bool HasUnsavedChanges() const;
+    // Before the scene is ended or replaced: true when it may go (nothing
+    // unsaved, saved now, or discarded), false when the user cancelled.
+    bool MaySetSceneAside();
+    QString ScenePath() const { return m_scenePath; }
+    void ResetView();
+    void ShowKeysHelp();
     void ExportPicture();
     void ChooseBackgroundImage();
     void ShowKnotWindow();
@@ -136,6 +161,17 @@ public:
         askDiagramOptions = AskDiagramOptions;
     std::function<FusedChoice(QWidget*, const QString&, double)> askFusedChoice =
         AskAboutFusedStrands;
+    std::function<UnsavedChoice(QWidget*)> askUnsavedChoice = AskAboutUnsavedChanges;
+    std::function<PictureChoice(QWidget*, const QString&)> askPictureChoice =
+        AskAboutPictureElsewhere;
+    // Messages for the user (a file that could not be read or written, Play
+    // with no axis ticked); tests read them in place of a message box.
+    std::function<void(QWidget*, const QString&)> showMessage;
+    // Ends the program's loops; tests watch it in their place.
+    std::function<void()> quitProgram = [] { QCoreApplication::exit(0); };
+
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
@@ -145,8 +181,22 @@ private:
     void RefreshSwatches();
     bool ChooseColour(std::uint32_t& colour, int labelId);
     void ReportWriteFailure(const QString& path, const std::string& reason);
+    void ShowMessage(const QString& message);
+    bool WriteSceneTo(const QString& path);
+    void MarkSceneSaved(const QString& path);
+    void UpdateTitle();
+    void DescribeControls();
+    void MarkFieldProblems();
+    void AddFileCommands();
+    void RebuildRecentMenu();
+    void RememberRecent(const QString& path);
 
     QMenuBar* m_menuBar = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    QString m_caption;     // the window's own title, after the scene's name
+    QString m_scenePath;   // the scene's own file, absolute; empty until saved or loaded
+    QString m_picturePath; // the background picture's file, absolute
+    Scene m_savedScene;    // what was last saved, loaded or made new
     bool m_framePending = false;
     ControlMap m_controls;
 };

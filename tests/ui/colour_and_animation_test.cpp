@@ -121,14 +121,14 @@ TEST_F(SettingsDialogTest, PlayUsesTheTrackbarsIntervalAndPauseStops) {
     }
 }
 
-TEST_F(SettingsDialogTest, MouseReleaseOnTheTrackbarChangesTheRunningSpeedKeysDoNot) {
+TEST_F(SettingsDialogTest, KeysAndMouseReleaseOnTheTrackbarChangeTheRunningSpeed) {
     QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
     ASSERT_EQ(dialog().animationTimer.interval(), 500);
     TrackBar* slider = dialog().speedSlider;
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Right);
     EXPECT_EQ(slider->value(), 2);
-    EXPECT_EQ(dialog().animationTimer.interval(), 500) << "a keyboard move takes effect later";
+    EXPECT_EQ(dialog().animationTimer.interval(), AnimationInterval(2));
     // A click on the groove, right of the handle: the mouse release takes the speed.
     QTest::mouseClick(slider, Qt::LeftButton, {},
                       QPoint(slider->width() - 3, slider->height() / 2));

@@ -9,8 +9,8 @@
 #include "render/gl_render_window.h"
 #include "support/jpeg_writer.h"
 #include "support/temp_folder.h"
-#include "ui/knot_window.h"
 #include "ui/control_ids.h"
+#include "ui/knot_window.h"
 #include "ui/track_bar.h"
 
 #include <QColorDialog>
@@ -84,9 +84,9 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramAliveAndTheCurveTrue) {
 
     // Files: cancelled, or a file of the folder (some of them not what the
     // command wants).
-    const char* const files[] = {"a.vorla", "not-a-scene.vorla", "picture.png", "picture.bmp",
-                                 "model.stl", "model.obj", "knot.svg", "knot.pdf", "missing.jpg",
-                                 "no/such/folder/x.vorla"};
+    const char* const files[] = {
+        "a.vorla",   "not-a-scene.vorla", "picture.png", "picture.bmp", "model.stl",
+        "model.obj", "knot.svg",          "knot.pdf",    "missing.jpg", "no/such/folder/x.vorla"};
     dialog().chooseFile = [&](QWidget*, const FileDialogRequest&) -> std::optional<QString> {
         if (pick(4) == 0)
             return std::nullopt;
@@ -122,26 +122,50 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramAliveAndTheCurveTrue) {
     });
     answerer.start(15);
 
-    const int fields[] = {ControlId::AmplitudeA, ControlId::AmplitudeB, ControlId::AmplitudeC,
-                          ControlId::FrequencyX, ControlId::FrequencyY, ControlId::FrequencyZ,
-                          ControlId::PhaseX,     ControlId::PhaseY,     ControlId::PhaseZ,
+    const int fields[] = {ControlId::AmplitudeA,     ControlId::AmplitudeB, ControlId::AmplitudeC,
+                          ControlId::FrequencyX,     ControlId::FrequencyY, ControlId::FrequencyZ,
+                          ControlId::PhaseX,         ControlId::PhaseY,     ControlId::PhaseZ,
                           ControlId::GradientRepeat, ControlId::CurveWidth};
-    const int buttons[] = {ControlId::AxisX,          ControlId::AxisY,       ControlId::AxisZ,
-                           ControlId::Ribbon,         ControlId::SpinX,       ControlId::SpinY,
-                           ControlId::SpinZ,          ControlId::Play,        ControlId::StartColour,
-                           ControlId::MidColour,      ControlId::BackgroundColour,
+    const int buttons[] = {ControlId::AxisX,
+                           ControlId::AxisY,
+                           ControlId::AxisZ,
+                           ControlId::Ribbon,
+                           ControlId::SpinX,
+                           ControlId::SpinY,
+                           ControlId::SpinZ,
+                           ControlId::Play,
+                           ControlId::StartColour,
+                           ControlId::MidColour,
+                           ControlId::BackgroundColour,
                            ControlId::BackgroundImage};
     const int steppers[] = {ControlId::AmplitudeAStep, ControlId::FrequencyYStep,
                             ControlId::PhaseZStep};
-    const int menu[] = {MenuId::New,          MenuId::Load,        MenuId::Save,
-                        MenuId::ExportPicture, MenuId::ExportModel, MenuId::ExportDiagram,
-                        MenuId::About,        MenuId::KnotWindow,  MenuId::TubeView,
-                        MenuId::FirstPreset,  MenuId::FirstPreset + 1, MenuId::FirstPreset + 3};
-    const QString texts[] = {QStringLiteral("-"),    QStringLiteral("e"),     QStringLiteral(","),
-                             QStringLiteral("1e3"),  QStringLiteral("abc"),   QStringLiteral(""),
-                             QStringLiteral("0"),    QStringLiteral("2.5"),   QStringLiteral("-7"),
-                             QStringLiteral("1e308"), QStringLiteral("3"),    QStringLiteral("7"),
-                             QString(300, QLatin1Char('9')), QStringLiteral("12abc"),
+    const int menu[] = {MenuId::New,
+                        MenuId::Load,
+                        MenuId::Save,
+                        MenuId::ExportPicture,
+                        MenuId::ExportModel,
+                        MenuId::ExportDiagram,
+                        MenuId::About,
+                        MenuId::KnotWindow,
+                        MenuId::TubeView,
+                        MenuId::FirstPreset,
+                        MenuId::FirstPreset + 1,
+                        MenuId::FirstPreset + 3};
+    const QString texts[] = {QStringLiteral("-"),
+                             QStringLiteral("e"),
+                             QStringLiteral(","),
+                             QStringLiteral("1e3"),
+                             QStringLiteral("abc"),
+                             QStringLiteral(""),
+                             QStringLiteral("0"),
+                             QStringLiteral("2.5"),
+                             QStringLiteral("-7"),
+                             QStringLiteral("1e308"),
+                             QStringLiteral("3"),
+                             QStringLiteral("7"),
+                             QString(300, QLatin1Char('9')),
+                             QStringLiteral("12abc"),
                              QStringLiteral("0.001")};
     const Qt::Key keys[] = {Qt::Key_Up,   Qt::Key_Down,      Qt::Key_Left,   Qt::Key_Right,
                             Qt::Key_Home, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return,
@@ -163,7 +187,8 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramAliveAndTheCurveTrue) {
             Type(fields[pick(std::size(fields))], texts[pick(std::size(texts))]);
             break;
         case 2:
-            QTest::keyClick(dialog().Edit(fields[pick(std::size(fields))]), keys[pick(std::size(keys))]);
+            QTest::keyClick(dialog().Edit(fields[pick(std::size(fields))]),
+                            keys[pick(std::size(keys))]);
             break;
         case 3:
             QTest::mouseClick(dialog().Button(buttons[pick(std::size(buttons))]), Qt::LeftButton);
@@ -203,15 +228,17 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramAliveAndTheCurveTrue) {
             break;
         }
         QCoreApplication::processEvents();
-        spent[kind] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        spent[kind] +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++counts[kind];
         ASSERT_TRUE(dialog().isVisible() || !dialog().isHidden()) << "event " << event;
         const std::string mismatch = ModelMismatch();
-        ASSERT_TRUE(mismatch.empty()) << "event " << event << " (kind " << kind << ", seed "
-                                      << seed << "): the curve's " << mismatch
-                                      << " is not what the fields say";
+        ASSERT_TRUE(mismatch.empty())
+            << "event " << event << " (kind " << kind << ", seed " << seed << "): the curve's "
+            << mismatch << " is not what the fields say";
     }
     answerer.stop();
     for (int k = 0; k < 10; ++k)
-        std::printf("kind %d: %d events, %.1f ms each\n", k, counts[k], counts[k] ? 1e3 * spent[k] / counts[k] : 0.0);
+        std::printf("kind %d: %d events, %.1f ms each\n", k, counts[k],
+                    counts[k] ? 1e3 * spent[k] / counts[k] : 0.0);
 }

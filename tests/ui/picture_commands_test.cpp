@@ -137,10 +137,9 @@ TEST_F(PictureCommandsTest, ExportHoldsTheFrameOnScreen) {
 TEST_F(PictureCommandsTest, ExportIntoAnUnwritableFolderSaysSoAndKeepsNothing) {
     const std::string path = "/proc/vorla-export.bmp";
     AnswerFilesWith(path);
-    QString message;
-    CloseNextMessageBox(message);
     dialog().MenuCommand(32773)->trigger();
-    EXPECT_TRUE(message.contains(QStringLiteral("vorla-export.bmp"))) << message.toStdString();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("vorla-export.bmp")));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

@@ -26,6 +26,8 @@ public:
         if (s_dialog)
             return;
         s_dialog = std::make_unique<CVorla3DDlg>();
+        s_dialog->askUnsavedChoice = DiscardChanges;
+        s_dialog->showMessage = KeepMessage;
         s_dialog->OnInitDialog();
         s_dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(s_dialog.get()));
@@ -39,6 +41,9 @@ public:
     // Commands that ask for files get the real dialog and the starting folder back.
     void TearDown() override {
         dialog().chooseFile = AskForFile;
+        dialog().askUnsavedChoice = DiscardChanges;
+        dialog().askPictureChoice = AskAboutPictureElsewhere;
+        dialog().showMessage = KeepMessage;
         QDir::setCurrent(m_startDirectory);
     }
 
@@ -69,12 +74,24 @@ public:
         QApplication::setActiveWindow(&dialog());
         ASSERT_TRUE(WaitFor([] { return dialog().isActiveWindow(); }));
         dialog().NewScene();
+        Messages().clear();
         for (QCheckBox* box : {dialog().rotateCheckX, dialog().rotateCheckY, dialog().rotateCheckZ})
             box->setChecked(false);
         DrawPendingFrame();
     }
 
     static CVorla3DDlg& dialog() { return *s_dialog; }
+
+    // Tests start from File > New whatever the test before changed; those
+    // about unsaved changes answer the question themselves.
+    static UnsavedChoice DiscardChanges(QWidget*) { return UnsavedChoice::Discard; }
+
+    // The messages the dialog showed since the test began, in place of boxes.
+    static QStringList& Messages() {
+        static QStringList messages;
+        return messages;
+    }
+    static void KeepMessage(QWidget*, const QString& text) { Messages().append(text); }
 
     // Changes draw their frame on the next turn of the event loop: take it.
     static void DrawPendingFrame() { QCoreApplication::processEvents(); }

@@ -43,7 +43,8 @@ TEST_F(SettingsDialogTest, StartsWithTheDefaults) {
     };
     for (const auto& [id, text] : texts)
         EXPECT_EQ(dialog().ItemText(id), QString::fromLatin1(text)) << id;
-    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Vorla 3D | settings"));
+    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Vorla 3D | settings[*]"));
+    EXPECT_FALSE(dialog().isWindowModified());
     EXPECT_TRUE(dialog().IsChecked(1016));
     EXPECT_TRUE(dialog().IsChecked(1031));
     EXPECT_TRUE(dialog().IsChecked(1032));
@@ -129,15 +130,25 @@ TEST_F(SettingsDialogTest, ArrowButtonsTakeNoFocus) {
     EXPECT_EQ(QApplication::focusWidget(), dialog().Item(1008));
 }
 
-TEST_F(SettingsDialogTest, ClearingTheIntegerFieldsPutsOneBack) {
+TEST_F(SettingsDialogTest, EmptyIntegerFieldsApplyOneAndShowItOnlyOnceLeft) {
     for (int id : {1036, 1039}) {
         Type(id, QStringLiteral("7"));
         EXPECT_EQ(dialog().ItemText(id), QStringLiteral("7"));
-        Type(id, QString());
-        EXPECT_EQ(dialog().ItemText(id), QStringLiteral("1")) << id;
+        // Clearing the field and typing 5 gives 5, not 15.
+        dialog().Edit(id)->setFocus();
+        dialog().Edit(id)->selectAll();
+        QTest::keyClick(dialog().Edit(id), Qt::Key_Backspace);
+        EXPECT_EQ(dialog().ItemText(id), QString()) << id;
+        QTest::keyClick(dialog().Edit(id), Qt::Key_5);
+        EXPECT_EQ(dialog().ItemText(id), QStringLiteral("5")) << id;
         Type(id, QStringLiteral("0"));
+        EXPECT_EQ(dialog().ItemText(id), QStringLiteral("0")) << id;
+        // Leaving the field shows what applies.
+        dialog().Edit(id == 1036 ? 1039 : 1036)->setFocus();
         EXPECT_EQ(dialog().ItemText(id), QStringLiteral("1")) << id;
     }
+    Type(1036, QString());
+    Type(1039, QString());
     EXPECT_EQ(curveModel.gradientRepeat, 1);
     EXPECT_EQ(curveModel.curveWidth, 1.0f);
     Type(1039, QStringLiteral("4"));

@@ -1,0 +1,75 @@
+#include "io/picture_file.h"
+
+#include "io/png_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// A PNG file's compressed size cannot sensibly pass its decoded one by much;
+// this bounds the bytes read before the decoder's own checks.
+constexpr long kMaxPngFileBytes = long(kMaxPictureBytes);
+
+PictureFileResult DecodePngPicture(std::FILE* file, int maxSide) {
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        return {nullptr, std::strerror(errno)};
+    const long size = std::ftell(file);
+    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0)
+        return {nullptr, std::strerror(errno)};
+    if (size > kMaxPngFileBytes)
+        return {nullptr, "the PNG file is larger than any picture it may hold"};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
+        return {nullptr, "the PNG file could not be read whole"};
+    DecodedPng png = DecodePng(bytes, kMaxPictureBytes);
+    if (png.rgb.empty())
+        return {nullptr, "it is not a readable PNG picture: " + png.error};
+    if (png.width > maxSide || png.height > maxSide)
+        return {nullptr, "the picture is " + std::to_string(png.width) + " x " +
+                             std::to_string(png.height) + " pixels; the largest side shown is " +
+                             std::to_string(maxSide)};
+    auto picture = std::make_unique<DecodedPicture>();
+    picture->width = picture->sourceWidth = png.width;
+    picture->height = picture->sourceHeight = png.height;
+    picture->rgb = PixelBuffer(png.rgb.size());
+    std::copy(png.rgb.begin(), png.rgb.end(), picture->rgb.data());
+    return {std::move(picture), {}};
+}
+
+PictureFileResult DecodeAnyPicture(const std::string& path, int maxSide) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return {nullptr, std::strerror(errno)};
+    std::uint8_t start[8] = {};
+    const std::size_t got = std::fread(start, 1, sizeof start, file.get());
+    static constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (got == sizeof start && std::memcmp(start, kPngSignature, sizeof start) == 0)
+        return DecodePngPicture(file.get(), maxSide);
+    if (got >= 3 && start[0] == 0xFF && start[1] == 0xD8 && start[2] == 0xFF) {
+        file.reset();
+        std::unique_ptr<DecodedPicture> picture = DecodeJpegFile(path, maxSide);
+        if (!picture)
+            return {nullptr, "it is not a readable JPEG picture (damaged, cut short, too "
+                             "large, or of a kind this program does not decode)"};
+        return {std::move(picture), {}};
+    }
+    return {nullptr, "it is neither a JPEG nor a PNG picture"};
+}
+
+} // namespace
+
+PictureFileResult DecodePictureFile(const std::string& path, int maxSide) {
+    try {
+        return DecodeAnyPicture(path, maxSide);
+    } catch (const std::bad_alloc&) {
+        return {nullptr, "there is not enough memory for the picture"};
+    }
+}

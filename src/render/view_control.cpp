@@ -1,0 +1,23 @@
+#include "render/view_control.h"
+
+#include "curve/curve_model.h"
+#include "scene/scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+void ResetView(ViewState& view) {
+    const Scene defaults;
+    view.rotationX = defaults.rotationX;
+    view.rotationY = defaults.rotationY;
+    view.rotationZ = defaults.rotationZ;
+    view.distance = defaults.distance;
+}
+
+double ClosestViewDistance(const CurveModel& curve) {
+    double radiusSquared = 0.0;
+    for (const Vector3& p : curve.points)
+        radiusSquared = std::max(radiusSquared, p.x * p.x + p.y * p.y + p.z * p.z);
+    constexpr double kClearance = 1.0; // model units between the camera and the curve
+    return -(std::sqrt(radiusSquared) + kClearance);
+}

@@ -1,0 +1,182 @@
+// What the settings window tells about its controls: accessible names,
+// tooltips with units, labels as buddies, the marks on number fields whose
+// text makes no picture, and Up and Down in those fields.
+#include "ui/vorla3d_dlg.h"
+
+#include "ui/control_ids.h"
+
+#include "ui/form/field_check.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+struct FieldRole {
+    int fieldId;
+    FieldKind kind;
+    int step; // what one click on the field's upper arrow adds
+    const char* name;
+};
+
+constexpr FieldRole kNumberFields[] = {
+    {ControlId::AmplitudeA, FieldKind::Amplitude, 5, "Amplitude A (x)"},
+    {ControlId::AmplitudeB, FieldKind::Amplitude, 5, "Amplitude B (y)"},
+    {ControlId::AmplitudeC, FieldKind::Amplitude, 5, "Amplitude C (z)"},
+    {ControlId::FrequencyX, FieldKind::Frequency, 1, "Frequency x"},
+    {ControlId::FrequencyY, FieldKind::Frequency, 1, "Frequency y"},
+    {ControlId::FrequencyZ, FieldKind::Frequency, 1, "Frequency z"},
+    {ControlId::PhaseX, FieldKind::Phase, 5, "Phase dx"},
+    {ControlId::PhaseY, FieldKind::Phase, 5, "Phase dy"},
+    {ControlId::PhaseZ, FieldKind::Phase, 5, "Phase dz"},
+};
+
+QString Accepts(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Amplitude:
+        return QCoreApplication::translate(
+            "CVorla3DDlg", "Amplitude in percent of the unit size: a number from -1000000 to "
+                           "1000000. 100 reaches the unit size.");
+    case FieldKind::Frequency:
+        return QCoreApplication::translate(
+            "CVorla3DDlg",
+            "Frequency: how often this axis swings in one period, a number from -1000 to 1000. "
+            "Whole numbers close the curve. The curve has 6285 samples, so frequencies of a "
+            "few hundred already fill the picture with a dense band.");
+    case FieldKind::Phase:
+        return QCoreApplication::translate("CVorla3DDlg",
+                                           "Phase in degrees: any number; 360 is a whole turn.");
+    }
+    return {};
+}
+
+struct ControlRole {
+    int id;
+    const char* name;
+    const char* tip;
+};
+
+constexpr ControlRole kControls[] = {
+    {ControlId::AmplitudeAStep, "Step amplitude A", "Steps amplitude A by 5 percent."},
+    {ControlId::AmplitudeBStep, "Step amplitude B", "Steps amplitude B by 5 percent."},
+    {ControlId::AmplitudeCStep, "Step amplitude C", "Steps amplitude C by 5 percent."},
+    {ControlId::FrequencyXStep, "Step frequency x", "Steps frequency x by 1."},
+    {ControlId::FrequencyYStep, "Step frequency y", "Steps frequency y by 1."},
+    {ControlId::FrequencyZStep, "Step frequency z", "Steps frequency z by 1."},
+    {ControlId::PhaseXStep, "Step phase dx", "Steps phase dx by 5 degrees."},
+    {ControlId::PhaseYStep, "Step phase dy", "Steps phase dy by 5 degrees."},
+    {ControlId::PhaseZStep, "Step phase dz", "Steps phase dz by 5 degrees."},
+    {ControlId::AxisX, "Use the x axis", "Off: the curve stays at x = 0."},
+    {ControlId::AxisY, "Use the y axis", "Off: the curve stays at y = 0."},
+    {ControlId::AxisZ, "Use the z axis", "Off: the curve stays at z = 0."},
+    {ControlId::StartColour, "Start colour", "The colour at the curve's start."},
+    {ControlId::MidColour, "Midpoint colour", "The colour halfway along each gradient."},
+    {ControlId::BackgroundColour, "Background colour", "The colour behind the curve."},
+    {ControlId::BackgroundImage, "Background image",
+     "A JPEG or PNG picture behind the curve; the render window takes its proportions."},
+    {ControlId::StartColourLabel, "Start colour value", "Red, green and blue, 0 to 255."},
+    {ControlId::MidColourLabel, "Midpoint colour value", "Red, green and blue, 0 to 255."},
+    {ControlId::BackgroundColourLabel, "Background colour value", "Red, green and blue, 0 to 255."},
+    {ControlId::StartSwatch, "Start colour swatch", "The start colour."},
+    {ControlId::MidSwatch, "Midpoint colour swatch", "The midpoint colour."},
+    {ControlId::BackgroundSwatch, "Background colour swatch", "The background colour."},
+    {ControlId::Ribbon, "Ribbon", "Draw a flat ribbon instead of a line."},
+    {ControlId::CurveWidth, "Curve width",
+     "Width of the line in pixels, or of the ribbon in tenths of the unit size: a whole "
+     "number from 1. An empty field counts as 1."},
+    {ControlId::GradientRepeat, "Repeat gradient",
+     "How often the two-colour gradient repeats along the curve: a whole number from 1. An "
+     "empty field counts as 1."},
+    {ControlId::Play, "Play or pause", "Spins the curve about the ticked axes."},
+    {ControlId::Speed, "Animation speed", "From 1, slow, to 10, fast."},
+    {ControlId::SpinX, "Spin about x", "Play turns the curve about the x axis."},
+    {ControlId::SpinY, "Spin about y", "Play turns the curve about the y axis."},
+    {ControlId::SpinZ, "Spin about z", "Play turns the curve about the z axis."},
+};
+
+// The template's labels and the controls they name.
+constexpr std::pair<const char*, int> kLabels[] = {
+    {"A", ControlId::AmplitudeA},
+    {"B", ControlId::AmplitudeB},
+    {"C", ControlId::AmplitudeC},
+    {"x", ControlId::FrequencyX},
+    {"y", ControlId::FrequencyY},
+    {"z", ControlId::FrequencyZ},
+    {"dx", ControlId::PhaseX},
+    {"dy", ControlId::PhaseY},
+    {"dz", ControlId::PhaseZ},
+    {"Curve width:", ControlId::CurveWidth},
+    {"Repeat gradient:", ControlId::GradientRepeat},
+    {"Animation speed:", ControlId::Speed},
+};
+
+} // namespace
+
+void CVorla3DDlg::DescribeControls() {
+    for (const FieldRole& role : kNumberFields) {
+        QLineEdit* field = Edit(role.fieldId);
+        field->setAccessibleName(tr(role.name));
+        field->setToolTip(Accepts(role.kind));
+    }
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(this);
+    for (const ControlRole& role : kControls) {
+        QWidget* control = Item(role.id);
+        control->setAccessibleName(tr(role.name));
+        control->setToolTip(tr(role.tip));
+    }
+    const QList<QLabel*> labels = findChildren<QLabel*>();
+    for (const auto& [text, id] : kLabels) {
+        for (QLabel* label : labels)
+            if (label->text() == tr(text))
+                label->setBuddy(Item(id));
+    }
+}
+
+void CVorla3DDlg::MarkFieldProblems() {
+    for (const FieldRole& role : kNumberFields) {
+        QLineEdit* field = Edit(role.fieldId);
+        const std::string problem = FieldProblem(role.kind, field->text().toStdString());
+        const bool marked = !problem.empty();
+        if (field->property("problem").toBool() != marked) {
+            field->setProperty("problem", marked);
+            field->setStyleSheet(marked ? QStringLiteral("QLineEdit { border: 2px solid #d01010; }")
+                                        : QString());
+        }
+        const QString tip = marked
+                                ? tr(problem.c_str()) + QStringLiteral("\n\n") + Accepts(role.kind)
+                                : Accepts(role.kind);
+        if (field->toolTip() != tip)
+            field->setToolTip(tip);
+    }
+}
+
+bool CVorla3DDlg::eventFilter(QObject* watched, QEvent* event) {
+    // A text field claims some Ctrl keys for its own editing (Ctrl+E moves
+    // to the line's end on X11); the menu's keys win over those.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (int id : {MenuId::New, MenuId::Load, MenuId::Save, MenuId::SaveAs,
+                       MenuId::ExportPicture, MenuId::Exit})
+            if (MenuCommand(id)->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+    }
+    // Up and Down in a number field step it as its arrows do.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            for (const FieldRole& role : kNumberFields) {
+                if (Item(role.fieldId) == watched) {
+                    StepField(role.fieldId, key->key() == Qt::Key_Up ? role.step : -role.step);
+                    return true;
+                }
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
