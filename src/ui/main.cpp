@@ -1,14 +1,44 @@
 #include "render/render_window.h"
+#include "ui/launch/launch_arguments.h"
 #include "ui/vorla3d_app.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> ArgumentsOf(int argc, char** argv) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    // Help and version answer on the terminal, before any window or display.
+    const LaunchRequest early = ParseLaunchArguments(ArgumentsOf(argc, argv));
+    if (early.action == LaunchAction::Help) {
+        std::fputs(LaunchUsage().c_str(), stdout);
+        return 0;
+    }
+    if (early.action == LaunchAction::Version) {
+        std::puts("vorla3d " VORLA_VERSION);
+        return 0;
+    }
+
+    QApplication application(argc, argv); // takes Qt's own options out of argv
+    const LaunchRequest request = ParseLaunchArguments(ArgumentsOf(argc, argv));
+    if (request.action == LaunchAction::Error) {
+        std::fprintf(stderr, "vorla3d: %s\nTry \"vorla3d --help\".\n", request.error.c_str());
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral("Vorla 3D"));
+    QApplication::setApplicationVersion(QStringLiteral(VORLA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("vorla3d"));
     CVorla3DApp app;
-    app.InitInstance();
+    app.InitInstance(QString::fromLocal8Bit(request.scenePath.c_str()));
     // The render window and its GL objects go with the process; Qt needs them
     // gone before the application object is.
     ReleaseRenderWindow();

@@ -6,7 +6,7 @@
 #include <QColorDialog>
 #include <QIcon>
 
-bool CVorla3DApp::InitInstance() {
+bool CVorla3DApp::InitInstance(const QString& scenePath) {
     // The resources live in a static library; the linker keeps them only when named.
     Q_INIT_RESOURCE(vorla3d);
     // One icon for both windows.
@@ -16,6 +16,9 @@ bool CVorla3DApp::InitInstance() {
         QColorDialog::setCustomColor(i, Qt::white);
 
     CVorla3DDlg dialog;
-    dialog.DoModal();
+    dialog.OnInitDialog();
+    if (!scenePath.isEmpty())
+        dialog.OpenScene(scenePath); // says so when it is no scene; the defaults stay
+    dialog.RunModalLoop();
     return false;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QString>
+
 // The application object: it runs the settings dialog modally, and the
 // program ends when the dialog does.
 class CVorla3DApp {
 public:
-    // Runs the whole program; false, as there is no further loop to run.
-    bool InitInstance();
+    // Runs the whole program, opening `scenePath` first when it is not
+    // empty; false, as there is no further loop to run.
+    bool InitInstance(const QString& scenePath = QString());
 };

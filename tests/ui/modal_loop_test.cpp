@@ -1,15 +1,19 @@
 // The settings dialog's loop: the render window keeps taking input while it
 // runs, also while a dialog of its own is open; File > Exit and closing the
-// render window end it. In a process of its own, since ending the loop ends
+// render window end it; the program opens the scene it is given. In a process of its own, since ending the loop ends
 // every loop that is running.
 #include "render/gl_render_window.h"
 #include "render/render_window.h"
 #include "render/view_state.h"
+#include "io/scene_file.h"
 #include "support/modal.h"
+#include "support/temp_folder.h"
+#include "ui/vorla3d_app.h"
 #include "ui/vorla3d_dlg.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
@@ -59,4 +63,32 @@ TEST(ModalLoop, ExitAndClosingTheRenderWindowEndTheDialog) {
     QTimer::singleShot(5000, [&] { dialog.done(99); });
     EXPECT_NE(dialog.RunModalLoop(), 99);
     EXPECT_TRUE(renderWindow.window) << "the render window is not destroyed on close";
+}
+
+TEST(ModalLoop, TheProgramOpensTheSceneItIsGiven) {
+    // A quit request of the test before is kept until an application loop runs.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    TempFolder folder;
+    Scene scene;
+    scene.frequency = {3.0, 4.0, 5.0};
+    const std::string path = folder.file("given.vorla");
+    ASSERT_TRUE(WriteScene(scene, path).ok);
+    QString title, frequency;
+    // Once the program's dialog is up, read it and end it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<CVorla3DDlg*>(widget); dialog && dialog->isVisible()) {
+                poll.stop();
+                title = dialog->windowTitle();
+                frequency = dialog->ItemText(1022);
+                dialog->done(0);
+            }
+    });
+    poll.start(20);
+    CVorla3DApp app;
+    app.InitInstance(QString::fromStdString(path));
+    EXPECT_EQ(title, QStringLiteral("given.vorla[*] - Vorla 3D | settings"));
+    EXPECT_EQ(frequency, QStringLiteral("4."));
 }
