@@ -9,6 +9,7 @@ packages=(
   libjpeg62-turbo-dev libspng-dev libgif-dev libcli11-dev libegl-dev libegl-mesa0 libflint-dev libcairo2-dev libexpat1-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth locales fonts-dejavu-core
+  desktop-file-utils appstream shared-mime-info file
 )
 
 missing=()

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     }
     QApplication::setApplicationName(QStringLiteral("Vorla 3D"));
     QApplication::setApplicationVersion(QStringLiteral(VORLA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("vorla3d"));
+    QApplication::setDesktopFileName(QStringLiteral("org.vorla3d.Vorla3D"));
     CVorla3DApp app;
     app.InitInstance(QString::fromLocal8Bit(request.scenePath.c_str()));
     // The render window and its GL objects go with the process; Qt needs them
