@@ -1,5 +1,7 @@
 #include "cli/egl_canvas.h"
 
+#include "render/sampled_frame.h"
+
 #define GL_GLEXT_PROTOTYPES
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -22,16 +24,16 @@ std::string EglError(const char* what) {
 struct EglCanvas::State {
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext context = EGL_NO_CONTEXT;
-    GLuint framebuffer = 0;
-    GLuint colour = 0;
-    GLuint depth = 0;
+    SampledFrame sampled; // drawn into
+    GLuint resolved = 0;  // one sample a pixel: read from
+    GLuint resolvedColour = 0;
 
     ~State() {
         if (context != EGL_NO_CONTEXT) {
-            if (framebuffer != 0) {
-                glDeleteFramebuffers(1, &framebuffer);
-                glDeleteRenderbuffers(1, &colour);
-                glDeleteRenderbuffers(1, &depth);
+            sampled.Release();
+            if (resolved != 0) {
+                glDeleteFramebuffers(1, &resolved);
+                glDeleteRenderbuffers(1, &resolvedColour);
             }
             eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             eglDestroyContext(display, context);
@@ -99,25 +101,32 @@ bool EglCanvas::Resize(int width, int height, std::string& error) {
         return false;
     }
     State& s = *m_state;
-    if (s.framebuffer == 0) {
-        glGenFramebuffers(1, &s.framebuffer);
-        glGenRenderbuffers(1, &s.colour);
-        glGenRenderbuffers(1, &s.depth);
+    if (s.resolved == 0) {
+        glGenFramebuffers(1, &s.resolved);
+        glGenRenderbuffers(1, &s.resolvedColour);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, s.colour);
+    // Multisampling smooths lines and ribbon edges at their full colour.
+    const bool drawComplete = s.sampled.Resize(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.resolved);
+    glBindRenderbuffer(GL_RENDERBUFFER, s.resolvedColour);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, s.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.depth);
-    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              s.resolvedColour);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
-    if (glGetError() == GL_OUT_OF_MEMORY ||
-        glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    const bool readComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    s.sampled.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolved);
+    if (glGetError() == GL_OUT_OF_MEMORY || !drawComplete || !readComplete) {
         error = "the GL could not make a " + std::to_string(width) + " x " +
                 std::to_string(height) + " picture";
         return false;
     }
     return true;
+}
+
+void EglCanvas::ResolveFrame() {
+    const State& s = *m_state;
+    s.sampled.ResolveInto(s.resolved);
+    s.sampled.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolved);
 }

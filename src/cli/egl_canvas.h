@@ -6,7 +6,8 @@
 // A GL context with no window and no display server: an EGL surfaceless
 // context on Mesa, drawing into a framebuffer object with the render
 // window's buffers (8-bit RGBA, so the ribbon's blend finds destination
-// alpha, and a 16-bit depth buffer). Current on this thread while it lives.
+// alpha, a 16-bit depth buffer, 4 samples a pixel). Current on this thread
+// while it lives.
 class EglCanvas {
 public:
     // Nothing, with the reason in `error`, when no such context can be made.
@@ -21,6 +22,10 @@ public:
     // (Re)allocates the buffers at width x height and binds them for drawing
     // and reading. False, with the reason, when the GL refuses.
     bool Resize(int width, int height, std::string& error);
+
+    // Resolves the samples of the frame drawn into the pixels that reading
+    // the frame returns; call it after drawing and before reading.
+    void ResolveFrame();
 
 private:
     struct State;

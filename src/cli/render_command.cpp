@@ -107,14 +107,15 @@ std::string OutputPath(const RenderFlags& f, const RenderPlan& plan, int frame) 
     return plan.pattern ? FramePath(*plan.pattern, frame) : f.output;
 }
 
-// Draws frame i into the canvas.
-void DrawFrame(const RenderPlan& plan, int frame, bool curveChanges, bool tube) {
+// Draws frame i into the canvas, ready to be read.
+void DrawFrame(EglCanvas& canvas, const RenderPlan& plan, int frame, bool curveChanges, bool tube) {
     const Scene scene = FrameScene(plan.input.scene, plan.animation, frame);
     if (frame == 0 || curveChanges)
         ApplyToCurveModel(scene, curveModel);
     ApplyToView(scene, viewState);
     viewState.tube = tube;
     RenderFrame();
+    canvas.ResolveFrame();
 }
 
 // The GL objects this run made, freed while the context is still current.
@@ -203,7 +204,7 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
         ProgressBar progress("palette", frames);
         GifPaletteBuilder palette(size.width, size.height, frames);
         for (int i = 0; i < frames; ++i) {
-            DrawFrame(plan, i, curveChanges, f.tube);
+            DrawFrame(*canvas, plan, i, curveChanges, f.tube);
             palette.AddFrame(ReadFrameRgbTopDown(size.width, size.height));
             progress.Update(i + 1);
         }
@@ -211,7 +212,7 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
         GifAnimationWriter gif(size.width, size.height, palette.Build(),
                                int(std::lround(100.0 / f.fps)));
         for (int i = 0; i < frames; ++i) {
-            DrawFrame(plan, i, curveChanges, f.tube);
+            DrawFrame(*canvas, plan, i, curveChanges, f.tube);
             const std::string error = gif.AddFrame(ReadFrameRgbTopDown(size.width, size.height));
             if (!error.empty())
                 return CliError{CliError::Failure, f.output + ": " + error};
@@ -225,7 +226,7 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
 
     ProgressBar progress("frames", frames);
     for (int i = 0; i < frames; ++i) {
-        DrawFrame(plan, i, curveChanges, f.tube);
+        DrawFrame(*canvas, plan, i, curveChanges, f.tube);
         const std::string path = OutputPath(f, plan, i);
         const FileResult written =
             plan.kind == OutputKind::Png

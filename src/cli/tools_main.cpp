@@ -7,7 +7,6 @@
 
 #include <CLI/CLI.hpp>
 
-
 int main(int argc, char** argv) {
     CLI::App app("Vorla 3D on the command line: knots, printable models and knot diagrams.",
                  "vorla3d-cli");

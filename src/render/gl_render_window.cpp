@@ -74,6 +74,7 @@ void GLRenderWindow::exposeEvent(QExposeEvent*) {
 
 void GLRenderWindow::resizeEvent(QResizeEvent* event) {
     const qreal ratio = devicePixelRatio();
+    viewState.pixelRatio = ratio;
     handleSize({qRound(event->size().width() * ratio), qRound(event->size().height() * ratio)});
     // A grown window shows its new part at once, at the new viewport.
     requestUpdate();

@@ -103,6 +103,7 @@ void CloseRenderWindow() {
 
 void ReleaseRenderWindow() {
     if (MakeRenderContextCurrent()) {
+        renderWindow.sampledFrame.Release();
         curveModel.ReleaseDisplayList();
         ReleaseTubeDisplayList();
         if (backgroundState.texture != 0)
@@ -118,14 +119,24 @@ void ResizeViewport(int width, int height) {
         height = 1;
     renderWindow.clientWidth = width;
     renderWindow.clientHeight = height;
-    if (MakeRenderContextCurrent())
+    if (MakeRenderContextCurrent()) {
+        // Without multisampled buffers frames go straight to the back buffer,
+        // smoothed by the GL's line and polygon smoothing.
+        if (!renderWindow.sampledFrame.Resize(width, height))
+            renderWindow.sampledFrame.Release();
         SetViewportProjection(width, height);
+    }
 }
 
 bool RedrawWithoutSwap() {
     if (!MakeRenderContextCurrent())
         return false;
+    const SampledFrame& frame = renderWindow.sampledFrame;
+    if (frame.ready())
+        frame.Bind();
     RenderFrame();
+    if (frame.ready())
+        frame.ResolveInto(0);
     return true;
 }
 

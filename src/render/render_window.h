@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/sampled_frame.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <QSurfaceFormat>
@@ -26,6 +28,7 @@ struct RenderWindow {
     // Closing the window asks this whether and how to end; without it the
     // program ends at once.
     std::function<void()> closeRequested;
+    SampledFrame sampledFrame; // frames are drawn here, then resolved into the back buffer
 };
 
 extern RenderWindow renderWindow;

@@ -74,7 +74,10 @@ void RenderFrame() {
         glEnable(GL_LINE_SMOOTH);
     }
 
-    glCallList(curveModel.GetDisplayList(ribbon));
+    const GLuint list = curveModel.GetDisplayList(ribbon);
+    if (!ribbon) // as wide to the eye on a high-density screen
+        glLineWidth(float(curveModel.curveWidth * viewState.pixelRatio));
+    glCallList(list);
 
     glDisable(GL_POLYGON_SMOOTH);
     glDisable(GL_LINE_SMOOTH);

@@ -8,7 +8,8 @@ struct ViewState {
     double rotationZ = 0.0;
     double distance = -50.0; // translation along the view axis; negative is in front of the camera
     bool ribbon = false;
-    bool tube = false; // the lit tube of the printable model, over line and ribbon
+    bool tube = false;       // the lit tube of the printable model, over line and ribbon
+    double pixelRatio = 1.0; // device pixels per logical pixel: line widths follow it
 };
 
 extern ViewState viewState;

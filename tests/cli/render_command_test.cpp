@@ -9,6 +9,7 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -107,6 +108,26 @@ TEST_F(RenderCommandTest, DrawsTheDefaultSceneAtTheWindowsSize) {
     // The same picture as a BMP: the exporter's layout, bottom row first.
     ASSERT_EQ(Run({"render", "-o", "curve.bmp", "--size", "641x3"}).exitCode, 0);
     EXPECT_EQ(ReadBytes(File("curve.bmp")).size(), 54u + 1924u * 3u);
+}
+
+// Smooth 1-pixel lines at their full colour: a white line reaches white, a
+// red one stays red.
+TEST_F(RenderCommandTest, LinesKeepTheirFullColour) {
+    ASSERT_EQ(Run({"render", "-o", "white.png"}).exitCode, 0);
+    ASSERT_EQ(
+        Run({"render", "--start-colour", "#ff0000", "--mid-colour", "#ff0000", "-o", "red.png"})
+            .exitCode,
+        0);
+    const DecodedPng white = Png("white.png"), red = Png("red.png");
+    int brightest = 0, strongestRed = 0, strongestOther = 0;
+    for (std::size_t i = 0; i + 2 < white.rgb.size(); i += 3) {
+        brightest = std::max<int>(brightest, white.rgb[i]);
+        strongestRed = std::max<int>(strongestRed, red.rgb[i]);
+        strongestOther = std::max({strongestOther, int(red.rgb[i + 1]), int(red.rgb[i + 2])});
+    }
+    EXPECT_GE(brightest, 240);
+    EXPECT_GE(strongestRed, 240);
+    EXPECT_LE(strongestOther, 8);
 }
 
 TEST_F(RenderCommandTest, FlagsOverrideTheSceneFile) {

@@ -1,11 +1,11 @@
 // The settings dialog's loop: the render window keeps taking input while it
 // runs, also while a dialog of its own is open; File > Exit and closing the
-// render window end it; the program opens the scene it is given. In a process of its own, since ending the loop ends
-// every loop that is running.
+// render window end it; the program opens the scene it is given. In a process of its own, since
+// ending the loop ends every loop that is running.
+#include "io/scene_file.h"
 #include "render/gl_render_window.h"
 #include "render/render_window.h"
 #include "render/view_state.h"
-#include "io/scene_file.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
 #include "ui/vorla3d_app.h"

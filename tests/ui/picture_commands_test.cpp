@@ -3,6 +3,7 @@
 #include "settings_dialog_fixture.h"
 
 #include "io/png_file.h"
+#include "render/frame_readback.h"
 #include "render/gl_render_window.h"
 #include "support/jpeg_writer.h"
 #include "support/temp_folder.h"
@@ -13,6 +14,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -119,6 +121,34 @@ TEST_F(PictureCommandsTest, ExportedPixelsAreBlueGreenRedFromTheBottomLeft) {
     const auto topLeft = pixel(54 + 1920 * 619);
     EXPECT_LT(topLeft[0], 15);
     EXPECT_GT(topLeft[2], 240);
+}
+
+// Smooth 1-pixel lines at their full colour in the window and its export:
+// a white line reaches white, a red one stays red.
+TEST_F(PictureCommandsTest, LinesKeepTheirFullColour) {
+    struct Case {
+        std::uint32_t colour; // 0x00BBGGRR
+        int minRed, maxGreenBlue;
+    };
+    for (const Case& c : {Case{0xFFFFFF, 240, 255}, Case{0x0000FF, 240, 8}}) {
+        dialog().startColourRef = c.colour;
+        dialog().midColourRef = c.colour;
+        dialog().ApplySettings();
+        DrawPendingFrame();
+        ASSERT_TRUE(RedrawWithoutSwap());
+        const std::vector<std::uint8_t> rgb =
+            ReadFrameRgbTopDown(renderWindow.clientWidth, renderWindow.clientHeight);
+        int red = 0, greenBlue = 0;
+        for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
+            red = std::max<int>(red, rgb[i]);
+            greenBlue = std::max({greenBlue, int(rgb[i + 1]), int(rgb[i + 2])});
+        }
+        EXPECT_GE(red, c.minRed) << std::hex << c.colour;
+        EXPECT_LE(greenBlue, c.maxGreenBlue) << std::hex << c.colour;
+        if (c.colour == 0xFFFFFF) {
+            EXPECT_GE(greenBlue, 240);
+        }
+    }
 }
 
 TEST_F(PictureCommandsTest, ExportHoldsTheFrameOnScreen) {

@@ -19,7 +19,8 @@ LaunchRequest ParseLaunchArguments(const std::vector<std::string>& arguments) {
         if (!optionsEnded && argument.size() > 1 && argument[0] == '-')
             return {LaunchAction::Error, {}, "unknown option \"" + argument + "\""};
         if (!request.scenePath.empty())
-            return {LaunchAction::Error, {},
+            return {LaunchAction::Error,
+                    {},
                     "one scene file at a time: \"" + request.scenePath + "\" and \"" + argument +
                         "\" were given"};
         request.scenePath = argument;
