@@ -1,4 +1,5 @@
-// The bare reference for vorla3d-cli: the same EGL surfaceless context, the
+// The bare reference for vorla3d-cli: the same EGL surfaceless context (4
+// samples a pixel, resolved before reading), the
 // same curve (File > New's) compiled into a display list with plain GL, drawn
 // and written as PNG (libspng, the same settings) or BMP with plain stdio. No
 // project code.
@@ -33,17 +34,25 @@ int main(int argc, char** argv) {
     EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
     if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
         return 1;
-    GLuint framebuffer, colour, depth;
+    // Drawn with 4 samples a pixel, resolved into a plain framebuffer to read.
+    GLuint framebuffer, colour, depth, resolved, resolvedColour;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glGenRenderbuffers(1, &colour);
     glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_RGBA8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
     glGenRenderbuffers(1, &depth);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_DEPTH_COMPONENT16, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glGenFramebuffers(1, &resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+    glGenRenderbuffers(1, &resolvedColour);
+    glBindRenderbuffer(GL_RENDERBUFFER, resolvedColour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              resolvedColour);
 
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
@@ -64,6 +73,7 @@ int main(int argc, char** argv) {
     const std::size_t stride = (3 * std::size_t(width) + 3) & ~std::size_t(3);
     std::vector<unsigned char> pixels(stride * height);
     for (int frame = 0; frame < frames; ++frame) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         glLoadIdentity();
@@ -75,6 +85,11 @@ int main(int argc, char** argv) {
         glCallList(list);
         glDisable(GL_LINE_SMOOTH);
         glDisable(GL_BLEND);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolved);
 
         char name[64];
         std::snprintf(name, sizeof name, "_%04d.", frame);

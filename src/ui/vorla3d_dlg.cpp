@@ -248,12 +248,22 @@ void CVorla3DDlg::OnInitDialog() {
     ApplySettings();
     MarkSceneSaved(QString());
 
-    // Beside the render window rather than under it.
-    if (renderWindow.window)
+    // Beside the render window rather than under it, also once a picture
+    // has widened the render window.
+    if (renderWindow.window) {
         move(renderWindow.window->frameGeometry().right() + 1, 0);
-    else
+        connect(renderWindow.window.get(), &QWindow::widthChanged, this,
+                &CVorla3DDlg::KeepBesideRenderWindow, Qt::UniqueConnection);
+    } else {
         move(0, 0);
+    }
     Item(ControlId::AmplitudeA)->setFocus(Qt::OtherFocusReason);
+}
+
+void CVorla3DDlg::KeepBesideRenderWindow() {
+    const QRect render = renderWindow.window ? renderWindow.window->frameGeometry() : QRect();
+    if (render.isValid() && frameGeometry().intersects(render))
+        move(render.right() + 1, frameGeometry().top());
 }
 
 void CVorla3DDlg::ExitProgram() {

@@ -109,6 +109,8 @@ public:
     bool MaySetSceneAside();
     QString ScenePath() const { return m_scenePath; }
     void ResetView();
+    // Moves this window beside the render window when that grew over it.
+    void KeepBesideRenderWindow();
     void ShowKeysHelp();
     void ExportPicture();
     void ChooseBackgroundImage();

@@ -208,6 +208,9 @@ TEST_F(PictureCommandsTest, BackgroundImageShowsUndistortedAndSetsTheProportions
     GLint alignment = 0;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     EXPECT_EQ(alignment, 4) << "the unpack alignment is restored";
+    // The wider render window does not cover the settings window.
+    EXPECT_TRUE(WaitFor(
+        [] { return !dialog().frameGeometry().intersects(renderWindow.window->frameGeometry()); }));
 }
 
 TEST_F(PictureCommandsTest, GreyscalePictureShowsGrey) {
