@@ -15,10 +15,9 @@
 #include <QDir>
 
 void CVorla3DDlg::ExportPicture() {
-    const std::optional<QString> path =
-        chooseFile(this, {FileDialogRequest::Mode::Save,
-                          QStringLiteral("PNG picture (*.png);;Windows Bitmap (*.bmp)"),
-                          QStringLiteral("png")});
+    const std::optional<QString> path = chooseFile(
+        this, {FileDialogRequest::Mode::Save, tr("PNG picture (*.png);;Windows Bitmap (*.bmp)"),
+               QStringLiteral("png")});
     if (!path)
         return;
     const WaitCursor wait;

@@ -11,6 +11,7 @@
 #include "render/scene_apply.h"
 #include "ui/owned_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -23,9 +24,10 @@
 
 namespace {
 
-const FileDialogRequest kSceneFileDialog{FileDialogRequest::Mode::Save,
-                                         QStringLiteral("Vorla 3D save file (*.vorla)"),
-                                         QStringLiteral("vorla")};
+FileDialogRequest SceneFileDialog(FileDialogRequest::Mode mode) {
+    return {mode, QCoreApplication::translate("CVorla3DDlg", "Vorla 3D save file (*.vorla)"),
+            QStringLiteral("vorla")};
+}
 
 constexpr int kRecentScenes = 8;
 const QString kRecentKey = QStringLiteral("recentScenes");
@@ -80,7 +82,8 @@ bool CVorla3DDlg::SaveScene() {
 bool CVorla3DDlg::SaveSceneAs() {
     // The values of the moment the command was chosen, before the dialog opens.
     StoreSceneInRecord(FormScene(), sceneRecord);
-    const std::optional<QString> path = chooseFile(this, kSceneFileDialog);
+    const std::optional<QString> path =
+        chooseFile(this, SceneFileDialog(FileDialogRequest::Mode::Save));
     if (!path)
         return false;
     return WriteSceneTo(*path);
@@ -137,9 +140,8 @@ void CVorla3DDlg::LoadScene() {
         TogglePlay();
     if (!MaySetSceneAside())
         return;
-    FileDialogRequest request = kSceneFileDialog;
-    request.mode = FileDialogRequest::Mode::Open;
-    const std::optional<QString> path = chooseFile(this, request);
+    const std::optional<QString> path =
+        chooseFile(this, SceneFileDialog(FileDialogRequest::Mode::Open));
     if (path)
         OpenScene(*path);
 }

@@ -273,11 +273,11 @@ void CVorla3DDlg::ExitProgram() {
 
 void CVorla3DDlg::ShowAbout() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Vorla 3D"),
-                    QStringLiteral("Lissajous curves and knots generator\n"
-                                   "version 1.00\n"
-                                   "\n"
-                                   "Author: the Vorla 3D team\n"
-                                   "Contact: through the project's issue tracker"),
+                    tr("Lissajous curves and knots generator\n"
+                       "version 1.00\n"
+                       "\n"
+                       "Author: the Vorla 3D team\n"
+                       "Contact: through the project's issue tracker"),
                     QMessageBox::Ok, this);
     RunOwnedDialog(box);
 }
