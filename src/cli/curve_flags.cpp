@@ -43,7 +43,7 @@ void AddCurveFlags(CLI::App& app, CurveFlags& f) {
     app.add_option("--mid-colour", f.midColour,
                    "Gradient midpoint colour #rrggbb (default #ffffff)");
     app.add_option("--background", f.background,
-                   "Background colour #rrggbb, or a JPEG picture file (default #000000)");
+                   "Background colour #rrggbb, or a JPEG or PNG picture file (default #000000)");
     app.add_option("--repeat", f.repeat, "Gradient repeats, a whole number from 1 (default 1)");
     app.add_option("--width", f.width, "Curve width in pixels, a whole number from 1 (default 1)");
     app.add_flag("--ribbon", f.ribbon, "Draw a flat ribbon instead of a line");

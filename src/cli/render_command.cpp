@@ -167,9 +167,9 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
     Scene& scene = plan.input.scene;
     backgroundState = BackgroundState{};
     if (!plan.input.picturePath.empty()) {
-        if (!LoadBackgroundTexture(plan.input.picturePath))
-            return CliError{CliError::Failure,
-                            plan.input.picturePath + ": not a JPEG picture that can be read"};
+        std::string why;
+        if (!LoadBackgroundTexture(plan.input.picturePath, &why))
+            return CliError{CliError::Failure, plan.input.picturePath + ": " + why};
         if (!f.curve.background.empty()) {
             scene.imageWidth = backgroundState.imageWidth;
             scene.imageHeight = backgroundState.imageHeight;

@@ -18,6 +18,12 @@ std::uint32_t CurveModel::GetDisplayList(bool ribbon) {
     displayList = glGenLists(1);
 
     SampleCurve(0.001, 10.0);
+    // With whole frequencies the last sample lies between the first two: the
+    // curve is closed. The ribbon leaves out the first and the last sample, so
+    // its strip is closed by drawing its first pair once more at the end;
+    // otherwise a gap shows as a dark seam where the curve starts.
+    const bool closesOnItself = points.size() >= 3 && (points.back() - points.front()).Length() <=
+                                                          (points[1] - points.front()).Length();
     if (ribbon)
         BuildRibbon(double(curveWidth) / 10.0);
     else
@@ -36,6 +42,16 @@ std::uint32_t CurveModel::GetDisplayList(bool ribbon) {
                       BlendComponent(startColour[2], midColour[2], w), 1.0f);
             const Vector3& v = points[i];
             glVertex3f(float(v.x), float(v.y), float(v.z));
+        }
+        if (ribbon && closesOnItself && points.size() >= 2) {
+            GradientWalker again(points.size(), gradientRepeat);
+            for (std::size_t i = 0; i < 2; ++i) {
+                const GradientWeight w = again.WeightAt(i);
+                glColor4f(BlendComponent(startColour[0], midColour[0], w),
+                          BlendComponent(startColour[1], midColour[1], w),
+                          BlendComponent(startColour[2], midColour[2], w), 1.0f);
+                glVertex3f(float(points[i].x), float(points[i].y), float(points[i].z));
+            }
         }
         glEnd();
         glEndList();

@@ -81,7 +81,9 @@ TEST_F(RenderCommandTest, BadInputSaysWhatAndWritesNothing) {
         {{"render", "missing.vorla", "-o", "out.png"}, 1, "missing.vorla"},
         {{"render", "picture.vorla", "-o", "out.png"}, 1, "gone.jpg: no such picture file"},
         {{"render", "--background", "missing.jpg", "-o", "out.png"}, 1, "missing.jpg"},
-        {{"render", "--background", "text.jpg", "-o", "out.png"}, 1, "text.jpg: not a JPEG"},
+        {{"render", "--background", "text.jpg", "-o", "out.png"},
+         1,
+         "text.jpg: it is neither a JPEG nor a PNG"},
         {{"render", "-o", "no/folder/out.png"}, 1, "no/folder/out.png"},
     };
     for (const Case& c : cases) {
@@ -128,6 +130,28 @@ TEST_F(RenderCommandTest, LinesKeepTheirFullColour) {
     EXPECT_GE(brightest, 240);
     EXPECT_GE(strongestRed, 240);
     EXPECT_LE(strongestOther, 8);
+}
+
+// A white ribbon on black has no dark dots inside it (where its strips meet,
+// and where the curve starts and ends): no pixel much darker than white
+// between two white neighbours.
+TEST_F(RenderCommandTest, ARibbonHasNoSeam) {
+    ASSERT_EQ(Run({"render", "--ribbon", "--width", "8", "-o", "ribbon.png"}).exitCode, 0);
+    const DecodedPng ribbon = Png("ribbon.png");
+    ASSERT_EQ(ribbon.rgb.size(), std::size_t(ribbon.width) * ribbon.height * 3);
+    const auto grey = [&](int x, int y) {
+        return int(ribbon.rgb[3 * (std::size_t(y) * ribbon.width + x)]);
+    };
+    int white = 0, dots = 0;
+    for (int y = 1; y + 1 < ribbon.height; ++y)
+        for (int x = 1; x + 1 < ribbon.width; ++x) {
+            white += grey(x, y) >= 250;
+            const bool between = (grey(x - 1, y) >= 250 && grey(x + 1, y) >= 250) ||
+                                 (grey(x, y - 1) >= 250 && grey(x, y + 1) >= 250);
+            dots += between && grey(x, y) < 200;
+        }
+    EXPECT_GT(white, 1000);
+    EXPECT_EQ(dots, 0);
 }
 
 TEST_F(RenderCommandTest, FlagsOverrideTheSceneFile) {

@@ -128,8 +128,10 @@ TEST_F(DisplayListTest, RibbonModeDrawsAQuadStripOfTheRibbonVertices) {
 
     const Feedback fb = Replay(list, model.points.size());
     EXPECT_EQ(fb.lineSegments, 0);
-    // A strip of 2m vertices makes m - 1 quads, fed back as polygons (quads or triangle pairs).
-    const int quads = int(model.points.size() / 2) - 1;
+    // A strip of 2m vertices makes m - 1 quads, fed back as polygons (quads or
+    // triangle pairs); the closed curve's strip ends with its first pair again,
+    // one quad more, so that no gap shows where it starts.
+    const int quads = int(model.points.size() / 2);
     EXPECT_TRUE(fb.polygons == quads || fb.polygons == 2 * quads) << fb.polygons;
     // Every vertex fed back is one of the ribbon's own.
     for (std::size_t k = 0; k < fb.polygonVertices.size(); k += 101) {
@@ -143,6 +145,19 @@ TEST_F(DisplayListTest, RibbonModeDrawsAQuadStripOfTheRibbonVertices) {
             }
         }
         EXPECT_TRUE(found) << "feedback vertex " << k;
+    }
+}
+
+TEST_F(DisplayListTest, OnlyAClosedCurvesRibbonIsClosed) {
+    for (double frequency : {1.0, 1.5}) {
+        CurveModel model;
+        SetStartUpCurve(model);
+        model.SetFrequencies(frequency, 2.0, 2.0);
+        const GLuint list = model.GetDisplayList(true);
+        const Feedback fb = Replay(list, model.points.size() + 2);
+        const int quads = int(model.points.size() / 2) - (frequency == 1.0 ? 0 : 1);
+        EXPECT_TRUE(fb.polygons == quads || fb.polygons == 2 * quads)
+            << frequency << ": " << fb.polygons;
     }
 }
 
