@@ -107,6 +107,8 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramAliveAndTheCurveTrue) {
     dialog().askFusedChoice = [&](QWidget*, const QString&, double) {
         return FusedChoice(pick(3));
     };
+    dialog().askUnsavedChoice = [&](QWidget*) { return UnsavedChoice(pick(3)); };
+    dialog().askPictureChoice = [&](QWidget*, const QString&) { return PictureChoice(pick(3)); };
     // Message boxes, About and the colour dialog: answered as they open.
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
@@ -143,6 +145,8 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramAliveAndTheCurveTrue) {
     const int menu[] = {MenuId::New,
                         MenuId::Load,
                         MenuId::Save,
+                        MenuId::SaveAs,
+                        MenuId::ResetView,
                         MenuId::ExportPicture,
                         MenuId::ExportModel,
                         MenuId::ExportDiagram,
