@@ -7,6 +7,7 @@
 // Prints one line per timed iteration: its milliseconds.
 #include "curve/curve_model.h"
 #include "render/render_state.h"
+#include "render/sampled_frame.h"
 #include "render/scene_apply.h"
 #include "render/scene_drawing.h"
 #include "scene/scene.h"
@@ -74,9 +75,18 @@ int main(int argc, char** argv) {
 
     InitRenderState();
     SetViewportProjection(width, height);
+    // Frames go through the same multisampled framebuffer as the window's.
+    SampledFrame sampled;
+    if (!sampled.Resize(width, height))
+        return 1;
+    const auto drawFrame = [&] {
+        sampled.Bind();
+        RenderFrame();
+        sampled.ResolveInto(0);
+    };
     Scene scene;
     ApplyToCurveModel(scene, curveModel);
-    RenderFrame();
+    drawFrame();
     glXSwapBuffers(display.get(), window);
     glFinish();
     // The window program being measured has run for a while; so does this,
@@ -87,7 +97,7 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         ApplyToCurveModel(scene, curveModel);
         if (mode == "frame") {
-            RenderFrame();
+            drawFrame();
             glXSwapBuffers(display.get(), window);
         } else {
             curveModel.GetDisplayList(scene.ribbon);
@@ -99,6 +109,7 @@ int main(int argc, char** argv) {
             std::printf("%.6f\n", took.count());
     }
     curveModel.ReleaseDisplayList();
+    sampled.Release();
     glXMakeCurrent(display.get(), None, nullptr);
     glXDestroyContext(display.get(), context);
     XDestroyWindow(display.get(), window);
