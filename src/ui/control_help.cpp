@@ -136,21 +136,28 @@ void CVorla3DDlg::DescribeControls() {
     }
 }
 
-void CVorla3DDlg::MarkFieldProblems() {
-    for (const FieldRole& role : kNumberFields) {
-        QLineEdit* field = Edit(role.fieldId);
-        const std::string problem = FieldProblem(role.kind, field->text().toStdString());
-        const bool marked = !problem.empty();
-        if (field->property("problem").toBool() != marked) {
-            field->setProperty("problem", marked);
-            field->setStyleSheet(marked ? QStringLiteral("QLineEdit { border: 2px solid #d01010; }")
-                                        : QString());
-        }
-        const QString tip = marked
-                                ? tr(problem.c_str()) + QStringLiteral("\n\n") + Accepts(role.kind)
-                                : Accepts(role.kind);
-        if (field->toolTip() != tip)
-            field->setToolTip(tip);
+void CVorla3DDlg::MarkFieldProblem(int fieldId) {
+    const FieldRole* role = nullptr;
+    for (const FieldRole& r : kNumberFields)
+        if (r.fieldId == fieldId)
+            role = &r;
+    if (!role)
+        return;
+    QLineEdit* field = Edit(fieldId);
+    const QString problem =
+        QString::fromStdString(FieldProblem(role->kind, field->text().toStdString()));
+    // Nothing to redo while the field stays as it was marked.
+    if (field->property("problemText").toString() == problem)
+        return;
+    field->setProperty("problemText", problem);
+    field->setProperty("problem", !problem.isEmpty());
+    if (problem.isEmpty()) {
+        field->setStyleSheet(QString());
+        field->setToolTip(Accepts(role->kind));
+    } else {
+        field->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d01010; }"));
+        field->setToolTip(tr(problem.toUtf8().constData()) + QStringLiteral("\n\n") +
+                          Accepts(role->kind));
     }
 }
 

@@ -171,7 +171,6 @@ void CVorla3DDlg::ApplySettings() {
     if (knotWindow && knotWindow->isVisible())
         knotWindow->ShowAnalysis(AnalyzeKnot(KnotCurveOf(scene)));
     setWindowModified(!SameContent(scene, m_savedScene));
-    MarkFieldProblems();
     ScheduleFrame();
 }
 

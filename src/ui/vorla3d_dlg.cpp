@@ -162,8 +162,11 @@ void CVorla3DDlg::ConnectMessageTable() {
 
     for (int id : {ControlId::AmplitudeA, ControlId::AmplitudeB, ControlId::AmplitudeC,
                    ControlId::FrequencyX, ControlId::FrequencyY, ControlId::FrequencyZ,
-                   ControlId::PhaseX, ControlId::PhaseY, ControlId::PhaseZ})
+                   ControlId::PhaseX, ControlId::PhaseY, ControlId::PhaseZ}) {
+        // The mark first: it follows the text even while a scene is loading.
+        connect(Edit(id), &QLineEdit::textChanged, this, [this, id] { MarkFieldProblem(id); });
         connect(Edit(id), &QLineEdit::textChanged, this, &CVorla3DDlg::ApplySettings);
+    }
 
     // Each up-down steps the field to its left; the upper arrow (-1) raises it.
     struct Spin {

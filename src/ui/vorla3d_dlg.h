@@ -188,7 +188,9 @@ private:
     void MarkSceneSaved(const QString& path);
     void UpdateTitle();
     void DescribeControls();
-    void MarkFieldProblems();
+    // Marks a number field whose text makes no picture (a red frame, a
+    // tooltip saying what it takes), or takes the mark away.
+    void MarkFieldProblem(int fieldId);
     void AddFileCommands();
     void RebuildRecentMenu();
     void RememberRecent(const QString& path);
