@@ -15,6 +15,11 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 run_ctest=(ctest --test-dir build-asan --output-on-failure --timeout 900 )
 env -u DISPLAY -u WAYLAND_DISPLAY "${run_ctest[@]}" --parallel "$(nproc)" --label-exclude gl
+# LeakSanitizer stops every thread at exit to scan its stack; llvmpipe's
+# rasterizer threads, ending with the process, have made its tracer crash
+# ("Tracer caught signal 11") after every test had passed. Rasterizing on the
+# calling thread leaves nothing for it to race with.
+export LP_NUM_THREADS=0
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   xvfb-run -a -s "-screen 0 1600x1200x24" "${run_ctest[@]}" --label-regex gl
 else
