@@ -46,6 +46,36 @@ const std::string& LargeJpeg() {
     return path;
 }
 
+// The bare decode: libjpeg's plain loop, a row at a time, into an
+// uninitialised buffer.
+struct BarePicture {
+    std::unique_ptr<std::uint8_t[]> rgb;
+    int width = 0;
+    int height = 0;
+};
+BarePicture BareDecodeJpeg(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+    jpeg_start_decompress(&info);
+    const std::size_t rowBytes = std::size_t(info.output_width) * 3;
+    BarePicture picture{
+        std::make_unique_for_overwrite<std::uint8_t[]>(rowBytes * info.output_height),
+        int(info.output_width), int(info.output_height)};
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = picture.rgb.get() + std::size_t(info.output_scanline) * rowBytes;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    return picture;
+}
+
 bool OpenWindowAt(int width, int height) {
     if (!renderWindow.window &&
         !OpenRenderWindow(QStringLiteral("Vorla 3D | render window"), 640, 480, 16))
@@ -71,7 +101,6 @@ void BM_ExportFrameAgainstBare1920x1080(benchmark::State& state) {
     std::vector<std::uint8_t> pixels(BitmapRowStride(1920) * 1080);
     const auto headers = BitmapHeaders(1920, 1080);
     PairedTiming timing;
-    bool programFirst = true;
     for (auto _ : state) {
         const auto program = [&] {
             const auto t0 = PairedTiming::Clock::now();
@@ -91,14 +120,7 @@ void BM_ExportFrameAgainstBare1920x1080(benchmark::State& state) {
             std::fclose(file);
             timing.addBare(t0, PairedTiming::Clock::now());
         };
-        if (programFirst) {
-            program();
-            bare();
-        } else {
-            bare();
-            program();
-        }
-        programFirst = !programFirst;
+        timing.runAlternately(program, bare);
     }
     timing.report(state);
 }
@@ -116,24 +138,8 @@ BENCHMARK(BM_DecodeJpeg4000x3000)->Unit(benchmark::kMillisecond);
 void BM_BareJpegReadScanlines4000x3000(benchmark::State& state) {
     const std::string& path = LargeJpeg();
     for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        jpeg_decompress_struct info{};
-        jpeg_error_mgr errors{};
-        info.err = jpeg_std_error(&errors);
-        jpeg_create_decompress(&info);
-        jpeg_stdio_src(&info, file);
-        jpeg_read_header(&info, TRUE);
-        jpeg_start_decompress(&info);
-        std::vector<std::uint8_t> buffer(std::size_t(info.output_width) * info.output_height * 3);
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW row =
-                buffer.data() + std::size_t(info.output_scanline) * info.output_width * 3;
-            jpeg_read_scanlines(&info, &row, 1);
-        }
-        jpeg_finish_decompress(&info);
-        jpeg_destroy_decompress(&info);
-        std::fclose(file);
-        benchmark::DoNotOptimize(buffer.data());
+        const BarePicture picture = BareDecodeJpeg(path);
+        benchmark::DoNotOptimize(picture.rgb.get());
     }
 }
 BENCHMARK(BM_BareJpegReadScanlines4000x3000)->Unit(benchmark::kMillisecond);
@@ -172,7 +178,6 @@ void BM_LoadBackgroundAgainstBare4000x3000(benchmark::State& state) {
     PairedTiming timing;
     PeakMemory memory;
     double programPeak = 0.0, barePeak = 0.0;
-    bool programFirst = true;
     for (auto _ : state) {
         const auto program = [&] {
             memory.start();
@@ -188,46 +193,22 @@ void BM_LoadBackgroundAgainstBare4000x3000(benchmark::State& state) {
         const auto bare = [&] {
             memory.start();
             const auto t0 = PairedTiming::Clock::now();
-            std::FILE* file = std::fopen(path.c_str(), "rb");
-            jpeg_decompress_struct info{};
-            jpeg_error_mgr errors{};
-            info.err = jpeg_std_error(&errors);
-            jpeg_create_decompress(&info);
-            jpeg_stdio_src(&info, file);
-            jpeg_read_header(&info, TRUE);
-            jpeg_start_decompress(&info);
-            const std::size_t rowBytes = std::size_t(info.output_width) * 3;
-            const auto pixels =
-                std::make_unique_for_overwrite<std::uint8_t[]>(rowBytes * info.output_height);
-            while (info.output_scanline < info.output_height) {
-                JSAMPROW row = pixels.get() + std::size_t(info.output_scanline) * rowBytes;
-                jpeg_read_scanlines(&info, &row, 1);
-            }
+            const BarePicture picture = BareDecodeJpeg(path);
             GLuint texture = 0;
             glGenTextures(1, &texture);
             glBindTexture(GL_TEXTURE_2D, texture);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, GLsizei(info.output_width),
-                         GLsizei(info.output_height), 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.get());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, picture.width, picture.height, 0, GL_RGB,
+                         GL_UNSIGNED_BYTE, picture.rgb.get());
             glGenerateMipmap(GL_TEXTURE_2D);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
             glFinish();
-            jpeg_finish_decompress(&info);
-            jpeg_destroy_decompress(&info);
-            std::fclose(file);
             timing.addBare(t0, PairedTiming::Clock::now());
             barePeak = std::max(barePeak, memory.stopMiB());
             glDeleteTextures(1, &texture);
         };
-        if (programFirst) {
-            program();
-            bare();
-        } else {
-            bare();
-            program();
-        }
-        programFirst = !programFirst;
+        timing.runAlternately(program, bare);
     }
     timing.report(state);
     state.counters["program_peak_mib"] = programPeak;

@@ -16,6 +16,19 @@ public:
     }
     void addBare(Clock::time_point start, Clock::time_point end) { m_bare += seconds(start, end); }
 
+    // Runs both ways once, the order swapping from one call to the next, so
+    // neither always finds a warm cache.
+    template <typename Program, typename Bare> void runAlternately(Program program, Bare bare) {
+        if (m_programFirst) {
+            program();
+            bare();
+        } else {
+            bare();
+            program();
+        }
+        m_programFirst = !m_programFirst;
+    }
+
     void report(benchmark::State& state) const {
         const double n = double(state.iterations());
         state.counters["program_ms"] = 1e3 * m_program / n;
@@ -29,4 +42,5 @@ private:
     }
     double m_program = 0.0;
     double m_bare = 0.0;
+    bool m_programFirst = true;
 };

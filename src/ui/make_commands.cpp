@@ -9,6 +9,7 @@
 #include "render/view_state.h"
 #include "ui/control_ids.h"
 #include "ui/owned_dialog.h"
+#include "ui/question_box.h"
 #include "ui/wait_cursor.h"
 
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSettings>
 
 #include <cmath>
@@ -88,21 +88,11 @@ std::optional<DiagramExportOptions> AskDiagramOptions(QWidget* parent,
 }
 
 FusedChoice AskAboutFusedStrands(QWidget* parent, const QString& message, double cleanRadiusMm) {
-    QMessageBox box(QMessageBox::Warning, QObject::tr("Vorla 3D"), message, QMessageBox::NoButton,
-                    parent);
-    QPushButton* use = box.addButton(QObject::tr("&Use %1 mm").arg(cleanRadiusMm, 0, 'f', 2),
-                                     QMessageBox::AcceptRole);
-    QPushButton* anyway =
-        box.addButton(QObject::tr("Export &anyway"), QMessageBox::DestructiveRole);
-    box.addButton(QMessageBox::Cancel);
-    if (cleanRadiusMm <= 0.0)
-        use->setEnabled(false);
-    RunOwnedDialog(box);
-    if (box.clickedButton() == use)
-        return FusedChoice::UseCleanRadius;
-    if (box.clickedButton() == anyway)
-        return FusedChoice::ExportAnyway;
-    return FusedChoice::Cancel;
+    return FusedChoice(
+        AskTwoWaysOrCancel(parent, QMessageBox::Warning, message,
+                           {QObject::tr("&Use %1 mm").arg(cleanRadiusMm, 0, 'f', 2),
+                            QMessageBox::AcceptRole, cleanRadiusMm > 0.0},
+                           {QObject::tr("Export &anyway"), QMessageBox::DestructiveRole}));
 }
 
 void CVorla3DDlg::ExportModel() {

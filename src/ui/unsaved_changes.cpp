@@ -2,56 +2,31 @@
 // with changes is ended or replaced.
 #include "ui/vorla3d_dlg.h"
 
-#include "ui/owned_dialog.h"
+#include "ui/question_box.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
 
 UnsavedChoice AskAboutUnsavedChanges(QWidget* parent) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vorla 3D"),
-                    QCoreApplication::translate("CVorla3DDlg", "Save changes to the scene?"),
-                    QMessageBox::NoButton, parent);
-    QPushButton* save =
-        box.addButton(QCoreApplication::translate("CVorla3DDlg", "&Save"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QCoreApplication::translate("CVorla3DDlg", "&Discard"),
-                                         QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QCoreApplication::translate("CVorla3DDlg", "Cancel"),
-                                        QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    RunOwnedDialog(box);
-    if (box.clickedButton() == save)
-        return UnsavedChoice::Save;
-    if (box.clickedButton() == discard)
-        return UnsavedChoice::Discard;
-    return UnsavedChoice::Cancel;
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("CVorla3DDlg", text);
+    };
+    return UnsavedChoice(AskTwoWaysOrCancel(
+        parent, QMessageBox::Warning, tr("Save changes to the scene?"),
+        {tr("&Save"), QMessageBox::AcceptRole}, {tr("&Discard"), QMessageBox::DestructiveRole}));
 }
 
 PictureChoice AskAboutPictureElsewhere(QWidget* parent, const QString& picture) {
-    QMessageBox box(
-        QMessageBox::Question, QStringLiteral("Vorla 3D"),
-        QCoreApplication::translate("CVorla3DDlg",
-                                    "The background picture \"%1\" is not in the scene's folder, "
-                                    "and a scene names its picture only there.\n\n"
-                                    "Copy the picture beside the scene?")
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("CVorla3DDlg", text);
+    };
+    return PictureChoice(AskTwoWaysOrCancel(
+        parent, QMessageBox::Question,
+        tr("The background picture \"%1\" is not in the scene's folder, and a scene names its "
+           "picture only there.\n\nCopy the picture beside the scene?")
             .arg(picture),
-        QMessageBox::NoButton, parent);
-    QPushButton* copy = box.addButton(QCoreApplication::translate("CVorla3DDlg", "&Copy picture"),
-                                      QMessageBox::AcceptRole);
-    QPushButton* without = box.addButton(
-        QCoreApplication::translate("CVorla3DDlg", "Save &without picture"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(QCoreApplication::translate("CVorla3DDlg", "Cancel"),
-                                        QMessageBox::RejectRole);
-    box.setDefaultButton(copy);
-    box.setEscapeButton(cancel);
-    RunOwnedDialog(box);
-    if (box.clickedButton() == copy)
-        return PictureChoice::CopyBeside;
-    if (box.clickedButton() == without)
-        return PictureChoice::SaveWithout;
-    return PictureChoice::Cancel;
+        {tr("&Copy picture"), QMessageBox::AcceptRole},
+        {tr("Save &without picture"), QMessageBox::NoRole}));
 }
 
 bool CVorla3DDlg::HasUnsavedChanges() const {

@@ -25,6 +25,7 @@ struct DiagramExportOptions {
     bool transparent;
     bool numbers;
 };
+// The answers of the questions below, in the order the questions offer them.
 enum class FusedChoice { UseCleanRadius, ExportAnyway, Cancel };
 enum class UnsavedChoice { Save, Discard, Cancel };
 enum class PictureChoice { CopyBeside, SaveWithout, Cancel };

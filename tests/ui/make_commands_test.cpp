@@ -18,14 +18,6 @@ namespace {
 
 class MakeCommandsTest : public SettingsDialogTest {
 protected:
-    void TearDown() override {
-        dialog().askModelOptions = AskModelOptions;
-        dialog().askDiagramOptions = AskDiagramOptions;
-        dialog().askFusedChoice = AskAboutFusedStrands;
-        if (dialog().MenuCommand(MenuId::TubeView)->isChecked())
-            dialog().MenuCommand(MenuId::TubeView)->trigger();
-        SettingsDialogTest::TearDown();
-    }
     static void ShowCurve(std::array<double, 3> frequency, std::array<double, 3> phase) {
         Scene scene = dialog().FormScene();
         scene.amplitude = {100, 100, 100};

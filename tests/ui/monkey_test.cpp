@@ -34,13 +34,8 @@ int FromEnvironment(const char* name, int fallback) {
 class MonkeyTest : public SettingsDialogTest {
 protected:
     void TearDown() override {
-        dialog().askModelOptions = AskModelOptions;
-        dialog().askDiagramOptions = AskDiagramOptions;
-        dialog().askFusedChoice = AskAboutFusedStrands;
         if (dialog().playing)
             dialog().TogglePlay();
-        if (dialog().MenuCommand(MenuId::TubeView)->isChecked())
-            dialog().MenuCommand(MenuId::TubeView)->trigger();
         if (dialog().knotWindow)
             dialog().knotWindow->hide();
         SettingsDialogTest::TearDown();

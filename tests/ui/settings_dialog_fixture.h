@@ -6,6 +6,7 @@
 #include "render/view_state.h"
 #include "support/modal.h"
 #include "support/wait.h"
+#include "ui/control_ids.h"
 #include "ui/vorla3d_dlg.h"
 
 #include <QApplication>
@@ -38,9 +39,16 @@ public:
 
     static void TearDownTestSuite() { s_dialog.reset(); }
 
-    // Commands that ask for files get the real dialog and the starting folder back.
+    // Every question the dialog asks gets its usual answerer back (the real
+    // file dialog, unsaved changes discarded, messages kept), the tube view
+    // goes off and the starting folder comes back.
     void TearDown() override {
         dialog().chooseFile = AskForFile;
+        dialog().askModelOptions = AskModelOptions;
+        dialog().askDiagramOptions = AskDiagramOptions;
+        dialog().askFusedChoice = AskAboutFusedStrands;
+        if (dialog().MenuCommand(MenuId::TubeView)->isChecked())
+            dialog().MenuCommand(MenuId::TubeView)->trigger();
         dialog().askUnsavedChoice = DiscardChanges;
         dialog().askPictureChoice = AskAboutPictureElsewhere;
         dialog().showMessage = KeepMessage;
