@@ -1,6 +1,7 @@
 // Curve model costs: sampling against the bare cost of its cosines, the ribbon,
 // the gradient, and a full recompilation against a bare legacy-GL compile loop.
 #include "curve/curve_model.h"
+#include "render/curve_display_list.h"
 #include "curve/gradient.h"
 #include "support/offscreen_gl_context.h"
 #include "support/start_up_curve.h"
@@ -78,13 +79,14 @@ void Recompile(benchmark::State& state, bool ribbon) {
         return;
     }
     CurveModel model;
+    CurveDisplayList curveList;
     SetStartUpCurve(model);
     for (auto _ : state) {
         model.SetCurveWidth(1);
-        benchmark::DoNotOptimize(model.GetDisplayList(ribbon));
+        benchmark::DoNotOptimize(curveList.Get(model, ribbon));
         glFinish();
     }
-    model.ReleaseDisplayList();
+    curveList.Release();
 }
 void BM_RecompileLine(benchmark::State& state) {
     Recompile(state, false);

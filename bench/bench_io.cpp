@@ -9,7 +9,7 @@
 #include "render/background_texture.h"
 #include "render/frame_readback.h"
 #include "render/gl_render_window.h"
-#include "render/render_window.h"
+#include "support/bench_window.h"
 #include "support/jpeg_writer.h"
 #include "support/paired_timing.h"
 #include "support/temp_folder.h"
@@ -77,13 +77,13 @@ BarePicture BareDecodeJpeg(const std::string& path) {
 }
 
 bool OpenWindowAt(int width, int height) {
-    if (!renderWindow.window &&
-        !OpenRenderWindow(QStringLiteral("Vorla 3D | render window"), 640, 480, 16))
+    if (!renderWindow().window &&
+        !renderWindow().Open(QStringLiteral("Vorla 3D | render window"), 640, 480, 16))
         return false;
-    renderWindow.window->resize(width, height);
-    for (int i = 0; i < 400 && renderWindow.clientWidth != width; ++i)
+    renderWindow().window->resize(width, height);
+    for (int i = 0; i < 400 && renderWindow().clientWidth != width; ++i)
         QTest::qWait(5);
-    return renderWindow.clientWidth == width && renderWindow.clientHeight == height;
+    return renderWindow().clientWidth == width && renderWindow().clientHeight == height;
 }
 
 // The export against the same work done bare: read the frame as the file's
@@ -95,7 +95,7 @@ void BM_ExportFrameAgainstBare1920x1080(benchmark::State& state) {
         state.SkipWithError("no 1920 x 1080 render window");
         return;
     }
-    RedrawWithoutSwap();
+    renderWindow().RedrawWithoutSwap();
     const std::string path = Folder().file("export.bmp");
     const std::string barePath = Folder().file("bare.bmp");
     std::vector<std::uint8_t> pixels(BitmapRowStride(1920) * 1080);
@@ -182,11 +182,11 @@ void BM_LoadBackgroundAgainstBare4000x3000(benchmark::State& state) {
         const auto program = [&] {
             memory.start();
             const auto t0 = PairedTiming::Clock::now();
-            const bool loaded = LoadBackgroundTexture(path);
+            const bool loaded = LoadBackgroundTexture(renderWindow().renderer.background, path);
             glFinish();
             timing.addProgram(t0, PairedTiming::Clock::now());
             programPeak = std::max(programPeak, memory.stopMiB());
-            DiscardBackgroundPicture();
+            DiscardBackgroundPicture(renderWindow().renderer.background);
             if (!loaded)
                 state.SkipWithError("load failed");
         };

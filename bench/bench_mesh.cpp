@@ -2,15 +2,14 @@
 // fwrite of as many bytes; the clearance check alone; and a frame of the tube
 // view against a ribbon frame, drawn offscreen on the command line's EGL
 // context (no display needed).
-#include "cli/egl_canvas.h"
+#include "render/egl_canvas.h"
 #include "curve/curve_model.h"
 #include "mesh/mesh_files.h"
 #include "mesh/tube_model.h"
 #include "render/render_state.h"
 #include "render/scene_apply.h"
 #include "render/scene_drawing.h"
-#include "render/tube_drawing.h"
-#include "render/view_state.h"
+#include "render/scene_renderer.h"
 #include "support/paired_timing.h"
 #include "support/temp_folder.h"
 
@@ -81,28 +80,29 @@ void BM_TubeFrameAgainstRibbon(benchmark::State& state) {
     SetViewportProjection(width, height);
     Scene scene = KnotScene();
     scene.curveWidth = 3;
-    ApplyToCurveModel(scene, curveModel);
+    SceneRenderer renderer;
+    ViewState& viewState = renderer.view;
+    ApplyToCurveModel(scene, renderer.curve);
     // Both lists compiled before the loop: every measured frame is on a clean model.
     viewState.ribbon = true;
-    RenderFrame();
+    RenderFrame(renderer);
     PairedTiming timing; // program: tube; bare: ribbon
     for (auto _ : state) {
         viewState.ribbon = false;
         viewState.tube = true;
         const auto t0 = PairedTiming::Clock::now();
-        RenderFrame();
+        RenderFrame(renderer);
         glFinish();
         const auto t1 = PairedTiming::Clock::now();
         viewState.tube = false;
         viewState.ribbon = true;
-        RenderFrame();
+        RenderFrame(renderer);
         glFinish();
         timing.addProgram(t0, t1);
         timing.addBare(t1, PairedTiming::Clock::now());
     }
     timing.report(state);
-    curveModel.ReleaseDisplayList();
-    ReleaseTubeDisplayList();
+    renderer.ReleaseGlObjects();
 }
 BENCHMARK(BM_TubeFrameAgainstRibbon)
     ->Args({640, 480})

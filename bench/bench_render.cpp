@@ -5,7 +5,7 @@
 #include "curve/curve_model.h"
 #include "render/background_state.h"
 #include "render/gl_render_window.h"
-#include "render/render_window.h"
+#include "support/bench_window.h"
 #include "render/scene_drawing.h"
 #include "render/view_state.h"
 #include "support/paired_timing.h"
@@ -22,21 +22,21 @@
 namespace {
 
 bool PrepareWindow(int width, int height, bool ribbon) {
-    if (!renderWindow.window &&
-        !OpenRenderWindow(QStringLiteral("Vorla 3D | render window"), 640, 480, 16))
+    if (!renderWindow().window &&
+        !renderWindow().Open(QStringLiteral("Vorla 3D | render window"), 640, 480, 16))
         return false;
-    GLRenderWindow* window = renderWindow.window.get();
+    GLRenderWindow* window = renderWindow().window.get();
     window->resize(width, height);
-    for (int i = 0; i < 200 && renderWindow.clientWidth != width; ++i)
+    for (int i = 0; i < 200 && renderWindow().clientWidth != width; ++i)
         QTest::qWait(5);
-    if (!QTest::qWaitForWindowExposed(window) || renderWindow.clientWidth != width)
+    if (!QTest::qWaitForWindowExposed(window) || renderWindow().clientWidth != width)
         return false;
-    SetStartUpCurve(curveModel);
-    curveModel.SetCurveWidth(ribbon ? 3 : 1);
-    viewState = ViewState{};
-    viewState.ribbon = ribbon;
-    backgroundState.colour = 0x00402010;
-    DrawScene(); // compiles once; every measured frame is on a clean model
+    SetStartUpCurve(renderWindow().renderer.curve);
+    renderWindow().renderer.curve.SetCurveWidth(ribbon ? 3 : 1);
+    renderWindow().renderer.view = ViewState{};
+    renderWindow().renderer.view.ribbon = ribbon;
+    renderWindow().renderer.background.colour = 0x00402010;
+    renderWindow().DrawScene(); // compiles once; every measured frame is on a clean model
     return true;
 }
 
@@ -53,20 +53,20 @@ void DrawBareFrame(float angle, bool ribbon) {
     if (ribbon) {
         glBlendFunc(GL_SRC_ALPHA_SATURATE, GL_ONE);
         glEnable(GL_POLYGON_SMOOTH);
-        glCallList(curveModel.displayList);
+        glCallList(renderWindow().renderer.curveList.name());
         glDisable(GL_POLYGON_SMOOTH);
-        DrawBackground();
+        DrawBackground(renderWindow().renderer.background);
     } else {
         glDisable(GL_BLEND);
-        DrawBackground();
+        DrawBackground(renderWindow().renderer.background);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_LINE_SMOOTH);
-        glCallList(curveModel.displayList);
+        glCallList(renderWindow().renderer.curveList.name());
         glDisable(GL_LINE_SMOOTH);
     }
     glDisable(GL_BLEND);
-    renderWindow.renderingContext->swapBuffers(renderWindow.window.get());
+    renderWindow().renderingContext->swapBuffers(renderWindow().window.get());
 }
 
 // Program frames and bare frames alternate within one loop, so both see the
@@ -78,15 +78,15 @@ void BM_FrameAgainstBare(benchmark::State& state) {
         state.SkipWithError("no render window of that size");
         return;
     }
-    const auto compilations = curveModel.compilations;
+    const auto compilations = renderWindow().renderer.curve.compilations;
     PairedTiming timing;
     bool swing = false;
     for (auto _ : state) {
         // Both swing between the same two angles, so they draw the same pictures.
         swing = !swing;
-        viewState.rotationY = swing ? 0.2 : 0.0;
+        renderWindow().renderer.view.rotationY = swing ? 0.2 : 0.0;
         const auto t0 = PairedTiming::Clock::now();
-        DrawScene();
+        renderWindow().DrawScene();
         glFinish();
         const auto t1 = PairedTiming::Clock::now();
         DrawBareFrame(swing ? 0.2f : 0.0f, ribbon);
@@ -95,7 +95,7 @@ void BM_FrameAgainstBare(benchmark::State& state) {
         timing.addBare(t1, PairedTiming::Clock::now());
     }
     timing.report(state);
-    state.counters["compilations"] = double(curveModel.compilations - compilations);
+    state.counters["compilations"] = double(renderWindow().renderer.curve.compilations - compilations);
 }
 
 // A drag step: a mouse move event in, a swapped frame out, nothing recompiled.
@@ -104,12 +104,12 @@ void BM_DragStep(benchmark::State& state) {
         state.SkipWithError("no render window");
         return;
     }
-    GLRenderWindow* window = renderWindow.window.get();
+    GLRenderWindow* window = renderWindow().window.get();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100),
                       window->mapToGlobal(QPointF(100, 100)), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(window, &press);
-    const auto compilations = curveModel.compilations;
+    const auto compilations = renderWindow().renderer.curve.compilations;
     int x = 100;
     for (auto _ : state) {
         x = x == 100 ? 101 : 100;
@@ -118,7 +118,7 @@ void BM_DragStep(benchmark::State& state) {
         QCoreApplication::sendEvent(window, &move);
         glFinish();
     }
-    state.counters["compilations"] = double(curveModel.compilations - compilations);
+    state.counters["compilations"] = double(renderWindow().renderer.curve.compilations - compilations);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, 100),
                         window->mapToGlobal(QPointF(x, 100)), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);

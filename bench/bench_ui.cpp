@@ -53,6 +53,7 @@ void CompareWithPlainProcess(benchmark::State& state, const char* plainMode,
     auto dialog = std::make_unique<CVorla3DDlg>();
     dialog->OnInitDialog();
     dialog->show();
+    RenderWindow& renderWindow = dialog->renderWindow();
     if (!renderWindow.window || !QTest::qWaitForWindowExposed(renderWindow.window.get())) {
         state.SkipWithError("no render window");
         return;
@@ -90,6 +91,7 @@ void CompareWithPlainProcess(benchmark::State& state, const char* plainMode,
 // A text change in the frequency field to the frame swapped onto the screen.
 void BM_FieldChangeToFrame(benchmark::State& state) {
     CompareWithPlainProcess(state, "frame", [](CVorla3DDlg& dialog, bool up) {
+        const RenderWindow& renderWindow = dialog.renderWindow();
         const std::uint64_t shown = renderWindow.framesShown;
         dialog.Edit(ControlId::FrequencyX)->setText(up ? QStringLiteral("3") : QStringLiteral("1"));
         while (renderWindow.framesShown == shown)
@@ -103,11 +105,13 @@ BENCHMARK(BM_FieldChangeToFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 // running window program.
 void BM_SamplingAndListInProgram(benchmark::State& state) {
     Scene scene;
-    CompareWithPlainProcess(state, "list", [&scene](CVorla3DDlg&, bool up) {
+    CompareWithPlainProcess(state, "list", [&scene](CVorla3DDlg& dialog, bool up) {
         scene.frequency[0] = up ? 3.0 : 1.0;
-        MakeRenderContextCurrent();
-        ApplyToCurveModel(scene, curveModel);
-        curveModel.GetDisplayList(scene.ribbon);
+        RenderWindow& renderWindow = dialog.renderWindow();
+        SceneRenderer& renderer = renderWindow.renderer;
+        renderWindow.MakeContextCurrent();
+        ApplyToCurveModel(scene, renderer.curve);
+        renderer.curveList.Get(renderer.curve, scene.ribbon);
         glFinish();
     });
 }

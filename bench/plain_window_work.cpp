@@ -5,7 +5,7 @@
 // frame: a frequency change to the frame swapped onto the screen and finished.
 // list:  a frequency change to the rebuilt display list (sampling included).
 // Prints one line per timed iteration: its milliseconds.
-#include "curve/curve_model.h"
+#include "render/scene_renderer.h"
 #include "render/render_state.h"
 #include "render/sampled_frame.h"
 #include "render/scene_apply.h"
@@ -79,9 +79,11 @@ int main(int argc, char** argv) {
     SampledFrame sampled;
     if (!sampled.Resize(width, height))
         return 1;
+    SceneRenderer renderer;
+    CurveModel& curveModel = renderer.curve;
     const auto drawFrame = [&] {
         sampled.Bind();
-        RenderFrame();
+        RenderFrame(renderer);
         sampled.ResolveInto(0);
     };
     Scene scene;
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
             drawFrame();
             glXSwapBuffers(display.get(), window);
         } else {
-            curveModel.GetDisplayList(scene.ribbon);
+            renderer.curveList.Get(curveModel, scene.ribbon);
         }
         glFinish();
         const std::chrono::duration<double, std::milli> took =
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
         if (i >= kWarmUp)
             std::printf("%.6f\n", took.count());
     }
-    curveModel.ReleaseDisplayList();
+    renderer.ReleaseGlObjects();
     sampled.Release();
     glXMakeCurrent(display.get(), None, nullptr);
     glXDestroyContext(display.get(), context);

@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
         dialog.show();
         QElapsedTimer timeout;
         timeout.start();
-        while (renderWindow.framesShown == 0 && timeout.elapsed() < 10000)
+        while (dialog.renderWindow().framesShown == 0 && timeout.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        if (renderWindow.framesShown > 0) {
+        if (dialog.renderWindow().framesShown > 0) {
             std::printf("first-frame %lld %.3f %.3f %.3f\n",
                         static_cast<long long>(atMain.time_since_epoch().count()), applicationMs,
                         dialogMs, msSince(stage));
@@ -41,6 +41,5 @@ int main(int argc, char** argv) {
             result = 0;
         }
     }
-    ReleaseRenderWindow();
     return result;
 }

@@ -1,8 +1,23 @@
-#include "render/render_window.h"
+#include "support/bench_window.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<RenderWindow>& BenchWindow() {
+    static std::unique_ptr<RenderWindow> window;
+    return window;
+}
+} // namespace
+
+RenderWindow& renderWindow() {
+    if (!BenchWindow())
+        BenchWindow() = std::make_unique<RenderWindow>();
+    return *BenchWindow();
+}
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,6 +27,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // Windows and GL objects go before the application does.
-    ReleaseRenderWindow();
+    BenchWindow().reset();
     return 0;
 }

@@ -1,22 +1,19 @@
 #include "cli/render_command.h"
 
 #include "cli/animation.h"
-#include "cli/egl_canvas.h"
+#include "render/egl_canvas.h"
 #include "cli/progress_bar.h"
 #include "cli/value_parsers.h"
-#include "curve/curve_model.h"
+#include "render/scene_renderer.h"
 #include "io/bitmap_file.h"
 #include "io/gif_file.h"
 #include "io/png_file.h"
 #include "render/aspect_lock.h"
-#include "render/background_state.h"
 #include "render/background_texture.h"
 #include "render/frame_readback.h"
 #include "render/render_state.h"
 #include "render/scene_apply.h"
 #include "render/scene_drawing.h"
-#include "render/tube_drawing.h"
-#include "render/view_state.h"
 
 #include <CLI/CLI.hpp>
 
@@ -108,24 +105,21 @@ std::string OutputPath(const RenderFlags& f, const RenderPlan& plan, int frame) 
 }
 
 // Draws frame i into the canvas, ready to be read.
-void DrawFrame(EglCanvas& canvas, const RenderPlan& plan, int frame, bool curveChanges, bool tube) {
+void DrawFrame(EglCanvas& canvas, SceneRenderer& renderer, const RenderPlan& plan, int frame,
+               bool curveChanges, bool tube) {
     const Scene scene = FrameScene(plan.input.scene, plan.animation, frame);
     if (frame == 0 || curveChanges)
-        ApplyToCurveModel(scene, curveModel);
-    ApplyToView(scene, viewState);
-    viewState.tube = tube;
-    RenderFrame();
+        ApplyToCurveModel(scene, renderer.curve);
+    ApplyToView(scene, renderer.view);
+    renderer.view.tube = tube;
+    RenderFrame(renderer);
     canvas.ResolveFrame();
 }
 
 // The GL objects this run made, freed while the context is still current.
 struct GlObjectsRelease {
-    ~GlObjectsRelease() {
-        curveModel.ReleaseDisplayList();
-        ReleaseTubeDisplayList();
-        DiscardBackgroundPicture();
-        backgroundState.texture = 0;
-    }
+    SceneRenderer& renderer;
+    ~GlObjectsRelease() { renderer.ReleaseGlObjects(); }
 };
 
 } // namespace
@@ -162,13 +156,14 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
     const std::unique_ptr<EglCanvas> canvas = EglCanvas::Create(reason);
     if (!canvas)
         return CliError{CliError::Failure, "no OpenGL without a display: " + reason};
-    const GlObjectsRelease release;
+    SceneRenderer renderer;
+    const GlObjectsRelease release{renderer};
+    BackgroundState& backgroundState = renderer.background;
 
     Scene& scene = plan.input.scene;
-    backgroundState = BackgroundState{};
     if (!plan.input.picturePath.empty()) {
         std::string why;
-        if (!LoadBackgroundTexture(plan.input.picturePath, &why))
+        if (!LoadBackgroundTexture(backgroundState, plan.input.picturePath, &why))
             return CliError{CliError::Failure, plan.input.picturePath + ": " + why};
         if (!f.curve.background.empty()) {
             scene.imageWidth = backgroundState.imageWidth;
@@ -204,7 +199,7 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
         ProgressBar progress("palette", frames);
         GifPaletteBuilder palette(size.width, size.height, frames);
         for (int i = 0; i < frames; ++i) {
-            DrawFrame(*canvas, plan, i, curveChanges, f.tube);
+            DrawFrame(*canvas, renderer, plan, i, curveChanges, f.tube);
             palette.AddFrame(ReadFrameRgbTopDown(size.width, size.height));
             progress.Update(i + 1);
         }
@@ -212,7 +207,7 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
         GifAnimationWriter gif(size.width, size.height, palette.Build(),
                                int(std::lround(100.0 / f.fps)));
         for (int i = 0; i < frames; ++i) {
-            DrawFrame(*canvas, plan, i, curveChanges, f.tube);
+            DrawFrame(*canvas, renderer, plan, i, curveChanges, f.tube);
             const std::string error = gif.AddFrame(ReadFrameRgbTopDown(size.width, size.height));
             if (!error.empty())
                 return CliError{CliError::Failure, f.output + ": " + error};
@@ -226,7 +221,7 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
 
     ProgressBar progress("frames", frames);
     for (int i = 0; i < frames; ++i) {
-        DrawFrame(*canvas, plan, i, curveChanges, f.tube);
+        DrawFrame(*canvas, renderer, plan, i, curveChanges, f.tube);
         const std::string path = OutputPath(f, plan, i);
         const FileResult written =
             plan.kind == OutputKind::Png

@@ -2,18 +2,10 @@
 
 #include <cmath>
 
-CurveModel curveModel;
-
 CurveModel::CurveModel()
     : amplitude{1.0, 1.0, 1.0}, frequency{1.0, 1.0, 1.0}, phase{1.0, 1.0, 1.0},
       axisEnabled{true, true, true}, startColour{1.0f, 1.0f, 1.0f}, midColour{1.0f, 1.0f, 1.0f},
       gradientRepeat(1), curveWidth(1.0f), dirty(true) {}
-
-CurveModel::~CurveModel() {
-    ReleaseDisplayList();
-    points.clear();
-    points.shrink_to_fit();
-}
 
 double DegreesToRadians(double degrees) {
     return degrees * 3.141592653589793 / 180;

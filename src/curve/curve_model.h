@@ -7,15 +7,14 @@
 
 // The one curve the program shows: a three-dimensional Lissajous curve with
 // per-axis amplitude, frequency and phase. Setters only store values and mark
-// the model dirty; GetDisplayList resamples and recompiles lazily, so a frame
-// drawn on a clean model (rotation, zoom, animation) costs no recompilation.
+// the model dirty; the drawing code resamples lazily (render's
+// CurveDisplayList), so a frame of a clean model costs no resampling.
 //
 // The fields are public for reading (drawing, tests); the program writes them
 // only through the setters.
 class CurveModel {
 public:
     CurveModel();
-    ~CurveModel();
     CurveModel(const CurveModel&) = delete;
     CurveModel& operator=(const CurveModel&) = delete;
 
@@ -42,14 +41,6 @@ public:
     // Replaces points (the samples) by the vertex pairs of a flat ribbon.
     void BuildRibbon(double halfWidth);
 
-    // Needs a current GL context. Returns the display list of the curve,
-    // recompiled first when the model is dirty.
-    std::uint32_t GetDisplayList(bool ribbon);
-
-    // Deletes the display list while its context is still current, so that
-    // a context torn down before this object leaves no list behind.
-    void ReleaseDisplayList();
-
     double amplitude[3];
     double frequency[3];
     double phase[3];
@@ -58,10 +49,9 @@ public:
     float midColour[3];
     std::int32_t gradientRepeat;
     float curveWidth;
-    std::uint32_t displayList = 0;
     std::vector<Vector3> points;
     bool dirty;
-    // How many times the list was compiled: frames on a clean model add none.
+    // How many times the curve was compiled for drawing: frames of a clean model add none.
     std::uint64_t compilations = 0;
 
 private:
@@ -75,6 +65,3 @@ Vector3 CornerBisector(Vector3 p1, Vector3 p2, Vector3 p3);
 
 // degrees * pi first, then / 180: a precomputed pi/180 differs in the last bit for some inputs.
 double DegreesToRadians(double degrees);
-
-// The program's one curve, used by the settings form and by scene drawing.
-extern CurveModel curveModel;

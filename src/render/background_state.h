@@ -14,4 +14,3 @@ struct BackgroundState {
     std::string imageFile; // the loaded picture's file, absolute, for copying it
 };
 
-extern BackgroundState backgroundState;

@@ -23,7 +23,7 @@ bool GlMakesMipmaps() {
 
 } // namespace
 
-void DiscardBackgroundPicture() {
+void DiscardBackgroundPicture(BackgroundState& backgroundState) {
     if (backgroundState.hasImage) {
         glDeleteTextures(1, &backgroundState.texture);
         backgroundState.texture = 0;
@@ -31,7 +31,8 @@ void DiscardBackgroundPicture() {
     backgroundState.hasImage = false;
 }
 
-bool LoadBackgroundTexture(const std::string& path, std::string* whyNot) {
+bool LoadBackgroundTexture(BackgroundState& backgroundState, const std::string& path,
+                           std::string* whyNot) {
     GLint maxSize = 2048;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     // Larger pictures decode at the size the texture can take.
@@ -39,7 +40,7 @@ bool LoadBackgroundTexture(const std::string& path, std::string* whyNot) {
     if (!decoded.picture) {
         if (whyNot)
             *whyNot = std::move(decoded.error);
-        DiscardBackgroundPicture();
+        DiscardBackgroundPicture(backgroundState);
         return false;
     }
     std::unique_ptr<DecodedPicture> picture = std::move(decoded.picture);

@@ -2,14 +2,17 @@
 
 #include <string>
 
+struct BackgroundState;
+
 // Decodes the JPEG or PNG file at `path` (local 8-bit encoding, absolute or
 // relative to the current directory) into a new mipmapped background texture
-// and records it in the background state; the previous texture is deleted. On
+// and records it in `background`; the previous texture is deleted. On
 // any failure the shown picture goes away, the background colour shows and
 // `whyNot`, when given, says why. Needs the render window's GL context to be
 // current. Draws nothing.
-bool LoadBackgroundTexture(const std::string& path, std::string* whyNot = nullptr);
+bool LoadBackgroundTexture(BackgroundState& background, const std::string& path,
+                           std::string* whyNot = nullptr);
 
 // The failure path of a load: the shown picture, if any, is deleted and the
 // background colour shows. Size and path stay as they were.
-void DiscardBackgroundPicture();
+void DiscardBackgroundPicture(BackgroundState& background);

@@ -1,7 +1,5 @@
 #include "render/gl_render_window.h"
 
-#include "curve/curve_model.h"
-#include "render/background_state.h"
 #include "render/render_window.h"
 #include "render/view_control.h"
 
@@ -21,8 +19,14 @@ constexpr double kDragDivisor = 5.0;  // pointer pixels per degree
 constexpr double kWheelStep = 2.0;    // model units per wheel message
 } // namespace
 
-GLRenderWindow::GLRenderWindow() {
+GLRenderWindow::GLRenderWindow(RenderWindow& owner) : m_owner(owner) {
     setSurfaceType(QSurface::OpenGLSurface);
+}
+
+void GLRenderWindow::viewChanged() {
+    m_owner.DrawScene();
+    if (m_owner.viewChanged)
+        m_owner.viewChanged();
 }
 
 ClientSize GLRenderWindow::clientSizeInPixels() const {
@@ -41,8 +45,8 @@ void GLRenderWindow::handleSize(ClientSize size) {
         m_awaitingLockAnswer = false;
     } else {
         const AspectLockResult lock =
-            ApplyAspectLock(size, backgroundState.hasImage, backgroundState.imageWidth,
-                            backgroundState.imageHeight);
+            ApplyAspectLock(size, m_owner.renderer.background.hasImage, m_owner.renderer.background.imageWidth,
+                            m_owner.renderer.background.imageHeight);
         if (lock.resizeWindow) {
             const qreal ratio = devicePixelRatio();
             const QSize wanted(qRound(lock.size.width / ratio), qRound(lock.size.height / ratio));
@@ -56,12 +60,12 @@ void GLRenderWindow::handleSize(ClientSize size) {
     }
     // The viewport follows the size the window has now; a granted lock
     // arrives as a resize event of its own.
-    ResizeViewport(size.width, size.height);
+    m_owner.ResizeViewport(size.width, size.height);
 }
 
 bool GLRenderWindow::event(QEvent* event) {
     if (event->type() == QEvent::UpdateRequest) {
-        DrawScene();
+        m_owner.DrawScene();
         return true;
     }
     return QWindow::event(event);
@@ -69,12 +73,12 @@ bool GLRenderWindow::event(QEvent* event) {
 
 void GLRenderWindow::exposeEvent(QExposeEvent*) {
     if (isExposed())
-        DrawScene();
+        m_owner.DrawScene();
 }
 
 void GLRenderWindow::resizeEvent(QResizeEvent* event) {
     const qreal ratio = devicePixelRatio();
-    viewState.pixelRatio = ratio;
+    m_owner.renderer.view.pixelRatio = ratio;
     handleSize({qRound(event->size().width() * ratio), qRound(event->size().height() * ratio)});
     // A grown window shows its new part at once, at the new viewport.
     requestUpdate();
@@ -84,53 +88,53 @@ void GLRenderWindow::keyPressEvent(QKeyEvent* event) {
     const double step = event->modifiers() & Qt::ShiftModifier ? kShiftKeyStep : kKeyStep;
     switch (event->key()) {
     case Qt::Key_Up:
-        viewState.rotationX += step;
+        m_owner.renderer.view.rotationX += step;
         break;
     case Qt::Key_Down:
-        viewState.rotationX -= step;
+        m_owner.renderer.view.rotationX -= step;
         break;
     case Qt::Key_Right:
-        viewState.rotationY += step;
+        m_owner.renderer.view.rotationY += step;
         break;
     case Qt::Key_Left:
-        viewState.rotationY -= step;
+        m_owner.renderer.view.rotationY -= step;
         break;
     case Qt::Key_Home:
-        ResetView(viewState);
+        ResetView(m_owner.renderer.view);
         break;
     default:
         break;
     }
-    DrawScene(); // for every key, arrows or not
+    viewChanged(); // for every key, arrows or not
 }
 
 void GLRenderWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    renderWindow.dragging = true;
-    renderWindow.lastPointerX = int(std::floor(event->position().x()));
-    renderWindow.lastPointerY = int(std::floor(event->position().y()));
+    m_owner.dragging = true;
+    m_owner.lastPointerX = int(std::floor(event->position().x()));
+    m_owner.lastPointerY = int(std::floor(event->position().y()));
 }
 
 void GLRenderWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (!renderWindow.dragging)
+    if (!m_owner.dragging)
         return;
     // Qt keeps delivering moves while the button is held, with negative
     // coordinates past the left and top edges.
     const int x = int(std::floor(event->position().x()));
     const int y = int(std::floor(event->position().y()));
-    const int dx = x - renderWindow.lastPointerX;
-    const int dy = y - renderWindow.lastPointerY;
-    renderWindow.lastPointerX = x;
-    renderWindow.lastPointerY = y;
-    viewState.rotationY += dx / kDragDivisor;
-    viewState.rotationX += dy / kDragDivisor;
-    DrawScene();
+    const int dx = x - m_owner.lastPointerX;
+    const int dy = y - m_owner.lastPointerY;
+    m_owner.lastPointerX = x;
+    m_owner.lastPointerY = y;
+    m_owner.renderer.view.rotationY += dx / kDragDivisor;
+    m_owner.renderer.view.rotationX += dy / kDragDivisor;
+    viewChanged();
 }
 
 void GLRenderWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        renderWindow.dragging = false;
+        m_owner.dragging = false;
 }
 
 void GLRenderWindow::wheelEvent(QWheelEvent* event) {
@@ -141,20 +145,20 @@ void GLRenderWindow::wheelEvent(QWheelEvent* event) {
     }
     const int sign = (delta.y() > 0) - (delta.y() < 0);
     // Closer in, the camera would pass into the curve: the wheel stops there.
-    const double closest = ClosestViewDistance(curveModel);
-    double distance = viewState.distance + kWheelStep * sign;
+    const double closest = ClosestViewDistance(m_owner.renderer.curve);
+    double distance = m_owner.renderer.view.distance + kWheelStep * sign;
     if (sign > 0 && distance > closest)
-        distance = std::max(viewState.distance, closest);
-    viewState.distance = distance;
-    DrawScene();
+        distance = std::max(m_owner.renderer.view.distance, closest);
+    m_owner.renderer.view.distance = distance;
+    viewChanged();
 }
 
 void GLRenderWindow::closeEvent(QCloseEvent* event) {
     // Closing the render window ends the program (once the settings window
     // agrees); the window itself stays until the process ends.
     event->ignore();
-    if (renderWindow.closeRequested)
-        renderWindow.closeRequested();
+    if (m_owner.closeRequested)
+        m_owner.closeRequested();
     else
         QCoreApplication::exit(0);
 }

@@ -4,12 +4,14 @@
 
 #include <QWindow>
 
+class RenderWindow;
+
 // The render window's native window: an OpenGL surface that turns Qt's
 // events into view changes and frames.
 class GLRenderWindow : public QWindow {
     Q_OBJECT
 public:
-    GLRenderWindow();
+    explicit GLRenderWindow(RenderWindow& owner);
 
     // Runs the size handling again for the current client size, as after a
     // new picture changed the proportions to keep.
@@ -31,6 +33,9 @@ protected:
 
 private:
     void handleSize(ClientSize size);
+    void viewChanged();
+
+    RenderWindow& m_owner;
 
     // The aspect lock has asked the window system for a size. Resizing is
     // asynchronous: the answer is the next resize event, whose size is kept

@@ -1,8 +1,5 @@
 #include "render/render_window.h"
-#include "render/tube_drawing.h"
 
-#include "curve/curve_model.h"
-#include "render/background_state.h"
 #include "render/gl_render_window.h"
 #include "render/render_state.h"
 #include "render/scene_drawing.h"
@@ -12,8 +9,6 @@
 
 #include <GL/gl.h>
 
-RenderWindow renderWindow;
-
 namespace {
 
 void ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon) {
@@ -22,40 +17,41 @@ void ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Ic
     box.exec();
 }
 
-RenderWindowReporter& Reporter() {
-    static RenderWindowReporter reporter = ShowMessageBox;
-    return reporter;
+} // namespace
+
+RenderWindow::RenderWindow() : m_reporter(ShowMessageBox) {}
+
+RenderWindow::~RenderWindow() {
+    Release();
 }
 
-bool OpenFailed(const QString& text) {
-    CloseRenderWindow();
-    Reporter()(QStringLiteral("ERROR"), text, QMessageBox::Warning);
+bool RenderWindow::OpenFailed(const QString& text) {
+    Close();
+    m_reporter(QStringLiteral("ERROR"), text, QMessageBox::Warning);
     return false;
 }
 
-} // namespace
-
-bool MakeRenderContextCurrent() {
-    QOpenGLContext* context = renderWindow.renderingContext.get();
-    if (!context || !renderWindow.window)
+bool RenderWindow::MakeContextCurrent() {
+    QOpenGLContext* context = renderingContext.get();
+    if (!context || !window)
         return false;
     if (QOpenGLContext::currentContext() == context)
         return true;
-    return context->makeCurrent(renderWindow.window.get());
+    return context->makeCurrent(window.get());
 }
 
-void SetRenderWindowReporter(RenderWindowReporter reporter) {
-    Reporter() = reporter ? std::move(reporter) : RenderWindowReporter(ShowMessageBox);
+void RenderWindow::SetReporter(RenderWindowReporter reporter) {
+    m_reporter = reporter ? std::move(reporter) : RenderWindowReporter(ShowMessageBox);
 }
 
-bool OpenRenderWindow(const QString& title, int width, int height, int colourBits) {
-    return OpenRenderWindow(title, width, height, colourBits, RenderSurfaceFormat());
+bool RenderWindow::Open(const QString& title, int width, int height, int colourBits) {
+    return Open(title, width, height, colourBits, RenderSurfaceFormat());
 }
 
-bool OpenRenderWindow(const QString& title, int width, int height, int /*colourBits*/,
-                      const QSurfaceFormat& format) {
-    renderWindow.window = std::make_unique<GLRenderWindow>();
-    GLRenderWindow& window = *renderWindow.window;
+bool RenderWindow::Open(const QString& title, int width, int height, int /*colourBits*/,
+                        const QSurfaceFormat& format) {
+    window = std::make_unique<GLRenderWindow>(*this);
+    GLRenderWindow& window = *this->window;
     window.setTitle(title);
     window.setFormat(format);
     window.resize(width, height);
@@ -69,8 +65,8 @@ bool OpenRenderWindow(const QString& title, int width, int height, int /*colourB
     if (visual.swapBehavior() == QSurfaceFormat::SingleBuffer || visual.alphaBufferSize() < 8)
         return OpenFailed(QStringLiteral("Can't Find A Suitable PixelFormat."));
 
-    renderWindow.renderingContext = std::make_unique<QOpenGLContext>();
-    QOpenGLContext& context = *renderWindow.renderingContext;
+    renderingContext = std::make_unique<QOpenGLContext>();
+    QOpenGLContext& context = *renderingContext;
     context.setFormat(format);
     if (!context.create())
         return OpenFailed(QStringLiteral("Can't Create A GL Rendering Context."));
@@ -89,65 +85,58 @@ bool OpenRenderWindow(const QString& title, int width, int height, int /*colourB
     return true;
 }
 
-void CloseRenderWindow() {
+void RenderWindow::Close() {
     // Qt reports no failure for any of these steps, so there is nothing to say.
-    if (renderWindow.renderingContext) {
-        renderWindow.renderingContext->doneCurrent();
-        renderWindow.renderingContext.reset();
+    if (renderingContext) {
+        renderingContext->doneCurrent();
+        renderingContext.reset();
     }
-    if (renderWindow.window) {
-        renderWindow.window->destroy();
-        renderWindow.window.reset();
+    if (window) {
+        window->destroy();
+        window.reset();
     }
 }
 
-void ReleaseRenderWindow() {
-    if (MakeRenderContextCurrent()) {
-        renderWindow.sampledFrame.Release();
-        curveModel.ReleaseDisplayList();
-        ReleaseTubeDisplayList();
-        if (backgroundState.texture != 0)
-            glDeleteTextures(1, &backgroundState.texture);
-        backgroundState.texture = 0;
-        backgroundState.hasImage = false;
+void RenderWindow::Release() {
+    if (MakeContextCurrent()) {
+        sampledFrame.Release();
+        renderer.ReleaseGlObjects();
     }
-    CloseRenderWindow();
+    Close();
 }
 
-void ResizeViewport(int width, int height) {
+void RenderWindow::ResizeViewport(int width, int height) {
     if (height == 0)
         height = 1;
-    renderWindow.clientWidth = width;
-    renderWindow.clientHeight = height;
-    if (MakeRenderContextCurrent()) {
+    clientWidth = width;
+    clientHeight = height;
+    if (MakeContextCurrent()) {
         // Without multisampled buffers frames go straight to the back buffer,
         // smoothed by the GL's line and polygon smoothing.
-        if (!renderWindow.sampledFrame.Resize(width, height))
-            renderWindow.sampledFrame.Release();
+        if (!sampledFrame.Resize(width, height))
+            sampledFrame.Release();
         SetViewportProjection(width, height);
     }
 }
 
-bool RedrawWithoutSwap() {
-    if (!MakeRenderContextCurrent())
+bool RenderWindow::RedrawWithoutSwap() {
+    if (!MakeContextCurrent())
         return false;
-    const SampledFrame& frame = renderWindow.sampledFrame;
-    if (frame.ready())
-        frame.Bind();
-    RenderFrame();
-    if (frame.ready())
-        frame.ResolveInto(0);
+    if (sampledFrame.ready())
+        sampledFrame.Bind();
+    RenderFrame(renderer);
+    if (sampledFrame.ready())
+        sampledFrame.ResolveInto(0);
     return true;
 }
 
-void DrawScene() {
+void RenderWindow::DrawScene() {
     if (!RedrawWithoutSwap())
         return;
-    GLRenderWindow* window = renderWindow.window.get();
     // Swapping to a window that is not on screen has undefined results.
     if (window->isExposed()) {
-        renderWindow.renderingContext->swapBuffers(window);
-        ++renderWindow.framesShown;
+        renderingContext->swapBuffers(window.get());
+        ++framesShown;
     }
-    ++renderWindow.framesDrawn;
+    ++framesDrawn;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/sampled_frame.h"
+#include "render/scene_renderer.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -13,9 +14,54 @@
 class GLRenderWindow;
 class QOpenGLContext;
 
-// The one render window of the program and its GL context. The context is
-// made current on the GUI thread when the window opens and stays current.
-struct RenderWindow {
+// The message boxes of the window's set-up; replaceable so tests can watch them.
+using RenderWindowReporter =
+    std::function<void(const QString& caption, const QString& text, QMessageBox::Icon icon)>;
+
+// The window program's render window, its GL context and the renderer that
+// draws into it. The context is made current on the GUI thread when the
+// window opens and stays current.
+class RenderWindow {
+public:
+    RenderWindow();
+    ~RenderWindow();
+    RenderWindow(const RenderWindow&) = delete;
+    RenderWindow& operator=(const RenderWindow&) = delete;
+
+    // Opens the window with a client area of width x height (logical pixels),
+    // creates its compatibility-profile context and makes it current. On
+    // failure reports one of the fixed messages, releases what was built and
+    // returns false. colourBits is the wanted colour depth; the screen's
+    // depth is what counts here.
+    bool Open(const QString& title, int width, int height, int colourBits);
+    // The same, with another surface format; for tests of the failure paths.
+    bool Open(const QString& title, int width, int height, int colourBits,
+              const QSurfaceFormat& format);
+
+    // Releases what Open built; only its failure paths call it.
+    void Close();
+
+    // Frees the GL objects and the window before the Qt application goes
+    // away; the destructor does it too.
+    void Release();
+
+    // Stores the client size (a height of 0 becomes 1) and sets the viewport
+    // and projection for it.
+    void ResizeViewport(int width, int height);
+
+    // Makes the window's context current if another one is; false without a window.
+    bool MakeContextCurrent();
+
+    // Draws a frame and shows it. Does nothing without a window.
+    void DrawScene();
+
+    // Draws a frame into the back buffer without showing it, so that the back
+    // buffer can be read back. Returns false without a window.
+    bool RedrawWithoutSwap();
+
+    void SetReporter(RenderWindowReporter reporter);
+
+    SceneRenderer renderer;
     std::unique_ptr<GLRenderWindow> window;
     std::unique_ptr<QOpenGLContext> renderingContext;
     std::int32_t clientWidth = 0;  // device pixels last applied to the viewport
@@ -28,44 +74,11 @@ struct RenderWindow {
     // Closing the window asks this whether and how to end; without it the
     // program ends at once.
     std::function<void()> closeRequested;
+    // Told after the user turned or zoomed the view in the window.
+    std::function<void()> viewChanged;
     SampledFrame sampledFrame; // frames are drawn here, then resolved into the back buffer
+
+private:
+    bool OpenFailed(const QString& text);
+    RenderWindowReporter m_reporter;
 };
-
-extern RenderWindow renderWindow;
-
-// Opens the window with a client area of width x height (logical pixels),
-// creates its compatibility-profile context and makes it current. On failure
-// reports one of the fixed messages, releases what was built and returns false.
-// colourBits is the wanted colour depth; the screen's depth is what counts here.
-bool OpenRenderWindow(const QString& title, int width, int height, int colourBits);
-
-// The same, with another surface format; for tests of the failure paths.
-bool OpenRenderWindow(const QString& title, int width, int height, int colourBits,
-                      const QSurfaceFormat& format);
-
-// Releases what OpenRenderWindow built; only its failure paths call it.
-void CloseRenderWindow();
-
-// Frees the GL objects and the window before the Qt application goes away.
-// The program calls it once, after the settings dialog has ended.
-void ReleaseRenderWindow();
-
-// Stores the client size (a height of 0 becomes 1) and sets the viewport
-// and projection for it.
-void ResizeViewport(int width, int height);
-
-// Makes the render window's context current if another one is; false
-// without a render window.
-bool MakeRenderContextCurrent();
-
-// Draws a frame and shows it. Does nothing without a render window.
-void DrawScene();
-
-// Draws a frame into the back buffer without showing it, so that the back
-// buffer can be read back. Returns false without a render window.
-bool RedrawWithoutSwap();
-
-// The message boxes of the window's set-up; replaceable so tests can watch them.
-using RenderWindowReporter =
-    std::function<void(const QString& caption, const QString& text, QMessageBox::Icon icon)>;
-void SetRenderWindowReporter(RenderWindowReporter reporter);

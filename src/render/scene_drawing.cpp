@@ -1,13 +1,10 @@
 #include "render/scene_drawing.h"
 
-#include "curve/curve_model.h"
-#include "render/background_state.h"
-#include "render/tube_drawing.h"
-#include "render/view_state.h"
+#include "render/scene_renderer.h"
 
 #include <GL/gl.h>
 
-void DrawBackground() {
+void DrawBackground(const BackgroundState& backgroundState) {
     glPushMatrix();
     glLoadIdentity();
     if (backgroundState.hasImage) {
@@ -45,9 +42,10 @@ void DrawBackground() {
     glPopMatrix();
 }
 
-void RenderFrame() {
+void RenderFrame(SceneRenderer& renderer) {
+    const ViewState& viewState = renderer.view;
     if (viewState.tube) {
-        RenderTubeFrame();
+        RenderTubeFrame(renderer);
         return;
     }
     glClear(GL_COLOR_BUFFER_BIT);
@@ -69,19 +67,19 @@ void RenderFrame() {
     } else {
         glDisable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        DrawBackground(); // opaque, replacing the cleared pixels
+        DrawBackground(renderer.background); // opaque, replacing the cleared pixels
         glEnable(GL_BLEND);
         glEnable(GL_LINE_SMOOTH);
     }
 
-    const GLuint list = curveModel.GetDisplayList(ribbon);
+    const GLuint list = renderer.curveList.Get(renderer.curve, ribbon);
     if (!ribbon) // as wide to the eye on a high-density screen
-        glLineWidth(float(curveModel.curveWidth * viewState.pixelRatio));
+        glLineWidth(float(renderer.curve.curveWidth * viewState.pixelRatio));
     glCallList(list);
 
     glDisable(GL_POLYGON_SMOOTH);
     glDisable(GL_LINE_SMOOTH);
     if (ribbon)
-        DrawBackground(); // fills only what the ribbon left uncovered
+        DrawBackground(renderer.background); // fills only what the ribbon left uncovered
     glDisable(GL_BLEND);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
-// Draws one frame of the curve and its background into the current GL
+class SceneRenderer;
+struct BackgroundState;
+
+// Draws one frame of the renderer's curve and background into the current GL
 // context's back buffer, without swapping, so a frame can be drawn into any
 // surface and read back. Needs the model-view matrix current.
-void RenderFrame();
+void RenderFrame(SceneRenderer& renderer);
 
 // The background quad over the whole viewport; leaves matrices, matrix mode
 // and texturing as it found them.
-void DrawBackground();
+void DrawBackground(const BackgroundState& background);

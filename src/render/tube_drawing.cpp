@@ -4,7 +4,7 @@
 #include "curve/gradient.h"
 #include "mesh/tube_mesh.h"
 #include "render/scene_drawing.h"
-#include "render/view_state.h"
+#include "render/scene_renderer.h"
 
 #include <GL/gl.h>
 
@@ -16,13 +16,6 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kViewStep = 0.003;
 constexpr int kViewSegments = 16;
-
-struct TubeList {
-    GLuint list = 0;
-    std::uint64_t builtForCompilation = ~std::uint64_t(0);
-    std::uint64_t builds = 0;
-};
-TubeList tube;
 
 bool Whole(double f) {
     return std::isfinite(f) && std::abs(f - std::round(f)) < 1e-9;
@@ -52,8 +45,13 @@ CentreLine CentreLineOfModel(const CurveModel& model) {
     return line;
 }
 
-void CompileTube() {
-    const CentreLine line = CentreLineOfModel(curveModel);
+} // namespace
+
+std::uint32_t TubeDisplayList::Get(const CurveModel& model) {
+    if (m_builtForCompilation == model.compilations && m_list != 0)
+        return m_list;
+    m_builtForCompilation = model.compilations;
+    const CentreLine line = CentreLineOfModel(model);
     Point3 low = line.points[0], high = line.points[0];
     for (const Point3& p : line.points)
         for (std::size_t a = 0; a < 3; ++a) {
@@ -64,11 +62,11 @@ void CompileTube() {
     // As thick as the printed model's default: 2.5% of its size.
     const TubeMesh mesh = BuildTube(line, 0.025 * extent, kViewSegments);
 
-    if (tube.list == 0)
-        tube.list = glGenLists(1);
-    if (tube.list == 0)
-        return;
-    glNewList(tube.list, GL_COMPILE);
+    if (m_list == 0)
+        m_list = glGenLists(1);
+    if (m_list == 0)
+        return 0;
+    glNewList(m_list, GL_COMPILE);
     glBegin(GL_TRIANGLES);
     const bool coloured = mesh.colours.size() == mesh.positions.size();
     for (const auto& triangle : mesh.triangles)
@@ -80,23 +78,27 @@ void CompileTube() {
         }
     glEnd();
     glEndList();
-    ++tube.builds;
+    ++m_builds;
+    return m_list;
 }
 
-} // namespace
+void TubeDisplayList::Release() {
+    if (m_list != 0)
+        glDeleteLists(m_list, 1);
+    m_list = 0;
+    m_builtForCompilation = ~std::uint64_t(0);
+}
 
-void RenderTubeFrame() {
+void RenderTubeFrame(SceneRenderer& renderer) {
     // The line's list keeps the model's compilation count current: a change
     // of the curve shows there, and the tube follows it.
-    curveModel.GetDisplayList(false);
-    if (tube.builtForCompilation != curveModel.compilations || tube.list == 0) {
-        CompileTube();
-        tube.builtForCompilation = curveModel.compilations;
-    }
+    renderer.curveList.Get(renderer.curve, false);
+    const GLuint list = renderer.tube.Get(renderer.curve);
+    const ViewState& viewState = renderer.view;
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    DrawBackground();
+    DrawBackground(renderer.background);
     // A light at the viewer, set while the matrix is the eye's own.
     const GLfloat towardsViewer[4] = {0.3f, 0.4f, 1.0f, 0.0f};
     const GLfloat ambient[4] = {0.25f, 0.25f, 0.25f, 1.0f};
@@ -115,20 +117,10 @@ void RenderTubeFrame() {
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     glEnable(GL_COLOR_MATERIAL);
     glEnable(GL_CULL_FACE);
-    glCallList(tube.list);
+    glCallList(list);
     glDisable(GL_CULL_FACE);
     glDisable(GL_COLOR_MATERIAL);
     glDisable(GL_LIGHT0);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
-}
-
-void ReleaseTubeDisplayList() {
-    if (tube.list != 0)
-        glDeleteLists(tube.list, 1);
-    tube = TubeList{};
-}
-
-std::uint64_t TubeBuilds() {
-    return tube.builds;
 }

@@ -12,4 +12,3 @@ struct ViewState {
     double pixelRatio = 1.0; // device pixels per logical pixel: line widths follow it
 };
 
-extern ViewState viewState;

@@ -40,5 +40,5 @@ bool SameContent(const Scene& a, const Scene& b) {
            a.backgroundColour == b.backgroundColour && a.gradientRepeat == b.gradientRepeat &&
            a.curveWidth == b.curveWidth && a.ribbon == b.ribbon && a.hasImage == b.hasImage &&
            (!a.hasImage || (a.imagePath == b.imagePath && a.imageWidth == b.imageWidth &&
-                            a.imageHeight == b.imageHeight));
+                            a.imageHeight == b.imageHeight && a.pictureFile == b.pictureFile));
 }

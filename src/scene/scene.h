@@ -29,6 +29,9 @@ struct Scene {
     std::string imagePath;
     std::int32_t imageWidth = 0;
     std::int32_t imageHeight = 0;
+    // Where the shown picture was read from, absolute. The window program
+    // keeps it to tell pictures of one name apart; scene files do not hold it.
+    std::string pictureFile;
 
     friend bool operator==(const Scene&, const Scene&) = default;
 };

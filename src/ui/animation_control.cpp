@@ -2,7 +2,6 @@
 #include "ui/animation_control.h"
 
 #include "render/render_window.h"
-#include "render/view_state.h"
 #include "ui/track_bar.h"
 #include "ui/vorla3d_dlg.h"
 
@@ -38,11 +37,12 @@ void CVorla3DDlg::OnSpeedReleased() {
 }
 
 void CVorla3DDlg::OnAnimationTimer() {
+    ViewState& view = m_render->renderer.view;
     if (rotateCheckX->isChecked())
-        viewState.rotationX += 1.0;
+        view.rotationX += 1.0;
     if (rotateCheckY->isChecked())
-        viewState.rotationY += 1.0;
+        view.rotationY += 1.0;
     if (rotateCheckZ->isChecked())
-        viewState.rotationZ += 1.0;
-    DrawScene();
+        view.rotationZ += 1.0;
+    m_render->DrawScene();
 }

@@ -3,13 +3,12 @@
 
 #include "ui/control_ids.h"
 
-#include "render/background_state.h"
 #include "ui/form/colour_text.h"
 #include "ui/owned_dialog.h"
 
 #include <QColorDialog>
 
-bool CVorla3DDlg::ChooseColour(std::uint32_t& colour, int labelId) {
+bool CVorla3DDlg::ChooseColour(std::uint32_t& colour) {
     QColorDialog dialog(this);
     // Qt's own dialog keeps the process-wide custom colours the choosers share.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
@@ -19,23 +18,25 @@ bool CVorla3DDlg::ChooseColour(std::uint32_t& colour, int labelId) {
         return false;
     const QColor chosen = dialog.selectedColor();
     colour = ColourFromRgb(chosen.red(), chosen.green(), chosen.blue());
-    SetItemText(labelId, QString::fromStdString(ColourLabel(colour)));
     return true;
 }
 
 void CVorla3DDlg::ChooseStartColour() {
-    if (ChooseColour(startColourRef, ControlId::StartColourLabel))
-        ApplySettings();
+    Scene next = m_document.scene();
+    if (ChooseColour(next.startColour))
+        ChangeScene(tr("start colour"), next);
 }
 
 void CVorla3DDlg::ChooseMidColour() {
-    if (ChooseColour(midColourRef, ControlId::MidColourLabel))
-        ApplySettings();
+    Scene next = m_document.scene();
+    if (ChooseColour(next.midColour))
+        ChangeScene(tr("midpoint colour"), next);
 }
 
 void CVorla3DDlg::ChooseBackgroundColour() {
-    if (!ChooseColour(backgroundState.colour, ControlId::BackgroundColourLabel))
+    Scene next = m_document.scene();
+    if (!ChooseColour(next.backgroundColour))
         return;
-    backgroundState.hasImage = false; // the picture stays loaded but no longer shows
-    ApplySettings();
+    next.hasImage = false; // the picture stays loaded but no longer shows
+    ChangeScene(tr("background colour"), next);
 }

@@ -163,12 +163,13 @@ void CVorla3DDlg::MarkFieldProblem(int fieldId) {
 
 bool CVorla3DDlg::eventFilter(QObject* watched, QEvent* event) {
     // A text field claims some Ctrl keys for its own editing (Ctrl+E moves
-    // to the line's end on X11); the menu's keys win over those.
+    // to the line's end on X11, Ctrl+Z undoes its own typing); the menu's
+    // keys win over those, so that undo takes back whole steps of the scene.
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
         for (int id : {MenuId::New, MenuId::Load, MenuId::Save, MenuId::SaveAs,
-                       MenuId::ExportPicture, MenuId::Exit})
-            if (MenuCommand(id)->shortcut() == pressed) {
+                       MenuId::ExportPicture, MenuId::Exit, MenuId::Undo, MenuId::Redo})
+            if (MenuCommand(id)->shortcuts().contains(pressed)) {
                 event->ignore();
                 return true;
             }

@@ -66,5 +66,7 @@ inline constexpr int SaveAs = 40005;
 inline constexpr int OpenRecent = 40006; // the submenu's own action
 inline constexpr int ResetView = 40007;
 inline constexpr int KeysHelp = 40008;
+inline constexpr int Undo = 40009;
+inline constexpr int Redo = 40010;
 inline constexpr int FirstPreset = 40100; // preset i is FirstPreset + i
 } // namespace MenuId

@@ -1,4 +1,3 @@
-#include "render/render_window.h"
 #include "ui/launch/launch_arguments.h"
 #include "ui/vorla3d_app.h"
 
@@ -38,9 +37,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(VORLA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.vorla3d.Vorla3D"));
     CVorla3DApp app;
+    // The dialog, its render window and their GL objects are gone when this
+    // returns, before the application object is.
     app.InitInstance(QString::fromLocal8Bit(request.scenePath.c_str()));
-    // The render window and its GL objects go with the process; Qt needs them
-    // gone before the application object is.
-    ReleaseRenderWindow();
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "mesh/mesh_files.h"
 #include "mesh/tube_model.h"
 #include "render/render_window.h"
-#include "render/view_state.h"
+#include "render/render_window.h"
 #include "ui/control_ids.h"
 #include "ui/owned_dialog.h"
 #include "ui/question_box.h"
@@ -195,6 +195,6 @@ void CVorla3DDlg::ExportDiagram() {
 }
 
 void CVorla3DDlg::SetTubeView(bool on) {
-    viewState.tube = on;
-    ApplySettings();
+    m_render->renderer.view.tube = on;
+    ScheduleFrame();
 }

@@ -13,6 +13,7 @@
 #include "ui/wait_cursor.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 void CVorla3DDlg::ExportPicture() {
     const std::optional<QString> path = chooseFile(
@@ -24,8 +25,8 @@ void CVorla3DDlg::ExportPicture() {
     // The back buffer's content after a swap is undefined: draw the frame
     // again, unswapped, and read that.
     FileResult result{false, "there is no render window to take the picture from"};
-    if (RedrawWithoutSwap()) {
-        const int width = renderWindow.clientWidth, height = renderWindow.clientHeight;
+    if (m_render->RedrawWithoutSwap()) {
+        const int width = m_render->clientWidth, height = m_render->clientHeight;
         const std::string local = ToLocalPath(*path);
         if (path->endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
             result = WritePngFile(local, ReadFrameRgbTopDown(width, height), width, height);
@@ -34,7 +35,7 @@ void CVorla3DDlg::ExportPicture() {
     }
     if (!result.ok)
         ReportWriteFailure(*path, result.error);
-    ApplySettings();
+    ScheduleFrame();
 }
 
 void CVorla3DDlg::ChooseBackgroundImage() {
@@ -43,19 +44,37 @@ void CVorla3DDlg::ChooseBackgroundImage() {
                           tr("Pictures (*.jpg *.jpeg *.png);;JPEG Interchange Format (*.jpg "
                              "*.jpeg);;PNG picture (*.png)"),
                           QStringLiteral("jpg")});
-    if (!path)
-        return;
+    if (path)
+        ShowBackgroundPicture(*path);
+}
+
+bool CVorla3DDlg::ShowBackgroundPicture(const QString& path) {
     const WaitCursor wait;
     // Recorded by bare name when the picture lies in the current directory.
     const std::string local =
-        RelativeToDirectory(ToLocalPath(*path), ToLocalPath(QDir::currentPath()));
-    MakeRenderContextCurrent();
+        RelativeToDirectory(ToLocalPath(QFileInfo(path).absoluteFilePath()),
+                            ToLocalPath(QDir::currentPath()));
+    m_render->MakeContextCurrent();
+    BackgroundState& background = m_render->renderer.background;
     std::string why;
-    if (!LoadBackgroundTexture(local, &why))
+    Scene next = m_document.scene();
+    const bool loaded = LoadBackgroundTexture(background, local, &why);
+    if (loaded) {
+        next.hasImage = true;
+        next.imagePath = background.imagePath;
+        next.imageWidth = background.imageWidth;
+        next.imageHeight = background.imageHeight;
+        next.pictureFile = background.imageFile;
+    } else {
+        // The shown picture is gone with the failed load.
+        next.hasImage = false;
         ShowMessage(tr("Could not load the picture \"%1\":\n%2")
-                        .arg(QDir::toNativeSeparators(*path), QString::fromLocal8Bit(why.c_str())));
-    ApplySettings();
+                        .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(why.c_str())));
+    }
+    ChangeScene(tr("background picture"), next);
+    ApplySettings(); // also when the same picture came again: no step, but a new texture
     // The window takes the new picture's proportions once this command is done.
-    if (GLRenderWindow* window = renderWindow.window.get())
+    if (GLRenderWindow* window = m_render->window.get())
         QMetaObject::invokeMethod(window, &GLRenderWindow::reapplySize, Qt::QueuedConnection);
+    return loaded;
 }

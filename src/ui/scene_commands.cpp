@@ -5,10 +5,9 @@
 
 #include "io/atomic_file.h"
 #include "io/scene_file.h"
-#include "render/background_state.h"
+#include "io/relative_path.h"
 #include "render/background_texture.h"
 #include "render/render_window.h"
-#include "render/scene_apply.h"
 #include "ui/owned_dialog.h"
 
 #include <QCoreApplication>
@@ -73,10 +72,10 @@ void CVorla3DDlg::ShowMessage(const QString& message) {
 }
 
 bool CVorla3DDlg::SaveScene() {
-    if (m_scenePath.isEmpty())
+    if (m_document.path().isEmpty())
         return SaveSceneAs();
     StoreSceneInRecord(FormScene(), sceneRecord);
-    return WriteSceneTo(m_scenePath);
+    return WriteSceneTo(m_document.path());
 }
 
 bool CVorla3DDlg::SaveSceneAs() {
@@ -96,9 +95,10 @@ bool CVorla3DDlg::WriteSceneTo(const QString& path) {
         std::filesystem::path(ToLocalPath(QFileInfo(path).absolutePath()));
 
     // The scene names its picture by bare file name in its own folder.
+    const Scene& scene = m_document.scene();
     std::string pictureName;
-    if (backgroundState.hasImage && !backgroundState.imageFile.empty()) {
-        const std::filesystem::path picture(backgroundState.imageFile);
+    if (scene.hasImage && !scene.pictureFile.empty()) {
+        const std::filesystem::path picture(scene.pictureFile);
         std::error_code error;
         if (std::filesystem::equivalent(picture.parent_path(), sceneFolder, error)) {
             pictureName = picture.filename().string();
@@ -128,8 +128,14 @@ bool CVorla3DDlg::WriteSceneTo(const QString& path) {
     // The scene's folder is where its bare picture name is found from now on.
     QDir::setCurrent(QFileInfo(path).absolutePath());
     if (!pictureName.empty()) {
-        backgroundState.imagePath = pictureName;
-        backgroundState.imageFile = (sceneFolder / pictureName).string();
+        // The picture the scene names now is the one beside it: one place to
+        // look for it, not a change of the scene.
+        Scene named = scene;
+        named.imagePath = pictureName;
+        named.pictureFile = (sceneFolder / pictureName).string();
+        m_document.ReplaceWithoutStep(named);
+        m_render->renderer.background.imagePath = pictureName;
+        m_render->renderer.background.imageFile = named.pictureFile;
     }
     MarkSceneSaved(QFileInfo(path).absoluteFilePath());
     return true;
@@ -168,30 +174,32 @@ bool CVorla3DDlg::OpenScene(const QString& path) {
     // A picture the scene names lies beside it.
     QDir::setCurrent(QFileInfo(path).absolutePath());
 
-    const Scene scene = SceneFromRecord(sceneRecord);
+    Scene scene = SceneFromRecord(sceneRecord);
     QString pictureProblem;
-    loadingScene = true;
-    ShowScene(scene);
     if (scene.hasImage) {
-        MakeRenderContextCurrent();
+        m_render->MakeContextCurrent();
+        BackgroundState& background = m_render->renderer.background;
         std::string why;
         if (!IsBareFileName(scene.imagePath)) {
-            DiscardBackgroundPicture();
+            DiscardBackgroundPicture(background);
             why = "it is not a file in the scene's folder";
-        } else if (LoadBackgroundTexture(scene.imagePath, &why)) {
-            backgroundState.imagePath = scene.imagePath;
+        } else if (LoadBackgroundTexture(background, scene.imagePath, &why)) {
+            scene.pictureFile = background.imageFile;
         }
-        if (!why.empty())
+        if (!why.empty()) {
+            scene.hasImage = false;
             pictureProblem = tr("The scene's background picture \"%1\" was not loaded:\n%2\n\n"
                                 "The rest of the scene was.")
                                  .arg(QString::fromLocal8Bit(scene.imagePath.c_str()),
                                       QString::fromLocal8Bit(why.c_str()));
-    } else {
-        backgroundState.hasImage = false; // a picture shown before stays loaded, hidden
+        }
     }
-    ApplyToBackground(scene, backgroundState);
-    loadingScene = false;
-    ApplySettings();
+    if (playing)
+        TogglePlay();
+    SyncViewIntoDocument();
+    m_document.BreakMerging();
+    m_document.Change(tr("Load %1").arg(QFileInfo(path).fileName()), scene, 0, true);
+    ApplySettings(); // a picture loaded again under the same name shows too
     MarkSceneSaved(QFileInfo(path).absoluteFilePath());
     if (!pictureProblem.isEmpty())
         ShowMessage(pictureProblem);

@@ -1,13 +1,14 @@
-// The settings form: defaults, applying every control to the curve model,
-// field stepping and the two integer fields that cannot be zero.
+// The settings form: the fields as views of the scene document. An edit
+// parses its field into a change of the document; a change of the document
+// writes its values into the fields and draws a frame.
 #include "ui/vorla3d_dlg.h"
 
 #include "ui/control_ids.h"
 
-#include "curve/curve_model.h"
 #include "knot/knot_analysis.h"
 #include "knot/knot_presets.h"
-#include "render/background_state.h"
+#include "render/background_texture.h"
+#include "render/gl_render_window.h"
 #include "render/render_window.h"
 #include "render/scene_apply.h"
 #include "render/view_control.h"
@@ -24,9 +25,47 @@
 #include <algorithm>
 
 namespace {
+
 double ParseText(const QString& text) {
     return ParseFieldNumber(text.toStdString());
 }
+
+// What a field's undo step is called: "Undo x frequency".
+QString FieldStepName(int fieldId) {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("CVorla3DDlg", text);
+    };
+    switch (fieldId) {
+    case ControlId::AmplitudeA: return tr("amplitude A");
+    case ControlId::AmplitudeB: return tr("amplitude B");
+    case ControlId::AmplitudeC: return tr("amplitude C");
+    case ControlId::FrequencyX: return tr("x frequency");
+    case ControlId::FrequencyY: return tr("y frequency");
+    case ControlId::FrequencyZ: return tr("z frequency");
+    case ControlId::PhaseX: return tr("x phase");
+    case ControlId::PhaseY: return tr("y phase");
+    case ControlId::PhaseZ: return tr("z phase");
+    case ControlId::GradientRepeat: return tr("gradient repeat");
+    case ControlId::CurveWidth: return tr("curve width");
+    default: return tr("change");
+    }
+}
+
+// The scene value a number field shows.
+double& FieldValue(Scene& scene, int fieldId) {
+    for (int i = 0; i < 3; ++i) {
+        if (fieldId == ControlId::kShapeFields[i])
+            return scene.amplitude[std::size_t(i)];
+        if (fieldId == ControlId::kShapeFields[3 + i])
+            return scene.frequency[std::size_t(i)];
+    }
+    for (int i = 0; i < 3; ++i)
+        if (fieldId == ControlId::kShapeFields[6 + i])
+            return scene.phase[std::size_t(i)];
+    Q_ASSERT_X(false, "FieldValue", "not a number field of the scene");
+    return scene.amplitude[0];
+}
+
 } // namespace
 
 QString CVorla3DDlg::ItemText(int id) const {
@@ -68,110 +107,141 @@ void CVorla3DDlg::SetDlgItemDouble(int fieldId, double value) {
 }
 
 void CVorla3DDlg::RefreshSwatches() {
-    startSwatch->setColour(startColourRef);
-    midSwatch->setColour(midColourRef);
-    backgroundSwatch->setColour(backgroundState.colour);
+    const Scene& scene = m_document.scene();
+    startSwatch->setColour(scene.startColour);
+    midSwatch->setColour(scene.midColour);
+    backgroundSwatch->setColour(scene.backgroundColour);
 }
 
+// The controls that are not part of the scene, as at start-up.
 void CVorla3DDlg::ResetSettings() {
-    loadingScene = true;
     if (playing)
         TogglePlay();
-
-    const std::pair<int, const char*> defaults[] = {
-        {ControlId::AmplitudeA, "100.0"}, {ControlId::AmplitudeB, "100.0"},
-        {ControlId::AmplitudeC, "50.0"},  {ControlId::FrequencyX, "1.0"},
-        {ControlId::FrequencyY, "2.0"},   {ControlId::FrequencyZ, "2.0"},
-        {ControlId::PhaseX, "0.0"},       {ControlId::PhaseY, "90.0"},
-        {ControlId::PhaseZ, "0.0"},
-    };
-    for (const auto& [id, text] : defaults)
-        SetItemText(id, QString::fromLatin1(text));
-    SetDlgItemInt(ControlId::GradientRepeat, 1);
-    SetDlgItemInt(ControlId::CurveWidth, 1);
-    SetItemText(ControlId::StartColourLabel, QStringLiteral("R: 255, G: 255, B: 255"));
-    SetItemText(ControlId::MidColourLabel, QStringLiteral("R: 255, G: 255, B: 255"));
-    SetItemText(ControlId::BackgroundColourLabel, QStringLiteral("R: 0, G: 0, B: 0"));
-
-    SetChecked(ControlId::Ribbon, false);
-    SetChecked(ControlId::AxisX, true);
-    SetChecked(ControlId::AxisY, true);
-    SetChecked(ControlId::AxisZ, true);
-
-    startColourRef = 0xFFFFFF;
-    midColourRef = 0xFFFFFF;
-    viewState.rotationX = 0.0;
-    viewState.rotationY = 0.0;
-    viewState.rotationZ = 0.0;
-    backgroundState.colour = 0;
-    backgroundState.hasImage = false;
-    viewState.distance = -50.0;
-    RefreshSwatches();
-
     speedSlider->setRange(1, 10);
     speedSlider->setValue(1);
     speedSlider->setTickInterval(1);
     speedSlider->setPageStep(2);
-
-    loadingScene = false;
 }
 
 Scene CVorla3DDlg::FormScene() const {
-    Scene scene;
-    for (int i = 0; i < 3; ++i) {
-        scene.amplitude[i] = ParseText(ItemText(ControlId::kShapeFields[i]));
-        scene.frequency[i] = ParseText(ItemText(ControlId::kShapeFields[3 + i]));
-        scene.phase[i] = ParseText(ItemText(ControlId::kShapeFields[6 + i]));
-        scene.axisEnabled[i] = IsChecked(ControlId::kAxisChecks[i]);
-    }
-    scene.startColour = startColourRef;
-    scene.midColour = midColourRef;
-    scene.backgroundColour = backgroundState.colour;
-    scene.gradientRepeat = std::max(GetDlgItemInt(ControlId::GradientRepeat), 1);
-    scene.curveWidth = std::max(GetDlgItemInt(ControlId::CurveWidth), 1);
-    scene.ribbon = IsChecked(ControlId::Ribbon);
-    scene.rotationX = viewState.rotationX;
-    scene.rotationY = viewState.rotationY;
-    scene.rotationZ = viewState.rotationZ;
-    scene.distance = viewState.distance;
-    scene.hasImage = backgroundState.hasImage;
-    scene.imagePath = backgroundState.imagePath;
-    scene.imageWidth = backgroundState.imageWidth;
-    scene.imageHeight = backgroundState.imageHeight;
+    Scene scene = m_document.scene();
+    const ViewState& view = m_render->renderer.view;
+    scene.rotationX = view.rotationX;
+    scene.rotationY = view.rotationY;
+    scene.rotationZ = view.rotationZ;
+    scene.distance = view.distance;
     return scene;
 }
 
 void CVorla3DDlg::ShowScene(const Scene& scene) {
-    backgroundState.colour = scene.backgroundColour;
-    midColourRef = scene.midColour;
-    startColourRef = scene.startColour;
-    SetItemText(ControlId::StartColourLabel, QString::fromStdString(ColourLabel(startColourRef)));
-    SetItemText(ControlId::MidColourLabel, QString::fromStdString(ColourLabel(midColourRef)));
+    const bool wasShowing = m_showingScene;
+    m_showingScene = true; // the fields' own change notifications make no steps
+    SetItemText(ControlId::StartColourLabel, QString::fromStdString(ColourLabel(scene.startColour)));
+    SetItemText(ControlId::MidColourLabel, QString::fromStdString(ColourLabel(scene.midColour)));
     SetItemText(ControlId::BackgroundColourLabel,
-                QString::fromStdString(ColourLabel(backgroundState.colour)));
+                QString::fromStdString(ColourLabel(scene.backgroundColour)));
+    // A new scene shows its numbers with one decimal ("100.0"); everything
+    // else in the number format of scene files ("42.").
+    const auto show = [this](int fieldId, double value) {
+        if (m_showingNewScene)
+            SetItemText(fieldId, QString::number(value, 'f', 1));
+        else
+            SetDlgItemDouble(fieldId, value);
+    };
     for (int i = 0; i < 3; ++i) {
-        SetDlgItemDouble(ControlId::kShapeFields[i], scene.amplitude[i]);
-        SetDlgItemDouble(ControlId::kShapeFields[3 + i], scene.frequency[i]);
-        SetDlgItemDouble(ControlId::kShapeFields[6 + i], scene.phase[i]);
-        SetChecked(ControlId::kAxisChecks[i], scene.axisEnabled[i]);
+        show(ControlId::kShapeFields[i], scene.amplitude[std::size_t(i)]);
+        show(ControlId::kShapeFields[3 + i], scene.frequency[std::size_t(i)]);
+        show(ControlId::kShapeFields[6 + i], scene.phase[std::size_t(i)]);
+        SetChecked(ControlId::kAxisChecks[i], scene.axisEnabled[std::size_t(i)]);
     }
     SetDlgItemInt(ControlId::GradientRepeat, scene.gradientRepeat);
     SetDlgItemInt(ControlId::CurveWidth, scene.curveWidth);
     SetChecked(ControlId::Ribbon, scene.ribbon);
-    ApplyToView(scene, viewState);
+    m_showingScene = wasShowing;
+}
+
+void CVorla3DDlg::ChangeScene(const QString& what, const Scene& next, int mergeKey) {
+    m_document.Change(what, next, mergeKey);
+}
+
+void CVorla3DDlg::OnFieldEdited(int fieldId) {
+    if (m_showingScene)
+        return;
+    Scene next = m_document.scene();
+    if (fieldId == ControlId::GradientRepeat)
+        next.gradientRepeat = std::max(GetDlgItemInt(fieldId), 1);
+    else if (fieldId == ControlId::CurveWidth)
+        next.curveWidth = std::max(GetDlgItemInt(fieldId), 1);
+    else
+        FieldValue(next, fieldId) = ParseText(ItemText(fieldId));
+    // The field keeps the text being typed; the others show the document already.
+    m_editingField = fieldId;
+    m_document.Change(FieldStepName(fieldId), next, fieldId);
+    m_editingField = 0;
+}
+
+void CVorla3DDlg::OnSwitchClicked() {
+    if (m_showingScene)
+        return;
+    Scene next = m_document.scene();
+    QString what;
+    for (int i = 0; i < 3; ++i)
+        if (next.axisEnabled[std::size_t(i)] != IsChecked(ControlId::kAxisChecks[i])) {
+            next.axisEnabled[std::size_t(i)] = !next.axisEnabled[std::size_t(i)];
+            what = tr("%1 axis").arg(QChar(u"XYZ"[i]));
+        }
+    if (next.ribbon != IsChecked(ControlId::Ribbon)) {
+        next.ribbon = !next.ribbon;
+        what = tr("Ribbon");
+    }
+    m_document.Change(what, next);
+}
+
+void CVorla3DDlg::OnDocumentChanged(bool viewToo) {
+    const Scene& scene = m_document.scene();
+    if (m_editingField == 0)
+        ShowScene(scene);
+    SceneRenderer& renderer = m_render->renderer;
+    ApplyToCurveModel(scene, renderer.curve);
+    renderer.view.ribbon = scene.ribbon;
+    if (viewToo)
+        ApplyToView(scene, renderer.view);
+    ShowBackgroundOf(scene);
+    RefreshSwatches();
+    if (knotWindow && knotWindow->isVisible())
+        knotWindow->ShowAnalysis(AnalyzeKnot(KnotCurveOf(scene)));
+    setWindowModified(m_document.HasUnsavedChanges());
+    ScheduleFrame();
+}
+
+void CVorla3DDlg::ShowBackgroundOf(const Scene& scene) {
+    BackgroundState& background = m_render->renderer.background;
+    const bool sizeChanged = background.imageWidth != scene.imageWidth ||
+                             background.imageHeight != scene.imageHeight ||
+                             background.hasImage != scene.hasImage;
+    background.colour = scene.backgroundColour;
+    if (scene.hasImage && (background.texture == 0 || background.imageFile != scene.pictureFile)) {
+        // Undo and redo come back to a picture another one replaced.
+        std::string why;
+        m_render->MakeContextCurrent();
+        if (!LoadBackgroundTexture(background, scene.pictureFile, &why))
+            ShowMessage(tr("Could not load the picture \"%1\":\n%2")
+                            .arg(QString::fromLocal8Bit(scene.pictureFile.c_str()),
+                                 QString::fromLocal8Bit(why.c_str())));
+    }
+    // A picture not shown stays loaded, hidden.
+    background.hasImage = scene.hasImage && background.texture != 0;
+    background.imagePath = scene.imagePath;
+    background.imageWidth = scene.imageWidth;
+    background.imageHeight = scene.imageHeight;
+    // The window takes the picture's proportions once this change is done.
+    if (sizeChanged && m_render->window)
+        QMetaObject::invokeMethod(m_render->window.get(), &GLRenderWindow::reapplySize,
+                                  Qt::QueuedConnection);
 }
 
 void CVorla3DDlg::ApplySettings() {
-    if (loadingScene)
-        return;
-    const Scene scene = FormScene();
-    ApplyToCurveModel(scene, curveModel);
-    RefreshSwatches();
-    viewState.ribbon = scene.ribbon;
-    if (knotWindow && knotWindow->isVisible())
-        knotWindow->ShowAnalysis(AnalyzeKnot(KnotCurveOf(scene)));
-    setWindowModified(!SameContent(scene, m_savedScene));
-    ScheduleFrame();
+    OnDocumentChanged(false);
 }
 
 void CVorla3DDlg::ScheduleFrame() {
@@ -184,7 +254,7 @@ void CVorla3DDlg::ScheduleFrame() {
         this,
         [this] {
             m_framePending = false;
-            DrawScene();
+            m_render->DrawScene();
         },
         Qt::QueuedConnection);
 }
@@ -195,7 +265,7 @@ void CVorla3DDlg::ShowKnotWindow() {
         // Beside the settings window, on the side away from the render window.
         knotWindow->move(frameGeometry().right() + 1, frameGeometry().top());
     }
-    knotWindow->ShowAnalysis(AnalyzeKnot(KnotCurveOf(FormScene())));
+    knotWindow->ShowAnalysis(AnalyzeKnot(KnotCurveOf(m_document.scene())));
     knotWindow->show();
     knotWindow->raise();
 }
@@ -206,31 +276,22 @@ void CVorla3DDlg::ApplyPreset(int index) {
         return;
     if (playing)
         TogglePlay();
-    Scene scene = FormScene();
+    const KnotPreset& preset = presets[std::size_t(index)];
+    Scene scene = m_document.scene();
     scene.amplitude = {100.0, 100.0, 100.0};
-    scene.frequency = presets[std::size_t(index)].frequency;
-    scene.phase = presets[std::size_t(index)].phaseDegrees;
+    scene.frequency = preset.frequency;
+    scene.phase = preset.phaseDegrees;
     scene.axisEnabled = {true, true, true};
-    // As File > Load: the fields first, then one application of them all.
-    loadingScene = true;
-    ShowScene(scene);
-    loadingScene = false;
-    ApplySettings();
+    m_document.BreakMerging();
+    m_document.Change(tr("Preset %1").arg(QString::fromUtf8(preset.title)), scene);
 }
 
 void CVorla3DDlg::StepField(int fieldId, int step) {
-    // Setting the text raises the field's change notification, which applies.
+    // Each press of an arrow is a step of its own; the field's change
+    // notification makes it.
+    m_document.BreakMerging();
     SetDlgItemDouble(fieldId, ParseText(ItemText(fieldId)) + double(step));
-}
-
-// An empty or 0 repeat or width applies as 1 (FormScene reads it so) while
-// the user types; the field shows "1" once it loses focus that way.
-void CVorla3DDlg::OnRepeatChanged() {
-    ApplySettings();
-}
-
-void CVorla3DDlg::OnWidthChanged() {
-    ApplySettings();
+    m_document.BreakMerging();
 }
 
 void CVorla3DDlg::ShowOneInEmptyField(int fieldId) {
@@ -242,11 +303,21 @@ void CVorla3DDlg::NewScene() {
     if (!MaySetSceneAside())
         return;
     ResetSettings();
-    ApplySettings();
+    SyncViewIntoDocument();
+    m_document.BreakMerging();
+    m_showingNewScene = true;
+    m_document.Change(tr("New scene"), Scene{}, 0, true);
+    ShowScene(m_document.scene()); // also when New changed nothing
+    m_showingNewScene = false;
     MarkSceneSaved(QString());
 }
 
+void CVorla3DDlg::SyncViewIntoDocument() {
+    const ViewState& view = m_render->renderer.view;
+    m_document.SetView(view.rotationX, view.rotationY, view.rotationZ, view.distance);
+}
+
 void CVorla3DDlg::ResetView() {
-    ::ResetView(viewState);
-    DrawScene();
+    ::ResetView(m_render->renderer.view);
+    m_render->DrawScene();
 }

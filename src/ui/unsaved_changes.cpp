@@ -30,12 +30,11 @@ PictureChoice AskAboutPictureElsewhere(QWidget* parent, const QString& picture) 
 }
 
 bool CVorla3DDlg::HasUnsavedChanges() const {
-    return !SameContent(FormScene(), m_savedScene);
+    return m_document.HasUnsavedChanges();
 }
 
 void CVorla3DDlg::MarkSceneSaved(const QString& path) {
-    m_scenePath = path;
-    m_savedScene = FormScene();
+    m_document.MarkSaved(path);
     if (!path.isEmpty())
         RememberRecent(path);
     UpdateTitle();
@@ -43,9 +42,10 @@ void CVorla3DDlg::MarkSceneSaved(const QString& path) {
 
 void CVorla3DDlg::UpdateTitle() {
     // "[*]" is where Qt shows the modified mark.
-    setWindowTitle(m_scenePath.isEmpty()
+    const QString& path = m_document.path();
+    setWindowTitle(path.isEmpty()
                        ? m_caption + QStringLiteral("[*]")
-                       : QFileInfo(m_scenePath).fileName() + QStringLiteral("[*] - ") + m_caption);
+                       : QFileInfo(path).fileName() + QStringLiteral("[*] - ") + m_caption);
     setWindowModified(HasUnsavedChanges());
 }
 

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace tmpl = settings_dialog_template;
@@ -33,15 +34,38 @@ CVorla3DDlg::CVorla3DDlg(QWidget* parent)
     setWindowTitle(m_caption + QStringLiteral("[*]"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    m_render = std::make_unique<RenderWindow>();
     animationTimer.setTimerType(Qt::PreciseTimer);
     BuildForm();
     DoDataExchange();
     DescribeControls();
     ConnectMessageTable();
+    connect(&m_document, &SceneDocument::changed, this, &CVorla3DDlg::OnDocumentChanged);
 }
 
 CVorla3DDlg::~CVorla3DDlg() {
-    renderWindow.closeRequested = nullptr; // it asks this dialog
+    m_render->closeRequested = nullptr; // it asks this dialog
+    m_render->viewChanged = nullptr;
+}
+
+// Edit sits after File: Undo and Redo name the step they take back or again.
+void CVorla3DDlg::AddEditMenu() {
+    QAction* file = m_menuBar->actions().value(0);
+    auto* edit = new QMenu(tr("&Edit"), m_menuBar);
+    QAction* undo = m_document.undoStack().createUndoAction(edit, tr("&Undo"));
+    undo->setData(MenuId::Undo);
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = m_document.undoStack().createRedoAction(edit, tr("&Redo"));
+    redo->setData(MenuId::Redo);
+    // Ctrl+Shift+Z and Ctrl+Y both redo, whatever the desktop's own habit.
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                        QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* action : {undo, redo})
+        action->setShortcutContext(Qt::WindowShortcut);
+    edit->addAction(undo);
+    edit->addAction(redo);
+    const QList<QAction*> top = m_menuBar->actions();
+    m_menuBar->insertMenu(top.value(top.indexOf(file) + 1), edit);
 }
 
 // View and Presets sit before About, which the template puts last.
@@ -134,6 +158,7 @@ void CVorla3DDlg::BuildForm() {
     m_menuBar->setNativeMenuBar(false); // the menu belongs to this window
     BuildMenu(m_menuBar, tmpl::kMenu);
     AddFileCommands();
+    AddEditMenu();
     AddKnotMenus();
     layout->setMenuBar(m_menuBar);
 
@@ -163,10 +188,17 @@ void CVorla3DDlg::ConnectMessageTable() {
     for (int id : {ControlId::AmplitudeA, ControlId::AmplitudeB, ControlId::AmplitudeC,
                    ControlId::FrequencyX, ControlId::FrequencyY, ControlId::FrequencyZ,
                    ControlId::PhaseX, ControlId::PhaseY, ControlId::PhaseZ}) {
-        // The mark first: it follows the text even while a scene is loading.
+        // The mark first: it follows the text even while a scene is shown.
         connect(Edit(id), &QLineEdit::textChanged, this, [this, id] { MarkFieldProblem(id); });
-        connect(Edit(id), &QLineEdit::textChanged, this, &CVorla3DDlg::ApplySettings);
+        connect(Edit(id), &QLineEdit::textChanged, this, [this, id] { OnFieldEdited(id); });
     }
+    // Typing in one field is one step until the field is left.
+    for (int id : {ControlId::AmplitudeA, ControlId::AmplitudeB, ControlId::AmplitudeC,
+                   ControlId::FrequencyX, ControlId::FrequencyY, ControlId::FrequencyZ,
+                   ControlId::PhaseX, ControlId::PhaseY, ControlId::PhaseZ,
+                   ControlId::GradientRepeat, ControlId::CurveWidth})
+        connect(Edit(id), &QLineEdit::editingFinished, &m_document,
+                &SceneDocument::BreakMerging);
 
     // Each up-down steps the field to its left; the upper arrow (-1) raises it.
     struct Spin {
@@ -189,7 +221,7 @@ void CVorla3DDlg::ConnectMessageTable() {
     }
 
     for (int id : {ControlId::AxisX, ControlId::AxisY, ControlId::AxisZ})
-        connect(Button(id), &QAbstractButton::clicked, this, &CVorla3DDlg::ApplySettings);
+        connect(Button(id), &QAbstractButton::clicked, this, &CVorla3DDlg::OnSwitchClicked);
     connect(Button(ControlId::BackgroundImage), &QAbstractButton::clicked, this,
             &CVorla3DDlg::ChooseBackgroundImage);
     connect(Button(ControlId::StartColour), &QAbstractButton::clicked, this,
@@ -198,14 +230,16 @@ void CVorla3DDlg::ConnectMessageTable() {
             &CVorla3DDlg::ChooseMidColour);
     connect(Button(ControlId::TakeImage), &QAbstractButton::clicked, this,
             &CVorla3DDlg::ExportPicture);
+    // An empty or 0 repeat or width applies as 1 while the user types; the
+    // field shows "1" once it loses focus that way.
     connect(Edit(ControlId::GradientRepeat), &QLineEdit::textChanged, this,
-            &CVorla3DDlg::OnRepeatChanged);
+            [this] { OnFieldEdited(ControlId::GradientRepeat); });
     connect(Button(ControlId::BackgroundColour), &QAbstractButton::clicked, this,
             &CVorla3DDlg::ChooseBackgroundColour);
     connect(Button(ControlId::Ribbon), &QAbstractButton::clicked, this,
-            &CVorla3DDlg::ApplySettings);
+            &CVorla3DDlg::OnSwitchClicked);
     connect(Edit(ControlId::CurveWidth), &QLineEdit::textChanged, this,
-            &CVorla3DDlg::OnWidthChanged);
+            [this] { OnFieldEdited(ControlId::CurveWidth); });
     connect(Edit(ControlId::CurveWidth), &QLineEdit::editingFinished, this,
             [this] { ShowOneInEmptyField(ControlId::CurveWidth); });
     connect(Edit(ControlId::GradientRepeat), &QLineEdit::editingFinished, this,
@@ -246,16 +280,19 @@ void CVorla3DDlg::OnInitDialog() {
         firstInit = false;
     }
     ResetSettings();
-    OpenRenderWindow(QStringLiteral("Vorla 3D | render window"), 640, 480, 16);
-    renderWindow.closeRequested = [this] { ExitProgram(); };
-    ApplySettings();
+    m_render->Open(QStringLiteral("Vorla 3D | render window"), 640, 480, 16);
+    m_render->closeRequested = [this] { ExitProgram(); };
+    m_render->viewChanged = [this] { SyncViewIntoDocument(); };
+    m_showingNewScene = true;
+    OnDocumentChanged(true);
+    m_showingNewScene = false;
     MarkSceneSaved(QString());
 
     // Beside the render window rather than under it, also once a picture
     // has widened the render window.
-    if (renderWindow.window) {
-        move(renderWindow.window->frameGeometry().right() + 1, 0);
-        connect(renderWindow.window.get(), &QWindow::widthChanged, this,
+    if (m_render->window) {
+        move(m_render->window->frameGeometry().right() + 1, 0);
+        connect(m_render->window.get(), &QWindow::widthChanged, this,
                 &CVorla3DDlg::KeepBesideRenderWindow, Qt::UniqueConnection);
     } else {
         move(0, 0);
@@ -264,7 +301,7 @@ void CVorla3DDlg::OnInitDialog() {
 }
 
 void CVorla3DDlg::KeepBesideRenderWindow() {
-    const QRect render = renderWindow.window ? renderWindow.window->frameGeometry() : QRect();
+    const QRect render = m_render->window ? m_render->window->frameGeometry() : QRect();
     if (render.isValid() && frameGeometry().intersects(render))
         move(render.right() + 1, frameGeometry().top());
 }

@@ -4,6 +4,7 @@
 #include "scene/scene.h"
 #include "ui/dialog_builder.h"
 #include "ui/file_dialogs.h"
+#include "ui/scene_document.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -49,11 +50,12 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class RenderWindow;
 class TrackBar;
 
 // The settings dialog: the program's main window. It carries the menu and all
-// controls; the numeric settings live only as the text of its fields, and
-// every change pushes all of them into the curve model and draws one frame.
+// controls, owns the scene document and the render window, and keeps the
+// fields, the render window and the knot window following the document.
 class CVorla3DDlg : public QDialog {
     Q_OBJECT
 public:
@@ -73,17 +75,22 @@ public:
     void ExitProgram();
     void ShowAbout();
     void NewScene();
+    // The controls that are not part of the scene (Play, speed) as at start-up.
     void ResetSettings();
+    // Shows the document's scene again everywhere and draws a frame.
     void ApplySettings();
     // Draws one frame on the next turn of the event loop, however many
     // changes ask for it before then.
     void ScheduleFrame();
-    // The scene as the window shows it now, and the window showing a scene
-    // (fields, colours, view) without applying it.
+    // The scene as the window shows it now, view included, and the fields
+    // and labels showing a scene without changing the document.
     Scene FormScene() const;
     void ShowScene(const Scene& scene);
-    void OnRepeatChanged();
-    void OnWidthChanged();
+    // Every change of the scene, as one undo step named `what`; steps with
+    // the same nonzero mergeKey in a row merge.
+    void ChangeScene(const QString& what, const Scene& next, int mergeKey = 0);
+    SceneDocument& document() { return m_document; }
+    RenderWindow& renderWindow() { return *m_render; }
     void ShowOneInEmptyField(int fieldId);
     void StepField(int fieldId, int step);
     void SetDlgItemDouble(int fieldId, double value);
@@ -108,13 +115,16 @@ public:
     // Before the scene is ended or replaced: true when it may go (nothing
     // unsaved, saved now, or discarded), false when the user cancelled.
     bool MaySetSceneAside();
-    QString ScenePath() const { return m_scenePath; }
+    QString ScenePath() const { return m_document.path(); }
     void ResetView();
     // Moves this window beside the render window when that grew over it.
     void KeepBesideRenderWindow();
     void ShowKeysHelp();
     void ExportPicture();
     void ChooseBackgroundImage();
+    // Shows the JPEG or PNG picture at `path` behind the curve, as one step;
+    // false, with a message, when it cannot be read (the shown one goes then).
+    bool ShowBackgroundPicture(const QString& path);
     void ShowKnotWindow();
     void ExportModel();
     void ExportDiagram();
@@ -146,9 +156,6 @@ public:
     ColourSwatch* backgroundSwatch = nullptr;
     TrackBar* speedSlider = nullptr;
 
-    std::uint32_t startColourRef = 0xFFFFFF;
-    std::uint32_t midColourRef = 0xFFFFFF;
-    bool loadingScene = false;
     bool firstInit = true;
     bool playing = false;
     QTimer animationTimer;       // the animation's window timer
@@ -178,11 +185,20 @@ public:
 
 private:
     void BuildForm();
+    void AddEditMenu();
     void AddKnotMenus();
+    void OnFieldEdited(int fieldId);
+    void OnSwitchClicked();
+    void OnDocumentChanged(bool viewToo);
+    // The background of `scene` in the render window: its colour, and its
+    // picture, loaded again when undo or redo brings back another one.
+    void ShowBackgroundOf(const Scene& scene);
+    // The view turned and zoomed in the render window, into the document.
+    void SyncViewIntoDocument();
     void DoDataExchange();
     void ConnectMessageTable();
     void RefreshSwatches();
-    bool ChooseColour(std::uint32_t& colour, int labelId);
+    bool ChooseColour(std::uint32_t& colour);
     void ReportWriteFailure(const QString& path, const std::string& reason);
     void ShowMessage(const QString& message);
     bool WriteSceneTo(const QString& path);
@@ -196,12 +212,14 @@ private:
     void RebuildRecentMenu();
     void RememberRecent(const QString& path);
 
+    std::unique_ptr<RenderWindow> m_render;
+    SceneDocument m_document;
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_recentMenu = nullptr;
-    QString m_caption;     // the window's own title, after the scene's name
-    QString m_scenePath;   // the scene's own file, absolute; empty until saved or loaded
-    QString m_picturePath; // the background picture's file, absolute
-    Scene m_savedScene;    // what was last saved, loaded or made new
+    QString m_caption; // the window's own title, after the scene's name
     bool m_framePending = false;
+    bool m_showingScene = false;    // fields are being written from the document
+    bool m_showingNewScene = false; // ... from File > New's defaults
+    int m_editingField = 0;      // the field whose typing makes the current change
     ControlMap m_controls;
 };

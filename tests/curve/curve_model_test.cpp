@@ -8,7 +8,6 @@
 TEST(CurveModel, ConstructionSetsDefaults) {
     CurveModel model;
     EXPECT_TRUE(model.dirty);
-    EXPECT_EQ(model.displayList, 0u);
     EXPECT_TRUE(model.points.empty());
     EXPECT_EQ(model.points.capacity(), 0u);
     EXPECT_EQ(model.gradientRepeat, 1);
@@ -106,7 +105,6 @@ TEST(CurveModel, EverySetterMarksDirtyEvenWithTheSameValue) {
         model.dirty = false;
         set(model);
         EXPECT_TRUE(model.dirty);
-        EXPECT_EQ(model.displayList, 0u);
         EXPECT_TRUE(model.points.empty());
     }
 }

@@ -12,7 +12,7 @@
 namespace {
 
 GLRenderWindow* Window() {
-    return renderWindow.window.get();
+    return renderWindow().window.get();
 }
 
 void SendKey(Qt::Key key, bool autoRepeat = false) {
@@ -47,56 +47,56 @@ TEST_F(RenderWindowTest, ArrowKeysTurnAndEveryKeyDrawsAFrame) {
         {Qt::Key_Escape, 0, 0},
     };
     for (const Case& c : cases) {
-        viewState = ViewState{};
-        const auto frames = renderWindow.framesDrawn;
+        renderWindow().renderer.view = ViewState{};
+        const auto frames = renderWindow().framesDrawn;
         SendKey(c.key);
-        EXPECT_EQ(viewState.rotationX, c.dx) << c.key;
-        EXPECT_EQ(viewState.rotationY, c.dy) << c.key;
-        EXPECT_EQ(viewState.rotationZ, 0.0);
-        EXPECT_EQ(viewState.distance, -50.0);
-        EXPECT_EQ(renderWindow.framesDrawn, frames + 1) << c.key;
+        EXPECT_EQ(renderWindow().renderer.view.rotationX, c.dx) << c.key;
+        EXPECT_EQ(renderWindow().renderer.view.rotationY, c.dy) << c.key;
+        EXPECT_EQ(renderWindow().renderer.view.rotationZ, 0.0);
+        EXPECT_EQ(renderWindow().renderer.view.distance, -50.0);
+        EXPECT_EQ(renderWindow().framesDrawn, frames + 1) << c.key;
     }
 }
 
 TEST_F(RenderWindowTest, HeldKeyRepeatsTheStep) {
-    const auto frames = renderWindow.framesDrawn;
+    const auto frames = renderWindow().framesDrawn;
     double expected = 0.0;
     for (int i = 0; i < 10; ++i) {
         SendKey(Qt::Key_Up, /*autoRepeat=*/i > 0);
         expected += 0.2;
     }
-    EXPECT_EQ(viewState.rotationX, expected); // ten double additions, bit for bit
-    EXPECT_EQ(renderWindow.framesDrawn, frames + 10);
+    EXPECT_EQ(renderWindow().renderer.view.rotationX, expected); // ten double additions, bit for bit
+    EXPECT_EQ(renderWindow().framesDrawn, frames + 10);
 }
 
 TEST_F(RenderWindowTest, LeftButtonDragTurnsByPixelsOverFive) {
     SendMouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_TRUE(renderWindow.dragging);
-    const auto frames = renderWindow.framesDrawn;
+    EXPECT_TRUE(renderWindow().dragging);
+    const auto frames = renderWindow().framesDrawn;
     SendMouse(QEvent::MouseMove, {105, 100}, Qt::NoButton, Qt::LeftButton);
-    EXPECT_EQ(viewState.rotationY, 1.0);
+    EXPECT_EQ(renderWindow().renderer.view.rotationY, 1.0);
     SendMouse(QEvent::MouseMove, {105, 90}, Qt::NoButton, Qt::LeftButton);
-    EXPECT_EQ(viewState.rotationX, -2.0);
-    EXPECT_EQ(renderWindow.framesDrawn, frames + 2);
+    EXPECT_EQ(renderWindow().renderer.view.rotationX, -2.0);
+    EXPECT_EQ(renderWindow().framesDrawn, frames + 2);
     SendMouse(QEvent::MouseButtonRelease, {105, 90}, Qt::LeftButton, Qt::NoButton);
-    EXPECT_FALSE(renderWindow.dragging);
+    EXPECT_FALSE(renderWindow().dragging);
 
     // Moves without a drag change nothing and draw nothing.
-    const auto idleFrames = renderWindow.framesDrawn;
+    const auto idleFrames = renderWindow().framesDrawn;
     SendMouse(QEvent::MouseMove, {300, 300}, Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(viewState.rotationY, 1.0);
-    EXPECT_EQ(renderWindow.framesDrawn, idleFrames);
+    EXPECT_EQ(renderWindow().renderer.view.rotationY, 1.0);
+    EXPECT_EQ(renderWindow().framesDrawn, idleFrames);
 }
 
 TEST_F(RenderWindowTest, DragPastTheLeftAndTopEdgesKeepsTurning) {
     SendMouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, {-15, 10}, Qt::NoButton, Qt::LeftButton);
-    EXPECT_EQ(viewState.rotationY, -5.0);
-    EXPECT_EQ(renderWindow.lastPointerX, -15);
+    EXPECT_EQ(renderWindow().renderer.view.rotationY, -5.0);
+    EXPECT_EQ(renderWindow().lastPointerX, -15);
     SendMouse(QEvent::MouseMove, {-20, -40}, Qt::NoButton, Qt::LeftButton);
-    EXPECT_EQ(viewState.rotationY, -6.0);
-    EXPECT_EQ(viewState.rotationX, -10.0);
-    EXPECT_EQ(renderWindow.lastPointerY, -40);
+    EXPECT_EQ(renderWindow().renderer.view.rotationY, -6.0);
+    EXPECT_EQ(renderWindow().renderer.view.rotationX, -10.0);
+    EXPECT_EQ(renderWindow().lastPointerY, -40);
     SendMouse(QEvent::MouseButtonRelease, {-20, -40}, Qt::LeftButton, Qt::NoButton);
 }
 
@@ -104,13 +104,13 @@ TEST_F(RenderWindowTest, SecondPressRestartsTheDragAndOtherButtonsDoNothing) {
     SendMouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(QEvent::MouseButtonPress, {200, 200}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, {205, 200}, Qt::NoButton, Qt::LeftButton);
-    EXPECT_EQ(viewState.rotationY, 1.0);
+    EXPECT_EQ(renderWindow().renderer.view.rotationY, 1.0);
     SendMouse(QEvent::MouseButtonRelease, {205, 200}, Qt::LeftButton, Qt::NoButton);
 
     SendMouse(QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
-    EXPECT_FALSE(renderWindow.dragging);
+    EXPECT_FALSE(renderWindow().dragging);
     SendMouse(QEvent::MouseMove, {50, 50}, Qt::NoButton, Qt::RightButton);
-    EXPECT_EQ(viewState.rotationY, 1.0);
+    EXPECT_EQ(renderWindow().renderer.view.rotationY, 1.0);
     SendMouse(QEvent::MouseButtonRelease, {50, 50}, Qt::RightButton, Qt::NoButton);
 }
 
@@ -118,33 +118,33 @@ TEST_F(RenderWindowTest, WheelMovesByTwoUnitsWhateverTheDelta) {
     const std::pair<int, double> cases[] = {
         {120, 2.0}, {30, 2.0}, {240, 2.0}, {-120, -2.0}, {0, 0.0}};
     for (auto [delta, change] : cases) {
-        viewState.distance = -50.0;
-        const auto frames = renderWindow.framesDrawn;
+        renderWindow().renderer.view.distance = -50.0;
+        const auto frames = renderWindow().framesDrawn;
         SendWheel(delta);
-        EXPECT_EQ(viewState.distance, -50.0 + change) << delta;
-        EXPECT_EQ(renderWindow.framesDrawn, frames + 1) << "a frame even for delta " << delta;
+        EXPECT_EQ(renderWindow().renderer.view.distance, -50.0 + change) << delta;
+        EXPECT_EQ(renderWindow().framesDrawn, frames + 1) << "a frame even for delta " << delta;
     }
     // A horizontal wheel does not zoom.
-    const auto frames = renderWindow.framesDrawn;
+    const auto frames = renderWindow().framesDrawn;
     SendWheel(120, Qt::Horizontal);
-    EXPECT_EQ(viewState.distance, -50.0);
-    EXPECT_EQ(renderWindow.framesDrawn, frames);
+    EXPECT_EQ(renderWindow().renderer.view.distance, -50.0);
+    EXPECT_EQ(renderWindow().framesDrawn, frames);
 }
 
 TEST_F(RenderWindowTest, ViewChangesReuseTheDisplayList) {
-    DrawScene();
-    ASSERT_FALSE(curveModel.dirty);
-    const auto compilations = curveModel.compilations;
-    const auto frames = renderWindow.framesDrawn;
+    renderWindow().DrawScene();
+    ASSERT_FALSE(renderWindow().renderer.curve.dirty);
+    const auto compilations = renderWindow().renderer.curve.compilations;
+    const auto frames = renderWindow().framesDrawn;
     SendKey(Qt::Key_Left);
     SendWheel(120);
     SendMouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, {30, 30}, Qt::NoButton, Qt::LeftButton);
     SendMouse(QEvent::MouseButtonRelease, {30, 30}, Qt::LeftButton, Qt::NoButton);
-    viewState.rotationZ += 1.0; // as an animation step does
-    DrawScene();
-    EXPECT_EQ(renderWindow.framesDrawn, frames + 4);
-    EXPECT_EQ(curveModel.compilations, compilations);
+    renderWindow().renderer.view.rotationZ += 1.0; // as an animation step does
+    renderWindow().DrawScene();
+    EXPECT_EQ(renderWindow().framesDrawn, frames + 4);
+    EXPECT_EQ(renderWindow().renderer.curve.compilations, compilations);
 }
 
 TEST_F(RenderWindowTest, ResizeWithoutAPictureKeepsAnySize) {
@@ -155,9 +155,9 @@ TEST_F(RenderWindowTest, ResizeWithoutAPictureKeepsAnySize) {
         EXPECT_EQ(viewport[2], size.width());
         EXPECT_EQ(viewport[3], size.height());
     }
-    backgroundState.hasImage = true; // a picture of height 0 locks nothing either
-    backgroundState.imageWidth = 800;
-    backgroundState.imageHeight = 0;
+    renderWindow().renderer.background.hasImage = true; // a picture of height 0 locks nothing either
+    renderWindow().renderer.background.imageWidth = 800;
+    renderWindow().renderer.background.imageHeight = 0;
     ResizeTo(1000, 300);
 }
 
@@ -171,19 +171,19 @@ TEST_F(RenderWindowTest, AspectLockSettlesOnThePictureProportions) {
         {{660, 480}, {660, 495}}, {{1000, 600}, {1000, 750}}, {{600, 600}, {800, 600}},
     };
     for (const Case& c : cases) {
-        backgroundState.hasImage = false;
+        renderWindow().renderer.background.hasImage = false;
         ResizeTo(700, 525); // a start that matches no expected size
-        backgroundState.hasImage = true;
-        backgroundState.imageWidth = 800;
-        backgroundState.imageHeight = 600;
+        renderWindow().renderer.background.hasImage = true;
+        renderWindow().renderer.background.imageWidth = 800;
+        renderWindow().renderer.background.imageHeight = 600;
         Window()->resize(c.requested);
         const bool settled = WaitFor([&] {
             return Window()->size() == c.expected &&
-                   renderWindow.clientWidth == c.expected.width() &&
-                   renderWindow.clientHeight == c.expected.height();
+                   renderWindow().clientWidth == c.expected.width() &&
+                   renderWindow().clientHeight == c.expected.height();
         });
         EXPECT_TRUE(settled) << c.requested.width() << "x" << c.requested.height() << " ended at "
-                             << renderWindow.clientWidth << "x" << renderWindow.clientHeight;
+                             << renderWindow().clientWidth << "x" << renderWindow().clientHeight;
         // And it stays there: no further requests.
         QTest::qWait(50);
         EXPECT_EQ(Window()->size(), c.expected);
@@ -191,30 +191,30 @@ TEST_F(RenderWindowTest, AspectLockSettlesOnThePictureProportions) {
 }
 
 TEST_F(RenderWindowTest, NewPictureProportionsApplyOnTheQueuedSizeRun) {
-    backgroundState.hasImage = true;
-    backgroundState.imageWidth = 1600;
-    backgroundState.imageHeight = 800;
+    renderWindow().renderer.background.hasImage = true;
+    renderWindow().renderer.background.imageWidth = 1600;
+    renderWindow().renderer.background.imageHeight = 800;
     QMetaObject::invokeMethod(Window(), &GLRenderWindow::reapplySize, Qt::QueuedConnection);
     EXPECT_TRUE(WaitFor(
-        [] { return renderWindow.clientWidth == 960 && renderWindow.clientHeight == 480; }));
+        [] { return renderWindow().clientWidth == 960 && renderWindow().clientHeight == 480; }));
     EXPECT_EQ(Window()->size(), QSize(960, 480));
 }
 
 TEST_F(RenderWindowTest, HeightZeroGivesAOnePixelViewportAndNoLock) {
-    backgroundState.hasImage = true;
-    backgroundState.imageWidth = 800;
-    backgroundState.imageHeight = 600;
+    renderWindow().renderer.background.hasImage = true;
+    renderWindow().renderer.background.imageWidth = 800;
+    renderWindow().renderer.background.imageHeight = 600;
     QResizeEvent minimised(QSize(640, 0), QSize(640, 480));
     QCoreApplication::sendEvent(Window(), &minimised);
-    EXPECT_EQ(renderWindow.clientWidth, 640);
-    EXPECT_EQ(renderWindow.clientHeight, 1);
+    EXPECT_EQ(renderWindow().clientWidth, 640);
+    EXPECT_EQ(renderWindow().clientHeight, 1);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 640);
     EXPECT_EQ(viewport[3], 1);
     QTest::qWait(50);
     EXPECT_EQ(Window()->size(), QSize(640, 480)) << "no lock may run for height 0";
-    backgroundState.hasImage = false;
+    renderWindow().renderer.background.hasImage = false;
     Window()->reapplySize();
 }
 
@@ -223,7 +223,7 @@ TEST_F(RenderWindowTest, ClosingEndsTheProgramWithoutDestroyingTheWindow) {
     QTimer::singleShot(0, [] { Window()->close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
-    ASSERT_TRUE(renderWindow.window);
+    ASSERT_TRUE(renderWindow().window);
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_TRUE(Window()->handle() != nullptr);
 }

@@ -1,5 +1,4 @@
-// The failure paths of opening the render window, in a process of their own
-// so that the global window is free.
+// The failure paths of opening a render window.
 #include "render/render_window.h"
 
 #include <QOpenGLContext>
@@ -16,8 +15,10 @@ struct Message {
 } // namespace
 
 TEST(OpenRenderWindow, UnsuitableContextIsReportedAndTornDown) {
+    RenderWindow window;
+    const auto renderWindow = [&window]() -> RenderWindow& { return window; };
     std::vector<Message> messages;
-    SetRenderWindowReporter(
+    renderWindow().SetReporter(
         [&](const QString& caption, const QString& text, QMessageBox::Icon icon) {
             messages.push_back({caption, text, icon});
         });
@@ -25,25 +26,25 @@ TEST(OpenRenderWindow, UnsuitableContextIsReportedAndTornDown) {
     core.setProfile(QSurfaceFormat::CoreProfile);
     core.setVersion(3, 3);
     core.setAlphaBufferSize(8);
-    EXPECT_FALSE(OpenRenderWindow(QStringLiteral("Vorla 3D | render window"), 640, 480, 16, core));
+    EXPECT_FALSE(renderWindow().Open(QStringLiteral("Vorla 3D | render window"), 640, 480, 16, core));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, QStringLiteral("ERROR"));
     EXPECT_EQ(messages[0].text, QStringLiteral("Can't Find A Suitable PixelFormat."));
     EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
-    EXPECT_FALSE(renderWindow.window);
-    EXPECT_FALSE(renderWindow.renderingContext);
+    EXPECT_FALSE(renderWindow().window);
+    EXPECT_FALSE(renderWindow().renderingContext);
     EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
 
     // Frames asked for without a window draw nothing and do not crash.
-    const auto frames = renderWindow.framesDrawn;
-    DrawScene();
-    EXPECT_EQ(renderWindow.framesDrawn, frames);
+    const auto frames = renderWindow().framesDrawn;
+    renderWindow().DrawScene();
+    EXPECT_EQ(renderWindow().framesDrawn, frames);
 
     // A later open with the program's format works.
     messages.clear();
-    EXPECT_TRUE(OpenRenderWindow(QStringLiteral("Vorla 3D | render window"), 640, 480, 16));
+    EXPECT_TRUE(renderWindow().Open(QStringLiteral("Vorla 3D | render window"), 640, 480, 16));
     EXPECT_TRUE(messages.empty());
-    ReleaseRenderWindow();
-    EXPECT_FALSE(renderWindow.window);
-    SetRenderWindowReporter(nullptr);
+    renderWindow().Release();
+    EXPECT_FALSE(renderWindow().window);
+    renderWindow().SetReporter(nullptr);
 }

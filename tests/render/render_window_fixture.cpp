@@ -3,10 +3,10 @@
 #include <GL/gl.h>
 
 std::vector<std::uint8_t> RenderWindowTest::DrawAndReadFrame() {
-    std::vector<std::uint8_t> rgba(4 * std::size_t(renderWindow.clientWidth) *
-                                   renderWindow.clientHeight);
-    EXPECT_TRUE(RedrawWithoutSwap());
-    glReadPixels(0, 0, renderWindow.clientWidth, renderWindow.clientHeight, GL_RGBA,
+    std::vector<std::uint8_t> rgba(4 * std::size_t(renderWindow().clientWidth) *
+                                   renderWindow().clientHeight);
+    EXPECT_TRUE(renderWindow().RedrawWithoutSwap());
+    glReadPixels(0, 0, renderWindow().clientWidth, renderWindow().clientHeight, GL_RGBA,
                  GL_UNSIGNED_BYTE, rgba.data());
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     return rgba;

@@ -26,7 +26,7 @@ std::vector<ProjectedPoint> ProjectSamples() {
     glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     std::vector<ProjectedPoint> projected;
-    for (const Vector3& p : curveModel.points) {
+    for (const Vector3& p : renderWindow().renderer.curve.points) {
         GLdouble wx, wy, wz;
         gluProject(float(p.x), float(p.y), float(p.z), modelView.data(), projection.data(),
                    viewport.data(), &wx, &wy, &wz);
@@ -36,7 +36,7 @@ std::vector<ProjectedPoint> ProjectSamples() {
 }
 
 void SaveForInspection(const std::vector<std::uint8_t>& rgba, const char* name) {
-    QImage image(rgba.data(), renderWindow.clientWidth, renderWindow.clientHeight,
+    QImage image(rgba.data(), renderWindow().clientWidth, renderWindow().clientHeight,
                  QImage::Format_RGBA8888);
     image.mirrored().save(
         QStringLiteral("%1/%2.png").arg(QDir::tempPath(), QString::fromLatin1(name)));
@@ -45,15 +45,15 @@ void SaveForInspection(const std::vector<std::uint8_t>& rgba, const char* name) 
 } // namespace
 
 TEST_F(RenderWindowTest, OpensWithTheRequestedClientSizeAndFormat) {
-    EXPECT_EQ(renderWindow.window->title(), QStringLiteral("Vorla 3D | render window"));
-    EXPECT_TRUE(renderWindow.window->isVisible());
-    EXPECT_EQ(renderWindow.clientWidth, 640);
-    EXPECT_EQ(renderWindow.clientHeight, 480);
-    const QSurfaceFormat format = renderWindow.renderingContext->format();
+    EXPECT_EQ(renderWindow().window->title(), QStringLiteral("Vorla 3D | render window"));
+    EXPECT_TRUE(renderWindow().window->isVisible());
+    EXPECT_EQ(renderWindow().clientWidth, 640);
+    EXPECT_EQ(renderWindow().clientHeight, 480);
+    const QSurfaceFormat format = renderWindow().renderingContext->format();
     EXPECT_GE(format.alphaBufferSize(), 8);
     EXPECT_NE(format.swapBehavior(), QSurfaceFormat::SingleBuffer);
     EXPECT_NE(format.profile(), QSurfaceFormat::CoreProfile);
-    EXPECT_EQ(renderWindow.window->visibility() == QWindow::FullScreen, false);
+    EXPECT_EQ(renderWindow().window->visibility() == QWindow::FullScreen, false);
 }
 
 TEST_F(RenderWindowTest, BackgroundColourBytesReachTheFrame) {
@@ -61,13 +61,13 @@ TEST_F(RenderWindowTest, BackgroundColourBytesReachTheFrame) {
         std::uint32_t colour;
     };
     for (std::uint32_t colour : {0x00FF8000u, 0x00000000u, 0x00FFFFFFu, 0x000000FFu, 0x00123456u}) {
-        backgroundState.colour = colour;
+        renderWindow().renderer.background.colour = colour;
         const auto frame = DrawAndReadFrame();
         EXPECT_EQ(PixelAt(frame, 0, 0), colour) << std::hex << colour;
         EXPECT_EQ(PixelAt(frame, 639, 479), colour) << std::hex << colour;
     }
     // 0x00FF8000: red 0, green 128, blue 255.
-    backgroundState.colour = 0x00FF8000u;
+    renderWindow().renderer.background.colour = 0x00FF8000u;
     const auto frame = DrawAndReadFrame();
     EXPECT_EQ(frame[0], 0);
     EXPECT_EQ(frame[1], 128);
@@ -111,11 +111,11 @@ TEST_F(RenderWindowTest, DefaultCurveIsDrawnWhereTheCameraPutsItAndNowhereElse) 
 }
 
 TEST_F(RenderWindowTest, RibbonCoversTheBackgroundWhereItLies) {
-    curveModel.SetCurveWidth(20); // a band 4 units wide
-    viewState.ribbon = true;
-    backgroundState.colour = 0x00FF0000u; // blue
+    renderWindow().renderer.curve.SetCurveWidth(20); // a band 4 units wide
+    renderWindow().renderer.view.ribbon = true;
+    renderWindow().renderer.background.colour = 0x00FF0000u; // blue
     const auto frame = DrawAndReadFrame();
-    ASSERT_FALSE(curveModel.points.empty());
+    ASSERT_FALSE(renderWindow().renderer.curve.points.empty());
 
     // At t = pi/4 the curve bends within the view plane, so the band faces the camera.
     CurveModel probe;
@@ -148,24 +148,24 @@ TEST_F(RenderWindowTest, TexturedBackgroundShowsItsTopRowAtTheTop) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    backgroundState.texture = texture;
-    backgroundState.hasImage = true;
-    backgroundState.colour = 0x00FFFFFFu; // ignored while the picture shows
-    curveModel.SetAxesEnabled(false, false, false);
+    renderWindow().renderer.background.texture = texture;
+    renderWindow().renderer.background.hasImage = true;
+    renderWindow().renderer.background.colour = 0x00FFFFFFu; // ignored while the picture shows
+    renderWindow().renderer.curve.SetAxesEnabled(false, false, false);
 
     const auto frame = DrawAndReadFrame();
     EXPECT_EQ(PixelAt(frame, 320, 479), 0x000000FFu); // top: red
     EXPECT_EQ(PixelAt(frame, 320, 0), 0x0000FF00u);   // bottom: green
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << "texturing must be off after a frame";
 
-    backgroundState.hasImage = false;
-    backgroundState.texture = 0;
+    renderWindow().renderer.background.hasImage = false;
+    renderWindow().renderer.background.texture = 0;
     glDeleteTextures(1, &texture);
 }
 
 TEST_F(RenderWindowTest, FrameLeavesTheStateAsDescribed) {
     for (bool ribbon : {false, true}) {
-        viewState.ribbon = ribbon;
+        renderWindow().renderer.view.ribbon = ribbon;
         DrawAndReadFrame();
         EXPECT_FALSE(glIsEnabled(GL_BLEND));
         EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
@@ -182,9 +182,9 @@ TEST_F(RenderWindowTest, FrameLeavesTheStateAsDescribed) {
 }
 
 TEST_F(RenderWindowTest, RotationsPastAFullTurnDrawTheSamePicture) {
-    viewState.rotationX = 10.0;
+    renderWindow().renderer.view.rotationX = 10.0;
     const auto a = DrawAndReadFrame();
-    viewState.rotationX = 370.0;
+    renderWindow().renderer.view.rotationX = 370.0;
     const auto b = DrawAndReadFrame();
     int differing = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -193,7 +193,7 @@ TEST_F(RenderWindowTest, RotationsPastAFullTurnDrawTheSamePicture) {
 }
 
 TEST_F(RenderWindowTest, CurveAtOrBehindTheEyeIsNotDrawn) {
-    viewState.distance = 20.0; // the whole curve lies behind the camera
+    renderWindow().renderer.view.distance = 20.0; // the whole curve lies behind the camera
     const auto frame = DrawAndReadFrame();
     for (std::size_t i = 0; i < frame.size(); i += 4)
         ASSERT_EQ(frame[i] | frame[i + 1] | frame[i + 2], 0) << "pixel " << i / 4;

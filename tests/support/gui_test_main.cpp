@@ -1,12 +1,24 @@
 // gtest main for tests that need a Qt application: GL contexts, windows, dialogs.
-#include "render/render_window.h"
+#include "support/gui_cleanup.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+namespace {
+std::vector<std::function<void()>>& Cleanups() {
+    static std::vector<std::function<void()>> cleanups;
+    return cleanups;
+}
+} // namespace
+
+void AtGuiExit(std::function<void()> cleanup) {
+    Cleanups().push_back(std::move(cleanup));
+}
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -16,6 +28,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();
     // Windows and GL objects go before the application does.
-    ReleaseRenderWindow();
+    while (!Cleanups().empty()) {
+        const std::function<void()> cleanup = std::move(Cleanups().back());
+        Cleanups().pop_back();
+        cleanup();
+    }
     return result;
 }

@@ -16,7 +16,7 @@ class CliMatchesWindowTest : public SettingsDialogTest {
 protected:
     void TearDown() override {
         SettingsDialogTest::TearDown();
-        backgroundState.hasImage = false;
+        renderWindow().renderer.background.hasImage = false;
     }
 
     // Pixels (of the BMP bodies) whose channels differ by more than 8, in
@@ -63,18 +63,17 @@ TEST_F(CliMatchesWindowTest, TheSameSceneGivesTheSamePicture) {
         scene.ribbon = c.ribbon;
         scene.rotationX = 20.0;
         scene.rotationY = -35.0;
-        dialog().ShowScene(scene);
-        dialog().ApplySettings();
+        PutScene(scene);
         if (c.picture) {
             // The file dialog makes the picture's folder current; so the
             // scene records the picture by its bare name.
             QDir::setCurrent(QString::fromStdString(folder.path().string()));
             AnswerFilesWith(folder.file("sky.jpg"));
             dialog().Button(ControlId::BackgroundImage)->click();
-            ASSERT_TRUE(backgroundState.hasImage);
-            ASSERT_EQ(backgroundState.imagePath, "sky.jpg");
+            ASSERT_TRUE(renderWindow().renderer.background.hasImage);
+            ASSERT_EQ(renderWindow().renderer.background.imagePath, "sky.jpg");
         }
-        const int width = renderWindow.clientWidth, height = renderWindow.clientHeight;
+        const int width = renderWindow().clientWidth, height = renderWindow().clientHeight;
 
         const std::string scenePath = folder.file(std::string(c.name) + ".vorla");
         const std::string windowPicture = folder.file(std::string(c.name) + "_window.bmp");
@@ -92,7 +91,7 @@ TEST_F(CliMatchesWindowTest, TheSameSceneGivesTheSamePicture) {
         ASSERT_EQ(ReadBytes(windowPicture).size(), ReadBytes(folder.file(cliPicture)).size());
         EXPECT_LT(DifferentPixels(ReadBytes(windowPicture), ReadBytes(folder.file(cliPicture))),
                   0.001);
-        backgroundState.hasImage = false;
+        renderWindow().renderer.background.hasImage = false;
     }
 }
 

@@ -41,45 +41,45 @@ TEST_F(SettingsDialogTest, ChosenColoursReachLabelSwatchAndCurve) {
         {1018, 1037, dialog().backgroundSwatch},
     };
     for (const Case& c : cases) {
-        const auto frames = renderWindow.framesDrawn;
+        const auto frames = renderWindow().framesDrawn;
         AnswerColourDialog(QColor(0, 128, 255), true);
         QTest::mouseClick(dialog().Button(c.buttonId), Qt::LeftButton);
         EXPECT_EQ(dialog().ItemText(c.labelId), QStringLiteral("R: 0, G: 128, B: 255"))
             << c.buttonId;
         EXPECT_EQ(c.swatch->colour(), 0x00FF8000u) << c.buttonId;
         DrawPendingFrame();
-        EXPECT_EQ(renderWindow.framesDrawn, frames + 1) << c.buttonId;
+        EXPECT_EQ(renderWindow().framesDrawn, frames + 1) << c.buttonId;
     }
-    EXPECT_EQ(dialog().startColourRef, 0x00FF8000u);
-    EXPECT_EQ(curveModel.startColour[0], 0.0f);
-    EXPECT_EQ(curveModel.startColour[1], float(128 / 255.0));
-    EXPECT_EQ(curveModel.startColour[2], 1.0f);
-    EXPECT_EQ(curveModel.midColour[1], float(128 / 255.0));
-    EXPECT_EQ(backgroundState.colour, 0x00FF8000u);
+    EXPECT_EQ(dialog().document().scene().startColour, 0x00FF8000u);
+    EXPECT_EQ(renderWindow().renderer.curve.startColour[0], 0.0f);
+    EXPECT_EQ(renderWindow().renderer.curve.startColour[1], float(128 / 255.0));
+    EXPECT_EQ(renderWindow().renderer.curve.startColour[2], 1.0f);
+    EXPECT_EQ(renderWindow().renderer.curve.midColour[1], float(128 / 255.0));
+    EXPECT_EQ(renderWindow().renderer.background.colour, 0x00FF8000u);
 }
 
 TEST_F(SettingsDialogTest, CancelInTheColourDialogChangesNothing) {
-    const auto frames = renderWindow.framesDrawn;
-    backgroundState.hasImage = true;
+    const auto frames = renderWindow().framesDrawn;
+    renderWindow().renderer.background.hasImage = true;
     AnswerColourDialog(QColor(10, 20, 30), false);
     QTest::mouseClick(dialog().Button(1018), Qt::LeftButton);
-    EXPECT_EQ(backgroundState.colour, 0u);
-    EXPECT_TRUE(backgroundState.hasImage);
+    EXPECT_EQ(renderWindow().renderer.background.colour, 0u);
+    EXPECT_TRUE(renderWindow().renderer.background.hasImage);
     EXPECT_EQ(dialog().ItemText(1037), QStringLiteral("R: 0, G: 0, B: 0"));
-    EXPECT_EQ(renderWindow.framesDrawn, frames);
-    backgroundState.hasImage = false;
+    EXPECT_EQ(renderWindow().framesDrawn, frames);
+    renderWindow().renderer.background.hasImage = false;
 }
 
 TEST_F(SettingsDialogTest, BackgroundColourReplacesAShownPicture) {
-    backgroundState.hasImage = true;
+    renderWindow().renderer.background.hasImage = true;
     AnswerColourDialog(QColor(1, 2, 3), true);
     QTest::mouseClick(dialog().Button(1018), Qt::LeftButton);
-    EXPECT_FALSE(backgroundState.hasImage);
-    EXPECT_EQ(backgroundState.colour, 0x030201u);
+    EXPECT_FALSE(renderWindow().renderer.background.hasImage);
+    EXPECT_EQ(renderWindow().renderer.background.colour, 0x030201u);
 }
 
 TEST_F(SettingsDialogTest, TheChooserStartsFromTheCurrentColour) {
-    dialog().startColourRef = 0x00336699;
+    ChangeScene([](Scene& s) { s.startColour = 0x00336699; });
     QColor initial;
     AnswerColourDialog(QColor(0x99, 0x66, 0x33), true, &initial);
     QTest::mouseClick(dialog().Button(1014), Qt::LeftButton);
@@ -140,24 +140,24 @@ TEST_F(SettingsDialogTest, KeysAndMouseReleaseOnTheTrackbarChangeTheRunningSpeed
 TEST_F(SettingsDialogTest, TimerStepsTurnOnlyTheTickedAxes) {
     dialog().rotateCheckX->setChecked(true);
     dialog().rotateCheckZ->setChecked(true);
-    viewState.rotationX = 359.0;
-    const auto frames = renderWindow.framesDrawn;
-    const auto compilations = curveModel.compilations;
+    renderWindow().renderer.view.rotationX = 359.0;
+    const auto frames = renderWindow().framesDrawn;
+    const auto compilations = renderWindow().renderer.curve.compilations;
     dialog().speedSlider->setValue(10);
     QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
-    EXPECT_TRUE(WaitFor([] { return viewState.rotationX >= 362.0; }));
+    EXPECT_TRUE(WaitFor([] { return renderWindow().renderer.view.rotationX >= 362.0; }));
     QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
-    EXPECT_EQ(viewState.rotationY, 0.0);
-    EXPECT_EQ(viewState.rotationZ, viewState.rotationX - 359.0) << "no wrap past 360";
-    EXPECT_GE(renderWindow.framesDrawn, frames + 3);
-    EXPECT_EQ(curveModel.compilations, compilations) << "animation frames reuse the list";
+    EXPECT_EQ(renderWindow().renderer.view.rotationY, 0.0);
+    EXPECT_EQ(renderWindow().renderer.view.rotationZ, renderWindow().renderer.view.rotationX - 359.0) << "no wrap past 360";
+    EXPECT_GE(renderWindow().framesDrawn, frames + 3);
+    EXPECT_EQ(renderWindow().renderer.curve.compilations, compilations) << "animation frames reuse the list";
 
     // With no axis ticked a step still draws, and the view stays.
     dialog().rotateCheckX->setChecked(false);
     dialog().rotateCheckZ->setChecked(false);
-    const double x = viewState.rotationX;
-    const auto before = renderWindow.framesDrawn;
+    const double x = renderWindow().renderer.view.rotationX;
+    const auto before = renderWindow().framesDrawn;
     dialog().OnAnimationTimer();
-    EXPECT_EQ(viewState.rotationX, x);
-    EXPECT_EQ(renderWindow.framesDrawn, before + 1);
+    EXPECT_EQ(renderWindow().renderer.view.rotationX, x);
+    EXPECT_EQ(renderWindow().framesDrawn, before + 1);
 }

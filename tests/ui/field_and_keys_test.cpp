@@ -56,7 +56,7 @@ TEST_F(FieldAndKeysTest, FieldsThatMakeNoPictureAreMarkedAndTheCurveKeepsTheForm
     }
     // The curve takes what the form reads from the text, as before.
     Type(ControlId::AmplitudeA, QStringLiteral("12abc"));
-    EXPECT_EQ(curveModel.amplitude[0], 0.12);
+    EXPECT_EQ(renderWindow().renderer.curve.amplitude[0], 0.12);
     Type(ControlId::AmplitudeA, QStringLiteral("40"));
     EXPECT_FALSE(Marked(ControlId::AmplitudeA));
     EXPECT_TRUE(dialog().Edit(ControlId::AmplitudeA)->styleSheet().isEmpty());
@@ -78,7 +78,7 @@ TEST_F(FieldAndKeysTest, UpAndDownStepANumberFieldAsItsArrowsDo) {
         Type(field, start);
     }
     QTest::keyClick(dialog().Edit(ControlId::FrequencyY), Qt::Key_Up);
-    EXPECT_EQ(curveModel.frequency[1], 3.0);
+    EXPECT_EQ(renderWindow().renderer.curve.frequency[1], 3.0);
 }
 
 TEST_F(FieldAndKeysTest, FileCommandsHaveTheirUsualKeys) {
@@ -112,29 +112,29 @@ TEST_F(FieldAndKeysTest, FileCommandsHaveTheirUsualKeys) {
 }
 
 TEST_F(FieldAndKeysTest, ViewKeysResetAndTurnInLargeSteps) {
-    GLRenderWindow* window = renderWindow.window.get();
+    GLRenderWindow* window = renderWindow().window.get();
     QTest::keyClick(window, Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(viewState.rotationY, 5.0);
+    EXPECT_EQ(renderWindow().renderer.view.rotationY, 5.0);
     QTest::keyClick(window, Qt::Key_Up);
-    EXPECT_DOUBLE_EQ(viewState.rotationX, 0.2);
-    viewState.distance = -30.0;
+    EXPECT_DOUBLE_EQ(renderWindow().renderer.view.rotationX, 0.2);
+    renderWindow().renderer.view.distance = -30.0;
     const std::string amplitude = dialog().ItemText(ControlId::AmplitudeA).toStdString();
     QTest::keyClick(window, Qt::Key_Home);
-    EXPECT_EQ(viewState.rotationX, 0.0);
-    EXPECT_EQ(viewState.rotationY, 0.0);
-    EXPECT_EQ(viewState.distance, -50.0);
+    EXPECT_EQ(renderWindow().renderer.view.rotationX, 0.0);
+    EXPECT_EQ(renderWindow().renderer.view.rotationY, 0.0);
+    EXPECT_EQ(renderWindow().renderer.view.distance, -50.0);
     EXPECT_EQ(dialog().ItemText(ControlId::AmplitudeA).toStdString(), amplitude);
 
-    viewState.rotationZ = 40.0;
+    renderWindow().renderer.view.rotationZ = 40.0;
     dialog().MenuCommand(MenuId::ResetView)->trigger();
-    EXPECT_EQ(viewState.rotationZ, 0.0);
+    EXPECT_EQ(renderWindow().renderer.view.rotationZ, 0.0);
 }
 
 TEST_F(FieldAndKeysTest, TheWheelStopsBeforeTheCameraEntersTheCurve) {
     DrawPendingFrame();
-    GLRenderWindow* window = renderWindow.window.get();
+    GLRenderWindow* window = renderWindow().window.get();
     double farthest = 0.0;
-    for (const Vector3& p : curveModel.points)
+    for (const Vector3& p : renderWindow().renderer.curve.points)
         farthest = std::max(farthest, std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z));
     ASSERT_GT(farthest, 5.0);
     for (int i = 0; i < 100; ++i) {
@@ -143,14 +143,14 @@ TEST_F(FieldAndKeysTest, TheWheelStopsBeforeTheCameraEntersTheCurve) {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(window, &wheel);
     }
-    EXPECT_LT(viewState.distance, -farthest);
-    EXPECT_GT(viewState.distance, -farthest - 5.0) << "it came close";
+    EXPECT_LT(renderWindow().renderer.view.distance, -farthest);
+    EXPECT_GT(renderWindow().renderer.view.distance, -farthest - 5.0) << "it came close";
     // Out again, step by step.
-    const double closest = viewState.distance;
+    const double closest = renderWindow().renderer.view.distance;
     QWheelEvent out(QPoint(10, 10), window->mapToGlobal(QPoint(10, 10)), {}, QPoint(0, -120),
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(window, &out);
-    EXPECT_EQ(viewState.distance, closest - 2.0);
+    EXPECT_EQ(renderWindow().renderer.view.distance, closest - 2.0);
 }
 
 TEST_F(FieldAndKeysTest, PlayWithNoAxisTickedSaysAnAxisIsNeeded) {

@@ -2,7 +2,6 @@
 // settings window fits a 1200-pixel-high screen, and line widths follow the
 // ratio, so a width-1 curve looks as thick as at a ratio of 1.
 #include "render/render_window.h"
-#include "render/view_state.h"
 #include "support/wait.h"
 #include "ui/control_ids.h"
 #include "ui/vorla3d_dlg.h"
@@ -24,13 +23,13 @@ TEST(HighDensity, TheWindowFitsAndLinesKeepTheirWidth) {
     EXPECT_LE(dialog.frameGeometry().height() * 2, 1200);
     EXPECT_LE(dialog.frameGeometry().bottom() * 2, 1200);
 
-    ASSERT_TRUE(WaitFor([] { return renderWindow.framesShown > 0; }));
-    EXPECT_EQ(viewState.pixelRatio, 2.0);
+    ASSERT_TRUE(WaitFor([&] { return dialog.renderWindow().framesShown > 0; }));
+    EXPECT_EQ(dialog.renderWindow().renderer.view.pixelRatio, 2.0);
     dialog.Edit(ControlId::CurveWidth)->setText(QStringLiteral("3"));
     QCoreApplication::processEvents();
-    ASSERT_TRUE(RedrawWithoutSwap());
+    ASSERT_TRUE(dialog.renderWindow().RedrawWithoutSwap());
     GLfloat width = 0.0f;
     glGetFloatv(GL_LINE_WIDTH, &width);
     EXPECT_EQ(width, 6.0f);
-    ReleaseRenderWindow();
+
 }

@@ -36,7 +36,7 @@ TEST_F(KnotWindowTest, PresetsFillTheFieldsAndTheKnotWindowFollows) {
             << text.toStdString();
         const KnotPreset& preset = KnotPresets()[std::size_t(c.preset)];
         EXPECT_EQ(dialog().FormScene().frequency, preset.frequency);
-        EXPECT_EQ(curveModel.frequency[0], preset.frequency[0]);
+        EXPECT_EQ(renderWindow().renderer.curve.frequency[0], preset.frequency[0]);
     }
 
     // A typed change reaches the window as it is applied.

@@ -23,8 +23,7 @@ protected:
         scene.amplitude = {100, 100, 100};
         scene.frequency = frequency;
         scene.phase = phase;
-        dialog().ShowScene(scene);
-        dialog().ApplySettings();
+        PutScene(scene);
     }
     static std::uint32_t StlTriangles(const std::string& bytes) {
         std::uint32_t count = 0;
@@ -108,8 +107,8 @@ TEST_F(MakeCommandsTest, ExportDiagramWritesTheChosenFormat) {
 TEST_F(MakeCommandsTest, TheTubeViewDrawsTheModelAndFollowsTheCurve) {
     ShowCurve({3, 2, 7}, {40.107, 11.459, 0});
     const auto lit = [] {
-        EXPECT_TRUE(RedrawWithoutSwap());
-        const int w = renderWindow.clientWidth, h = renderWindow.clientHeight;
+        EXPECT_TRUE(renderWindow().RedrawWithoutSwap());
+        const int w = renderWindow().clientWidth, h = renderWindow().clientHeight;
         std::vector<std::uint8_t> pixels(std::size_t(w) * std::size_t(h) * 4);
         glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         int count = 0;
@@ -118,14 +117,14 @@ TEST_F(MakeCommandsTest, TheTubeViewDrawsTheModelAndFollowsTheCurve) {
         return count;
     };
     const int line = lit();
-    const std::uint64_t builds = TubeBuilds();
+    const std::uint64_t builds = renderWindow().renderer.tube.builds();
     dialog().MenuCommand(MenuId::TubeView)->trigger();
     const int tube = lit();
     EXPECT_GT(tube, 3 * line); // a tube covers far more than a 1-pixel line
-    EXPECT_EQ(TubeBuilds(), builds + 1);
+    EXPECT_EQ(renderWindow().renderer.tube.builds(), builds + 1);
     lit();
-    EXPECT_EQ(TubeBuilds(), builds + 1); // an unchanged curve is not rebuilt
+    EXPECT_EQ(renderWindow().renderer.tube.builds(), builds + 1); // an unchanged curve is not rebuilt
     Type(ControlId::FrequencyZ, QStringLiteral("5"));
     lit();
-    EXPECT_EQ(TubeBuilds(), builds + 2);
+    EXPECT_EQ(renderWindow().renderer.tube.builds(), builds + 2);
 }

@@ -5,7 +5,6 @@
 #include "io/scene_file.h"
 #include "render/gl_render_window.h"
 #include "render/render_window.h"
-#include "render/view_state.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
 #include "ui/vorla3d_app.h"
@@ -24,17 +23,17 @@ TEST(ModalLoop, RenderWindowTakesInputWhileTheDialogRuns) {
     CVorla3DDlg dialog;
     double afterDrag = 0.0, afterKeyWithColourDialogOpen = 0.0;
     QTimer::singleShot(0, [&] {
-        QWindow* window = renderWindow.window.get();
+        QWindow* window = dialog.renderWindow().window.get();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         // Through the window system's path, where Qt drops input to blocked windows.
         QTest::mousePress(window, Qt::LeftButton, {}, QPoint(100, 100));
         QTest::mouseMove(window, QPoint(110, 100));
         QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(110, 100));
-        afterDrag = viewState.rotationY;
+        afterDrag = dialog.renderWindow().renderer.view.rotationY;
 
         WhenModalOpens([&](QWidget* colourDialog) {
             QTest::keyClick(window, Qt::Key_Up);
-            afterKeyWithColourDialogOpen = viewState.rotationX;
+            afterKeyWithColourDialogOpen = dialog.renderWindow().renderer.view.rotationX;
             colourDialog->close();
         });
         dialog.Button(1014)->click(); // runs the colour dialog until the lambda above closes it
@@ -52,17 +51,17 @@ TEST(ModalLoop, ExitAndClosingTheRenderWindowEndTheDialog) {
     QTimer::singleShot(0, [&] { dialog.MenuCommand(32771)->trigger(); });
     QTimer::singleShot(5000, [&] { dialog.done(99); });
     EXPECT_NE(dialog.DoModal(), 99);
-    ASSERT_TRUE(renderWindow.window);
+    ASSERT_TRUE(dialog.renderWindow().window);
 
     // Qt remembers the quit request until an application loop has run; let one run.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 
     // Closing the render window, as its close box does.
-    QTimer::singleShot(0, [] { renderWindow.window->close(); });
+    QTimer::singleShot(0, [&] { dialog.renderWindow().window->close(); });
     QTimer::singleShot(5000, [&] { dialog.done(99); });
     EXPECT_NE(dialog.RunModalLoop(), 99);
-    EXPECT_TRUE(renderWindow.window) << "the render window is not destroyed on close";
+    EXPECT_TRUE(dialog.renderWindow().window) << "the render window is not destroyed on close";
 }
 
 TEST(ModalLoop, TheProgramOpensTheSceneItIsGiven) {

@@ -46,21 +46,21 @@ protected:
         const CurveInputs in = CurveInputsOf(dialog().FormScene());
         for (int a = 0; a < 3; ++a) {
             const std::size_t i = std::size_t(a);
-            if (curveModel.amplitude[a] != in.amplitude[i])
+            if (renderWindow().renderer.curve.amplitude[a] != in.amplitude[i])
                 return "amplitude " + std::to_string(a);
-            if (curveModel.frequency[a] != in.frequency[i])
+            if (renderWindow().renderer.curve.frequency[a] != in.frequency[i])
                 return "frequency " + std::to_string(a);
-            if (curveModel.phase[a] != DegreesToRadians(in.phaseDegrees[i]))
+            if (renderWindow().renderer.curve.phase[a] != DegreesToRadians(in.phaseDegrees[i]))
                 return "phase " + std::to_string(a);
-            if (curveModel.axisEnabled[a] != in.axisEnabled[i])
+            if (renderWindow().renderer.curve.axisEnabled[a] != in.axisEnabled[i])
                 return "axis " + std::to_string(a);
-            if (curveModel.startColour[a] != in.startColour[i] ||
-                curveModel.midColour[a] != in.midColour[i])
+            if (renderWindow().renderer.curve.startColour[a] != in.startColour[i] ||
+                renderWindow().renderer.curve.midColour[a] != in.midColour[i])
                 return "colour";
         }
-        if (curveModel.gradientRepeat != std::max(in.gradientRepeat, 1))
+        if (renderWindow().renderer.curve.gradientRepeat != std::max(in.gradientRepeat, 1))
             return "repeat";
-        if (curveModel.curveWidth != float(in.curveWidth))
+        if (renderWindow().renderer.curve.curveWidth != float(in.curveWidth))
             return "width";
         return {};
     }
@@ -170,7 +170,7 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramAliveAndTheCurveTrue) {
                             Qt::Key_Home, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return,
                             Qt::Key_Tab,  Qt::Key_Minus,     Qt::Key_E,      Qt::Key_5};
 
-    GLRenderWindow* window = renderWindow.window.get();
+    GLRenderWindow* window = renderWindow().window.get();
     ASSERT_NE(window, nullptr);
     double spent[10] = {};
     int counts[10] = {};

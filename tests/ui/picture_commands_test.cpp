@@ -27,19 +27,19 @@ protected:
     }
     void TearDown() override {
         SettingsDialogTest::TearDown();
-        backgroundState.hasImage = false;
+        renderWindow().renderer.background.hasImage = false;
         ResizeRenderWindow(640, 480);
     }
 
     static void ResizeRenderWindow(int width, int height) {
-        GLRenderWindow* window = renderWindow.window.get();
+        GLRenderWindow* window = renderWindow().window.get();
         window->resize(width, height);
         EXPECT_TRUE(WaitFor([&] {
-            return renderWindow.clientWidth == width && renderWindow.clientHeight == height;
+            return renderWindow().clientWidth == width && renderWindow().clientHeight == height;
         })) << "render window at "
-            << renderWindow.clientWidth << "x" << renderWindow.clientHeight << ", Qt says "
+            << renderWindow().clientWidth << "x" << renderWindow().clientHeight << ", Qt says "
             << window->width() << "x" << window->height() << ", wanted " << width << "x" << height
-            << ", picture shown " << backgroundState.hasImage;
+            << ", picture shown " << renderWindow().renderer.background.hasImage;
     }
 
     // Only the background: the curve's axes all off.
@@ -82,7 +82,7 @@ TEST_F(PictureCommandsTest, ExportWritesTheWindowAsABitmap) {
 TEST_F(PictureCommandsTest, ExportedPixelsAreBlueGreenRedFromTheBottomLeft) {
     TempFolder folder;
     ShowOnlyTheBackground();
-    backgroundState.colour = 0x0000FF; // pure red
+    ChangeScene([](Scene& s) { s.backgroundColour = 0x0000FF; }); // pure red
     const std::string red = folder.file("red.bmp");
     AnswerFilesWith(red);
     dialog().MenuCommand(32773)->trigger();
@@ -97,13 +97,13 @@ TEST_F(PictureCommandsTest, ExportedPixelsAreBlueGreenRedFromTheBottomLeft) {
                           [](int, int y) { return y < 32 ? 0x0000FFu : 0xFF0000u; }));
     AnswerFilesWith(folder.file("split.jpg"));
     QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
-    ASSERT_TRUE(backgroundState.hasImage);
+    ASSERT_TRUE(renderWindow().renderer.background.hasImage);
     // The square picture makes the relatively wider 640 x 480 window square, keeping its width.
     ASSERT_TRUE(WaitFor([] {
-        return renderWindow.clientWidth == 640 && renderWindow.clientHeight == 640;
+        return renderWindow().clientWidth == 640 && renderWindow().clientHeight == 640;
     })) << "render window at "
-        << renderWindow.clientWidth << "x" << renderWindow.clientHeight << ", Qt says "
-        << renderWindow.window->width() << "x" << renderWindow.window->height();
+        << renderWindow().clientWidth << "x" << renderWindow().clientHeight << ", Qt says "
+        << renderWindow().window->width() << "x" << renderWindow().window->height();
     const std::string split = folder.file("split.bmp");
     AnswerFilesWith(split);
     dialog().MenuCommand(32773)->trigger();
@@ -131,13 +131,11 @@ TEST_F(PictureCommandsTest, LinesKeepTheirFullColour) {
         int minRed, maxGreenBlue;
     };
     for (const Case& c : {Case{0xFFFFFF, 240, 255}, Case{0x0000FF, 240, 8}}) {
-        dialog().startColourRef = c.colour;
-        dialog().midColourRef = c.colour;
-        dialog().ApplySettings();
+        ChangeScene([&c](Scene& s) { s.startColour = s.midColour = c.colour; });
         DrawPendingFrame();
-        ASSERT_TRUE(RedrawWithoutSwap());
+        ASSERT_TRUE(renderWindow().RedrawWithoutSwap());
         const std::vector<std::uint8_t> rgb =
-            ReadFrameRgbTopDown(renderWindow.clientWidth, renderWindow.clientHeight);
+            ReadFrameRgbTopDown(renderWindow().clientWidth, renderWindow().clientHeight);
         int red = 0, greenBlue = 0;
         for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
             red = std::max<int>(red, rgb[i]);
@@ -154,8 +152,8 @@ TEST_F(PictureCommandsTest, LinesKeepTheirFullColour) {
 TEST_F(PictureCommandsTest, ExportHoldsTheFrameOnScreen) {
     TempFolder folder;
     ShowOnlyTheBackground();
-    backgroundState.colour = 0x00FF00;
-    DrawScene(); // swapped: the back buffer is undefined now
+    ChangeScene([](Scene& s) { s.backgroundColour = 0x00FF00; });
+    renderWindow().DrawScene(); // swapped: the back buffer is undefined now
     const std::string path = folder.file("shown.bmp");
     AnswerFilesWith(path);
     dialog().MenuCommand(32773)->trigger();
@@ -184,16 +182,16 @@ TEST_F(PictureCommandsTest, BackgroundImageShowsUndistortedAndSetsTheProportions
     AnswerFilesWith(folder.file("wide.jpg"));
     QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
 
-    ASSERT_TRUE(backgroundState.hasImage);
-    EXPECT_EQ(backgroundState.imagePath, "wide.jpg");
-    EXPECT_EQ(backgroundState.imageWidth, 1023);
-    EXPECT_EQ(backgroundState.imageHeight, 512);
+    ASSERT_TRUE(renderWindow().renderer.background.hasImage);
+    EXPECT_EQ(renderWindow().renderer.background.imagePath, "wide.jpg");
+    EXPECT_EQ(renderWindow().renderer.background.imageWidth, 1023);
+    EXPECT_EQ(renderWindow().renderer.background.imageHeight, 512);
     // The queued size run takes the picture's proportions: 1023 / 512 x 480, cut to 959.
     EXPECT_TRUE(WaitFor(
-        [] { return renderWindow.clientWidth == 959 && renderWindow.clientHeight == 480; }));
+        [] { return renderWindow().clientWidth == 959 && renderWindow().clientHeight == 480; }));
 
-    ASSERT_TRUE(RedrawWithoutSwap());
-    const int w = renderWindow.clientWidth, h = renderWindow.clientHeight;
+    ASSERT_TRUE(renderWindow().RedrawWithoutSwap());
+    const int w = renderWindow().clientWidth, h = renderWindow().clientHeight;
     std::vector<std::uint8_t> rgba(4 * std::size_t(w) * h);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     // Every row, top to bottom, keeps the thirds in place: tightly packed rows do not shear.
@@ -210,7 +208,7 @@ TEST_F(PictureCommandsTest, BackgroundImageShowsUndistortedAndSetsTheProportions
     EXPECT_EQ(alignment, 4) << "the unpack alignment is restored";
     // The wider render window does not cover the settings window.
     EXPECT_TRUE(WaitFor(
-        [] { return !dialog().frameGeometry().intersects(renderWindow.window->frameGeometry()); }));
+        [] { return !dialog().frameGeometry().intersects(renderWindow().window->frameGeometry()); }));
 }
 
 TEST_F(PictureCommandsTest, GreyscalePictureShowsGrey) {
@@ -220,10 +218,10 @@ TEST_F(PictureCommandsTest, GreyscalePictureShowsGrey) {
     QDir::setCurrent(QString::fromStdString(folder.path().string()));
     AnswerFilesWith(folder.file("grey.jpg"));
     QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
-    ASSERT_TRUE(backgroundState.hasImage);
-    ASSERT_TRUE(RedrawWithoutSwap());
+    ASSERT_TRUE(renderWindow().renderer.background.hasImage);
+    ASSERT_TRUE(renderWindow().RedrawWithoutSwap());
     std::uint8_t p[4] = {};
-    glReadPixels(renderWindow.clientWidth / 2, renderWindow.clientHeight / 2, 1, 1, GL_RGBA,
+    glReadPixels(renderWindow().clientWidth / 2, renderWindow().clientHeight / 2, 1, 1, GL_RGBA,
                  GL_UNSIGNED_BYTE, p);
     EXPECT_NEAR(p[0], 100, 3);
     EXPECT_NEAR(p[1], 100, 3);
@@ -239,11 +237,11 @@ TEST_F(PictureCommandsTest, SecondPictureDeletesTheFirstAndABadOneRemovesIt) {
 
     AnswerFilesWith(folder.file("a.jpg"));
     QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
-    const GLuint first = backgroundState.texture;
+    const GLuint first = renderWindow().renderer.background.texture;
     ASSERT_TRUE(glIsTexture(first));
     AnswerFilesWith(folder.file("b.jpg"));
     QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
-    const GLuint second = backgroundState.texture;
+    const GLuint second = renderWindow().renderer.background.texture;
     EXPECT_TRUE(glIsTexture(second));
     if (second != first) {
         EXPECT_FALSE(glIsTexture(first)) << "the first picture's texture is deleted";
@@ -251,9 +249,9 @@ TEST_F(PictureCommandsTest, SecondPictureDeletesTheFirstAndABadOneRemovesIt) {
 
     AnswerFilesWith(folder.file("text.jpg"));
     QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
-    EXPECT_FALSE(backgroundState.hasImage);
+    EXPECT_FALSE(renderWindow().renderer.background.hasImage);
     EXPECT_FALSE(glIsTexture(second));
-    EXPECT_EQ(backgroundState.imagePath, "b.jpg")
+    EXPECT_EQ(renderWindow().renderer.background.imagePath, "b.jpg")
         << "a failed load keeps the earlier name and size";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
 }
@@ -266,14 +264,14 @@ TEST_F(PictureCommandsTest, PictureOutsideTheCurrentFolderIsShownButNotRecorded)
     QDir::setCurrent(QString::fromStdString(elsewhere.path().string()));
     AnswerFilesWith(folder.file("far.jpg"));
     QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
-    EXPECT_TRUE(backgroundState.hasImage);
-    EXPECT_TRUE(backgroundState.imagePath.empty());
+    EXPECT_TRUE(renderWindow().renderer.background.hasImage);
+    EXPECT_TRUE(renderWindow().renderer.background.imagePath.empty());
 }
 
 TEST_F(PictureCommandsTest, ExportByExtensionWritesPngOrBmp) {
     TempFolder folder;
     ShowOnlyTheBackground();
-    backgroundState.colour = 0x00FF8000; // blue 255, green 128
+    ChangeScene([](Scene& s) { s.backgroundColour = 0x00FF8000; }); // blue 255, green 128
     for (const char* name : {"frame.png", "frame.PNG", "frame.bmp"}) {
         AnswerFilesWith(folder.file(name));
         dialog().MenuCommand(MenuId::ExportPicture)->trigger();

@@ -74,8 +74,8 @@ TEST_F(SceneCommandsTest, ChangedSceneSurvivesARoundTrip) {
     ASSERT_TRUE(
         WriteJpeg(folder.file("back.jpg"), 40, 30, false, [](int, int) { return 0x204080u; }));
     QDir::setCurrent(QString::fromStdString(folder.path().string()));
-    MakeRenderContextCurrent();
-    ASSERT_TRUE(LoadBackgroundTexture("back.jpg"));
+    renderWindow().MakeContextCurrent();
+    ASSERT_TRUE(dialog().ShowBackgroundPicture(QStringLiteral("back.jpg")));
 
     Type(1008, QStringLiteral("12.5"));
     Type(1022, QStringLiteral("3"));
@@ -84,13 +84,13 @@ TEST_F(SceneCommandsTest, ChangedSceneSurvivesARoundTrip) {
     Type(1039, QStringLiteral("3"));
     QTest::mouseClick(dialog().axisCheckY, Qt::LeftButton);
     QTest::mouseClick(dialog().ribbonCheck, Qt::LeftButton);
-    dialog().startColourRef = 0x00FF8000;
-    dialog().midColourRef = 0x00010203;
-    backgroundState.colour = 0x00332211;
-    viewState.rotationX = 33.0;
-    viewState.rotationY = -4.4;
-    viewState.rotationZ = 720.0;
-    viewState.distance = -31.0;
+    ChangeScene([](Scene& s) { s.startColour = 0x00FF8000; });
+    ChangeScene([](Scene& s) { s.midColour = 0x00010203; });
+    ChangeScene([](Scene& s) { s.backgroundColour = 0x00332211; });
+    renderWindow().renderer.view.rotationX = 33.0;
+    renderWindow().renderer.view.rotationY = -4.4;
+    renderWindow().renderer.view.rotationZ = 720.0;
+    renderWindow().renderer.view.distance = -31.0;
 
     FileAnswer answer{QString::fromStdString(folder.file("changed.vorla"))};
     AnswerFilesWith(answer);
@@ -101,7 +101,7 @@ TEST_F(SceneCommandsTest, ChangedSceneSurvivesARoundTrip) {
     EXPECT_EQ(saved.imageWidth, 40);
 
     dialog().MenuCommand(32778)->trigger(); // File > New: everything back to the defaults
-    ASSERT_FALSE(backgroundState.hasImage);
+    ASSERT_FALSE(renderWindow().renderer.background.hasImage);
     dialog().MenuCommand(32776)->trigger();
 
     EXPECT_EQ(dialog().ItemText(1008), QStringLiteral("12.5"));
@@ -111,21 +111,21 @@ TEST_F(SceneCommandsTest, ChangedSceneSurvivesARoundTrip) {
     EXPECT_EQ(dialog().ItemText(1039), QStringLiteral("3"));
     EXPECT_FALSE(dialog().IsChecked(1031));
     EXPECT_TRUE(dialog().IsChecked(1038));
-    EXPECT_TRUE(viewState.ribbon);
-    EXPECT_EQ(dialog().startColourRef, 0x00FF8000u);
+    EXPECT_TRUE(renderWindow().renderer.view.ribbon);
+    EXPECT_EQ(dialog().document().scene().startColour, 0x00FF8000u);
     EXPECT_EQ(dialog().ItemText(1034), QStringLiteral("R: 0, G: 128, B: 255"));
     EXPECT_EQ(dialog().startSwatch->colour(), 0x00FF8000u);
-    EXPECT_EQ(dialog().midColourRef, 0x00010203u);
-    EXPECT_EQ(backgroundState.colour, 0x00332211u);
+    EXPECT_EQ(dialog().document().scene().midColour, 0x00010203u);
+    EXPECT_EQ(renderWindow().renderer.background.colour, 0x00332211u);
     EXPECT_EQ(dialog().ItemText(1037), QStringLiteral("R: 17, G: 34, B: 51"));
-    EXPECT_EQ(viewState.rotationX, 33.0);
-    EXPECT_EQ(viewState.rotationY, -4.4);
-    EXPECT_EQ(viewState.rotationZ, 720.0);
-    EXPECT_EQ(viewState.distance, -31.0);
-    EXPECT_TRUE(backgroundState.hasImage);
-    EXPECT_EQ(backgroundState.imagePath, "back.jpg");
-    EXPECT_EQ(curveModel.amplitude[0], 0.125);
-    EXPECT_EQ(curveModel.gradientRepeat, 4);
+    EXPECT_EQ(renderWindow().renderer.view.rotationX, 33.0);
+    EXPECT_EQ(renderWindow().renderer.view.rotationY, -4.4);
+    EXPECT_EQ(renderWindow().renderer.view.rotationZ, 720.0);
+    EXPECT_EQ(renderWindow().renderer.view.distance, -31.0);
+    EXPECT_TRUE(renderWindow().renderer.background.hasImage);
+    EXPECT_EQ(renderWindow().renderer.background.imagePath, "back.jpg");
+    EXPECT_EQ(renderWindow().renderer.curve.amplitude[0], 0.125);
+    EXPECT_EQ(renderWindow().renderer.curve.gradientRepeat, 4);
 }
 
 TEST_F(SceneCommandsTest, IntegerFieldsShowWhatTheFormNeeds) {
@@ -204,9 +204,9 @@ TEST_F(SceneCommandsTest, SceneAndPictureLoadTogetherFromAnywhere) {
     });
     dialog().MenuCommand(32776)->trigger();
     EXPECT_EQ(QDir::currentPath(), QString::fromStdString(sceneFolder.string()));
-    EXPECT_TRUE(backgroundState.hasImage);
-    EXPECT_EQ(backgroundState.imagePath, "sky.jpg");
-    EXPECT_EQ(backgroundState.imageWidth, 64);
+    EXPECT_TRUE(renderWindow().renderer.background.hasImage);
+    EXPECT_EQ(renderWindow().renderer.background.imagePath, "sky.jpg");
+    EXPECT_EQ(renderWindow().renderer.background.imageWidth, 64);
 }
 
 TEST_F(SceneCommandsTest, MissingCorruptOrOutsidePicturesShowTheColourAndTheRest) {
@@ -219,8 +219,8 @@ TEST_F(SceneCommandsTest, MissingCorruptOrOutsidePicturesShowTheColourAndTheRest
     QDir::setCurrent(QString::fromStdString(sceneFolder.string()));
 
     for (const char* name : {"absent.jpg", "corrupt.jpg", "../x.jpg", ".."}) {
-        MakeRenderContextCurrent();
-        ASSERT_TRUE(LoadBackgroundTexture("../x.jpg")) << "the outside picture itself is fine";
+        renderWindow().MakeContextCurrent();
+        ASSERT_TRUE(dialog().ShowBackgroundPicture(QStringLiteral("../x.jpg"))) << "the outside picture itself is fine";
         SceneFileRecord r = DecodeSceneRecord(EncodeSceneRecord(SceneFileRecord{}));
         r.hasImage = 1;
         StoreImagePath(r, name);
@@ -233,8 +233,8 @@ TEST_F(SceneCommandsTest, MissingCorruptOrOutsidePicturesShowTheColourAndTheRest
         FileAnswer answer{QString::fromStdString((sceneFolder / "scene.vorla").string())};
         AnswerFilesWith(answer);
         dialog().MenuCommand(32776)->trigger();
-        EXPECT_FALSE(backgroundState.hasImage) << name;
-        EXPECT_EQ(backgroundState.colour, 0x0000FFu) << name;
+        EXPECT_FALSE(renderWindow().renderer.background.hasImage) << name;
+        EXPECT_EQ(renderWindow().renderer.background.colour, 0x0000FFu) << name;
         EXPECT_EQ(dialog().ItemText(1008), QStringLiteral("42.")) << name;
     }
 }
@@ -243,8 +243,8 @@ TEST_F(SceneCommandsTest, SceneWithoutPictureHidesTheShownOne) {
     TempFolder folder;
     QDir::setCurrent(QString::fromStdString(folder.path().string()));
     ASSERT_TRUE(WriteJpeg(folder.file("p.jpg"), 8, 8, false, [](int, int) { return 0xFFu; }));
-    MakeRenderContextCurrent();
-    ASSERT_TRUE(LoadBackgroundTexture("p.jpg"));
+    renderWindow().MakeContextCurrent();
+    ASSERT_TRUE(dialog().ShowBackgroundPicture(QStringLiteral("p.jpg")));
     SceneFileRecord r = DecodeSceneRecord(EncodeSceneRecord(SceneFileRecord{}));
     r.imageWidth = 123;
     r.imageHeight = 45;
@@ -253,10 +253,10 @@ TEST_F(SceneCommandsTest, SceneWithoutPictureHidesTheShownOne) {
     FileAnswer answer{QString::fromStdString(folder.file("plain.vorla"))};
     AnswerFilesWith(answer);
     dialog().MenuCommand(32776)->trigger();
-    EXPECT_FALSE(backgroundState.hasImage);
-    EXPECT_NE(backgroundState.texture, 0u) << "the picture stays loaded, hidden";
-    EXPECT_EQ(backgroundState.imageWidth, 123);
-    EXPECT_EQ(backgroundState.imageHeight, 45);
+    EXPECT_FALSE(renderWindow().renderer.background.hasImage);
+    EXPECT_NE(renderWindow().renderer.background.texture, 0u) << "the picture stays loaded, hidden";
+    EXPECT_EQ(renderWindow().renderer.background.imageWidth, 123);
+    EXPECT_EQ(renderWindow().renderer.background.imageHeight, 45);
 }
 
 TEST_F(SceneCommandsTest, SaveIntoAnUnwritableFolderSaysSoAndWritesNothing) {
@@ -272,11 +272,11 @@ TEST_F(SceneCommandsTest, SaveIntoAnUnwritableFolderSaysSoAndWritesNothing) {
 
 TEST_F(SceneCommandsTest, SaveRecordsTheStateOfTheMomentItWasChosen) {
     TempFolder folder;
-    viewState.rotationY = 10.0;
+    renderWindow().renderer.view.rotationY = 10.0;
     const std::string path = folder.file("moment.vorla");
     // The view changes while the file dialog is open, as the animation does.
     dialog().chooseFile = [&](QWidget*, const FileDialogRequest&) {
-        viewState.rotationY = 99.0;
+        renderWindow().renderer.view.rotationY = 99.0;
         return std::optional<QString>(QString::fromStdString(path));
     };
     dialog().MenuCommand(32772)->trigger();
@@ -288,17 +288,17 @@ TEST_F(SceneCommandsTest, CancelledFileCommandsChangeNothing) {
     QDir::setCurrent(QString::fromStdString(folder.path().string()));
     FileAnswer cancel;
     AnswerFilesWith(cancel);
-    backgroundState.colour = 0x123456;
+    ChangeScene([](Scene& s) { s.backgroundColour = 0x123456; });
     for (int command : {32772, 32776, 32773}) {
-        const auto frames = renderWindow.framesDrawn;
+        const auto frames = renderWindow().framesDrawn;
         dialog().MenuCommand(command)->trigger();
-        EXPECT_EQ(renderWindow.framesDrawn, frames) << command;
+        EXPECT_EQ(renderWindow().framesDrawn, frames) << command;
     }
-    const auto frames = renderWindow.framesDrawn;
+    const auto frames = renderWindow().framesDrawn;
     QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
-    EXPECT_EQ(renderWindow.framesDrawn, frames);
+    EXPECT_EQ(renderWindow().framesDrawn, frames);
     EXPECT_EQ(cancel.asked, 4);
-    EXPECT_EQ(backgroundState.colour, 0x123456u);
+    EXPECT_EQ(renderWindow().renderer.background.colour, 0x123456u);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "nothing was written";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "curve/curve_model.h"
-#include "render/background_state.h"
 #include "render/render_window.h"
-#include "render/view_state.h"
 #include "support/modal.h"
 #include "support/wait.h"
 #include "ui/control_ids.h"
@@ -89,6 +86,19 @@ public:
     }
 
     static CVorla3DDlg& dialog() { return *s_dialog; }
+    static RenderWindow& renderWindow() { return s_dialog->renderWindow(); }
+
+    // Makes `scene` the window's scene, view included, as File > Load does.
+    static void PutScene(const Scene& scene) {
+        dialog().document().Change(QStringLiteral("test scene"), scene, 0, true);
+    }
+
+    // Changes the scene as a command of the window would: one undo step.
+    template <typename Edit> static void ChangeScene(Edit edit) {
+        Scene next = dialog().document().scene();
+        edit(next);
+        dialog().ChangeScene(QStringLiteral("test change"), next);
+    }
 
     // Tests start from File > New whatever the test before changed; those
     // about unsaved changes answer the question themselves.

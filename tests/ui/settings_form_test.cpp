@@ -55,12 +55,12 @@ TEST_F(SettingsDialogTest, StartsWithTheDefaults) {
     EXPECT_EQ(dialog().startSwatch->colour(), 0xFFFFFFu);
     EXPECT_EQ(dialog().backgroundSwatch->colour(), 0u);
     // The model got the defaults: amplitudes / 100, phases in radians.
-    EXPECT_EQ(curveModel.amplitude[2], 0.5);
-    EXPECT_EQ(curveModel.frequency[1], 2.0);
-    EXPECT_EQ(curveModel.phase[1], 1.5707963267948966);
+    EXPECT_EQ(renderWindow().renderer.curve.amplitude[2], 0.5);
+    EXPECT_EQ(renderWindow().renderer.curve.frequency[1], 2.0);
+    EXPECT_EQ(renderWindow().renderer.curve.phase[1], 1.5707963267948966);
     EXPECT_FALSE(dialog().Item(1)->isVisible());
     EXPECT_FALSE(dialog().Item(1017)->isVisible());
-    EXPECT_TRUE(renderWindow.window);
+    EXPECT_TRUE(renderWindow().window);
 }
 
 TEST_F(SettingsDialogTest, TypingIntoEachFieldDrivesTheModel) {
@@ -71,21 +71,21 @@ TEST_F(SettingsDialogTest, TypingIntoEachFieldDrivesTheModel) {
     };
     const double phase30 = 30.0 * 3.141592653589793 / 180;
     const Case cases[] = {
-        {1008, &curveModel.amplitude[0], 0.3},  {1010, &curveModel.amplitude[1], 0.3},
-        {1012, &curveModel.amplitude[2], 0.3},  {1020, &curveModel.frequency[0], 30.0},
-        {1022, &curveModel.frequency[1], 30.0}, {1024, &curveModel.frequency[2], 30.0},
-        {1026, &curveModel.phase[0], phase30},  {1028, &curveModel.phase[1], phase30},
-        {1030, &curveModel.phase[2], phase30},
+        {1008, &renderWindow().renderer.curve.amplitude[0], 0.3},  {1010, &renderWindow().renderer.curve.amplitude[1], 0.3},
+        {1012, &renderWindow().renderer.curve.amplitude[2], 0.3},  {1020, &renderWindow().renderer.curve.frequency[0], 30.0},
+        {1022, &renderWindow().renderer.curve.frequency[1], 30.0}, {1024, &renderWindow().renderer.curve.frequency[2], 30.0},
+        {1026, &renderWindow().renderer.curve.phase[0], phase30},  {1028, &renderWindow().renderer.curve.phase[1], phase30},
+        {1030, &renderWindow().renderer.curve.phase[2], phase30},
     };
     for (const Case& c : cases) {
-        const auto frames = renderWindow.framesDrawn;
+        const auto frames = renderWindow().framesDrawn;
         Type(c.fieldId, QStringLiteral("30"));
         EXPECT_EQ(*c.modelValue, c.expected) << c.fieldId;
         // Two keystrokes, one frame on the next turn of the event loop.
-        EXPECT_EQ(renderWindow.framesDrawn, frames);
+        EXPECT_EQ(renderWindow().framesDrawn, frames);
         DrawPendingFrame();
-        EXPECT_EQ(renderWindow.framesDrawn, frames + 1) << "a change draws a frame";
-        EXPECT_FALSE(curveModel.dirty) << "the frame recompiled the curve";
+        EXPECT_EQ(renderWindow().framesDrawn, frames + 1) << "a change draws a frame";
+        EXPECT_FALSE(renderWindow().renderer.curve.dirty) << "the frame recompiled the curve";
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(SettingsDialogTest, FieldTextThatIsNoNumberCountsAsZeroOrItsPrefix) {
     for (const auto& [text, amplitude] : cases) {
         Type(1008, QString::fromLatin1(text));
         EXPECT_EQ(dialog().ItemText(1008), QString::fromLatin1(text));
-        EXPECT_EQ(curveModel.amplitude[0], amplitude) << '"' << text << '"';
+        EXPECT_EQ(renderWindow().renderer.curve.amplitude[0], amplitude) << '"' << text << '"';
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(SettingsDialogTest, ArrowsStepTheirField) {
             << c.upDownId << " " << c.arrow;
     }
     // The stepped value reached the model.
-    EXPECT_EQ(curveModel.phase[2], -5.0 * 3.141592653589793 / 180);
+    EXPECT_EQ(renderWindow().renderer.curve.phase[2], -5.0 * 3.141592653589793 / 180);
 }
 
 TEST_F(SettingsDialogTest, ArrowButtonsTakeNoFocus) {
@@ -149,10 +149,10 @@ TEST_F(SettingsDialogTest, EmptyIntegerFieldsApplyOneAndShowItOnlyOnceLeft) {
     }
     Type(1036, QString());
     Type(1039, QString());
-    EXPECT_EQ(curveModel.gradientRepeat, 1);
-    EXPECT_EQ(curveModel.curveWidth, 1.0f);
+    EXPECT_EQ(renderWindow().renderer.curve.gradientRepeat, 1);
+    EXPECT_EQ(renderWindow().renderer.curve.curveWidth, 1.0f);
     Type(1039, QStringLiteral("4"));
-    EXPECT_EQ(curveModel.curveWidth, 4.0f);
+    EXPECT_EQ(renderWindow().renderer.curve.curveWidth, 4.0f);
     // Digits only: a typed minus sign or letter does not get in.
     QTest::keyClicks(dialog().Edit(1039), QStringLiteral("-x"));
     EXPECT_EQ(dialog().ItemText(1039), QStringLiteral("4"));
@@ -160,23 +160,23 @@ TEST_F(SettingsDialogTest, EmptyIntegerFieldsApplyOneAndShowItOnlyOnceLeft) {
 
 TEST_F(SettingsDialogTest, CheckBoxesApply) {
     QTest::mouseClick(dialog().axisCheckX, Qt::LeftButton);
-    EXPECT_FALSE(curveModel.axisEnabled[0]);
+    EXPECT_FALSE(renderWindow().renderer.curve.axisEnabled[0]);
     QTest::mouseClick(dialog().ribbonCheck, Qt::LeftButton);
-    EXPECT_TRUE(viewState.ribbon);
+    EXPECT_TRUE(renderWindow().renderer.view.ribbon);
     DrawPendingFrame();
-    EXPECT_EQ(curveModel.points.size() % 2, 0u);
+    EXPECT_EQ(renderWindow().renderer.curve.points.size() % 2, 0u);
 }
 
 TEST_F(SettingsDialogTest, EnterInAFieldPressesNothing) {
     Type(1010, QStringLiteral("80"));
-    const double amplitude = curveModel.amplitude[1];
-    const auto frames = renderWindow.framesDrawn;
+    const double amplitude = renderWindow().renderer.curve.amplitude[1];
+    const auto frames = renderWindow().framesDrawn;
     QTest::keyClick(dialog().Edit(1010), Qt::Key_Return);
     QTest::keyClick(dialog().Edit(1036), Qt::Key_Enter);
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_EQ(dialog().result(), 0);
-    EXPECT_EQ(curveModel.amplitude[1], amplitude);
-    EXPECT_EQ(renderWindow.framesDrawn, frames);
+    EXPECT_EQ(renderWindow().renderer.curve.amplitude[1], amplitude);
+    EXPECT_EQ(renderWindow().framesDrawn, frames);
     EXPECT_EQ(dialog().ItemText(1010), QStringLiteral("80"));
 }
 
@@ -212,11 +212,11 @@ TEST_F(SettingsDialogTest, NewSceneRestoresEveryDefault) {
     Type(1036, QStringLiteral("4"));
     QTest::mouseClick(dialog().ribbonCheck, Qt::LeftButton);
     dialog().rotateCheckY->setChecked(true);
-    dialog().startColourRef = 0x123456;
-    backgroundState.colour = 0x00FF00;
-    backgroundState.hasImage = true;
-    viewState.rotationX = 12;
-    viewState.distance = -20;
+    ChangeScene([](Scene& s) { s.startColour = 0x123456; });
+    ChangeScene([](Scene& s) { s.backgroundColour = 0x00FF00; });
+    renderWindow().renderer.background.hasImage = true;
+    renderWindow().renderer.view.rotationX = 12;
+    renderWindow().renderer.view.distance = -20;
     dialog().speedSlider->setValue(7);
     QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
     ASSERT_TRUE(dialog().playing);
@@ -229,26 +229,26 @@ TEST_F(SettingsDialogTest, NewSceneRestoresEveryDefault) {
     EXPECT_EQ(dialog().ItemText(1008), QStringLiteral("100.0"));
     EXPECT_EQ(dialog().ItemText(1036), QStringLiteral("1"));
     EXPECT_FALSE(dialog().IsChecked(1038));
-    EXPECT_FALSE(viewState.ribbon);
+    EXPECT_FALSE(renderWindow().renderer.view.ribbon);
     EXPECT_TRUE(dialog().rotateCheckY->isChecked()) << "the animation axes keep their state";
-    EXPECT_EQ(dialog().startColourRef, 0xFFFFFFu);
-    EXPECT_EQ(dialog().midColourRef, 0xFFFFFFu);
-    EXPECT_EQ(backgroundState.colour, 0u);
-    EXPECT_FALSE(backgroundState.hasImage);
-    EXPECT_EQ(viewState.rotationX, 0.0);
-    EXPECT_EQ(viewState.rotationY, 0.0);
-    EXPECT_EQ(viewState.rotationZ, 0.0);
-    EXPECT_EQ(viewState.distance, -50.0);
+    EXPECT_EQ(dialog().document().scene().startColour, 0xFFFFFFu);
+    EXPECT_EQ(dialog().document().scene().midColour, 0xFFFFFFu);
+    EXPECT_EQ(renderWindow().renderer.background.colour, 0u);
+    EXPECT_FALSE(renderWindow().renderer.background.hasImage);
+    EXPECT_EQ(renderWindow().renderer.view.rotationX, 0.0);
+    EXPECT_EQ(renderWindow().renderer.view.rotationY, 0.0);
+    EXPECT_EQ(renderWindow().renderer.view.rotationZ, 0.0);
+    EXPECT_EQ(renderWindow().renderer.view.distance, -50.0);
     EXPECT_EQ(dialog().speedSlider->value(), 1);
-    EXPECT_EQ(curveModel.amplitude[0], 1.0);
+    EXPECT_EQ(renderWindow().renderer.curve.amplitude[0], 1.0);
 }
 
 TEST_F(SettingsDialogTest, ResetSettingsAloneDrawsNothing) {
-    const auto frames = renderWindow.framesDrawn;
-    const auto compilations = curveModel.compilations;
+    const auto frames = renderWindow().framesDrawn;
+    const auto compilations = renderWindow().renderer.curve.compilations;
     dialog().ResetSettings();
-    EXPECT_EQ(renderWindow.framesDrawn, frames);
-    EXPECT_EQ(curveModel.compilations, compilations);
+    EXPECT_EQ(renderWindow().framesDrawn, frames);
+    EXPECT_EQ(renderWindow().renderer.curve.compilations, compilations);
 }
 
 TEST_F(SettingsDialogTest, AboutShowsTheProgramsLines) {

@@ -136,7 +136,7 @@ TEST_F(UnsavedChangesTest, EndingTheProgramAsksFirstWhenTheSceneChanged) {
                 dialog().close();
                 break;
             case Way::CloseRender:
-                renderWindow.window->close();
+                renderWindow().window->close();
                 break;
             case Way::Exit:
                 dialog().MenuCommand(MenuId::Exit)->trigger();
@@ -156,8 +156,8 @@ TEST_F(UnsavedChangesTest, EndingTheProgramAsksFirstWhenTheSceneChanged) {
 
 TEST_F(UnsavedChangesTest, TurningAndZoomingAreNoChangeOfTheScene) {
     AnswerUnsavedWith(UnsavedChoice::Cancel);
-    QTest::keyClick(renderWindow.window.get(), Qt::Key_Left);
-    viewState.distance = -20.0;
+    QTest::keyClick(renderWindow().window.get(), Qt::Key_Left);
+    renderWindow().renderer.view.distance = -20.0;
     dialog().MenuCommand(MenuId::New)->trigger();
     EXPECT_EQ(m_asked, 0);
     EXPECT_FALSE(dialog().isWindowModified());
@@ -272,8 +272,8 @@ TEST_F(UnsavedChangesTest, AMissingPictureIsReportedAndTheRestLoads) {
 TEST_F(UnsavedChangesTest, APictureFromAnotherFolderIsCopiedBesideTheScene) {
     TempFolder pictures;
     ASSERT_TRUE(WriteJpeg(pictures.file("sky.jpg"), 16, 8, false, [](int, int) { return 0xFFu; }));
-    MakeRenderContextCurrent();
-    ASSERT_TRUE(LoadBackgroundTexture(pictures.file("sky.jpg")));
+    renderWindow().MakeContextCurrent();
+    ASSERT_TRUE(dialog().ShowBackgroundPicture(QString::fromStdString(pictures.file("sky.jpg"))));
 
     struct Case {
         PictureChoice choice;
@@ -307,7 +307,7 @@ TEST_F(UnsavedChangesTest, APictureFromAnotherFolderIsCopiedBesideTheScene) {
             dialog().MenuCommand(MenuId::New)->trigger();
             AnswerFilesWith(path);
             dialog().MenuCommand(MenuId::Load)->trigger();
-            EXPECT_TRUE(backgroundState.hasImage);
+            EXPECT_TRUE(renderWindow().renderer.background.hasImage);
             EXPECT_TRUE(Messages().isEmpty());
         }
     }
@@ -319,12 +319,12 @@ TEST_F(UnsavedChangesTest, PngPicturesLoadAndOtherFilesSayWhy) {
         rgb[i + 1] = 255;
     ASSERT_TRUE(WritePngFile(File("green.png"), rgb, 6, 4).ok);
     ASSERT_TRUE(WriteBytes(File("notes.jpg"), "plain text, not a picture"));
-    MakeRenderContextCurrent();
+    renderWindow().MakeContextCurrent();
     std::string why;
-    ASSERT_TRUE(LoadBackgroundTexture(File("green.png"), &why)) << why;
-    EXPECT_EQ(backgroundState.imageWidth, 6);
-    EXPECT_EQ(backgroundState.imageHeight, 4);
-    EXPECT_FALSE(LoadBackgroundTexture(File("notes.jpg"), &why));
+    ASSERT_TRUE(LoadBackgroundTexture(renderWindow().renderer.background, File("green.png"), &why)) << why;
+    EXPECT_EQ(renderWindow().renderer.background.imageWidth, 6);
+    EXPECT_EQ(renderWindow().renderer.background.imageHeight, 4);
+    EXPECT_FALSE(LoadBackgroundTexture(renderWindow().renderer.background, File("notes.jpg"), &why));
     EXPECT_NE(why.find("neither a JPEG nor a PNG"), std::string::npos) << why;
 
     // Through the button: the failure is reported.
@@ -332,5 +332,5 @@ TEST_F(UnsavedChangesTest, PngPicturesLoadAndOtherFilesSayWhy) {
     QTest::mouseClick(dialog().Button(ControlId::BackgroundImage), Qt::LeftButton);
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].contains(QStringLiteral("notes.jpg")));
-    EXPECT_FALSE(backgroundState.hasImage);
+    EXPECT_FALSE(renderWindow().renderer.background.hasImage);
 }

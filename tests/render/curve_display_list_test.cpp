@@ -1,7 +1,8 @@
-// The compiled display list, checked through real OpenGL: it is replayed in
+// The curve's compiled display list, checked through real OpenGL: it is replayed in
 // feedback mode and the vertices and colours that come out are compared with
 // what the model computed.
 #include "curve/curve_model.h"
+#include "render/curve_display_list.h"
 #include "curve/gradient.h"
 #include "support/gl_context_fixture.h"
 #include "support/start_up_curve.h"
@@ -86,11 +87,12 @@ class DisplayListTest : public GLContextTest {};
 
 TEST_F(DisplayListTest, LineModeHoldsEverySampleWithItsGradientColour) {
     CurveModel model;
+    CurveDisplayList curveList;
     SetStartUpCurve(model);
     model.SetStartColour(1.0f, 0.0f, 0.0f);
     model.SetMidColour(0.0f, 0.0f, 1.0f);
     model.SetGradientRepeat(3);
-    const GLuint list = model.GetDisplayList(false);
+    const GLuint list = curveList.Get(model, false);
     ASSERT_NE(list, 0u);
     ASSERT_TRUE(glIsList(list));
     ASSERT_EQ(model.points.size(), 6285u);
@@ -113,10 +115,11 @@ TEST_F(DisplayListTest, LineModeHoldsEverySampleWithItsGradientColour) {
 
 TEST_F(DisplayListTest, RibbonModeDrawsAQuadStripOfTheRibbonVertices) {
     CurveModel model;
+    CurveDisplayList curveList;
     SetStartUpCurve(model);
     model.SetCurveWidth(3);
     glLineWidth(1.0f);
-    const GLuint list = model.GetDisplayList(true);
+    const GLuint list = curveList.Get(model, true);
     ASSERT_EQ(model.points.size(), 2u * 6283u);
 
     // The ribbon's half width is 0.3: each pair lies 0.6 units apart.
@@ -151,9 +154,10 @@ TEST_F(DisplayListTest, RibbonModeDrawsAQuadStripOfTheRibbonVertices) {
 TEST_F(DisplayListTest, OnlyAClosedCurvesRibbonIsClosed) {
     for (double frequency : {1.0, 1.5}) {
         CurveModel model;
+        CurveDisplayList curveList;
         SetStartUpCurve(model);
         model.SetFrequencies(frequency, 2.0, 2.0);
-        const GLuint list = model.GetDisplayList(true);
+        const GLuint list = curveList.Get(model, true);
         const Feedback fb = Replay(list, model.points.size() + 2);
         const int quads = int(model.points.size() / 2) - (frequency == 1.0 ? 0 : 1);
         EXPECT_TRUE(fb.polygons == quads || fb.polygons == 2 * quads)
@@ -163,37 +167,40 @@ TEST_F(DisplayListTest, OnlyAClosedCurvesRibbonIsClosed) {
 
 TEST_F(DisplayListTest, LineWidthIsSetBeforeCompilingAndNotRecorded) {
     CurveModel model;
+    CurveDisplayList curveList;
     model.SetCurveWidth(3);
-    model.GetDisplayList(false);
+    curveList.Get(model, false);
     GLfloat lineWidth = 0;
     glGetFloatv(GL_LINE_WIDTH, &lineWidth);
     EXPECT_EQ(lineWidth, 3.0f);
 
     // Replaying the list does not set the width again.
     glLineWidth(1.0f);
-    glCallList(model.displayList);
+    glCallList(curveList.name());
     glGetFloatv(GL_LINE_WIDTH, &lineWidth);
     EXPECT_EQ(lineWidth, 1.0f);
 }
 
 TEST_F(DisplayListTest, CleanModelReturnsTheSameListAndCompilesNothing) {
     CurveModel model;
-    const GLuint first = model.GetDisplayList(false);
+    CurveDisplayList curveList;
+    const GLuint first = curveList.Get(model, false);
     EXPECT_FALSE(model.dirty);
     model.points.clear(); // untouched by a clean call
     // Whatever the ribbon argument, a clean model answers with its list.
-    EXPECT_EQ(model.GetDisplayList(true), first);
-    EXPECT_EQ(model.GetDisplayList(false), first);
+    EXPECT_EQ(curveList.Get(model, true), first);
+    EXPECT_EQ(curveList.Get(model, false), first);
     EXPECT_TRUE(model.points.empty());
     EXPECT_TRUE(glIsList(first));
 }
 
 TEST_F(DisplayListTest, SetterForcesANewListAndDeletesTheOldOne) {
     CurveModel model;
-    const GLuint first = model.GetDisplayList(false);
+    CurveDisplayList curveList;
+    const GLuint first = curveList.Get(model, false);
     model.SetCurveWidth(1); // the value it already has
     EXPECT_TRUE(model.dirty);
-    const GLuint second = model.GetDisplayList(false);
+    const GLuint second = curveList.Get(model, false);
     EXPECT_FALSE(model.dirty);
     EXPECT_TRUE(glIsList(second));
     if (second != first) {
@@ -204,8 +211,9 @@ TEST_F(DisplayListTest, SetterForcesANewListAndDeletesTheOldOne) {
 
 TEST_F(DisplayListTest, EmptyRibbonCompilesAnEmptyList) {
     CurveModel model;
+    CurveDisplayList curveList;
     model.SetAxesEnabled(false, false, false);
-    const GLuint list = model.GetDisplayList(true);
+    const GLuint list = curveList.Get(model, true);
     EXPECT_TRUE(model.points.empty());
     EXPECT_TRUE(glIsList(list));
     const Feedback fb = Replay(list, 1);
@@ -217,7 +225,8 @@ TEST_F(DisplayListTest, DestructionDeletesTheList) {
     GLuint list = 0;
     {
         CurveModel model;
-        list = model.GetDisplayList(false);
+        CurveDisplayList curveList;
+        list = curveList.Get(model, false);
         ASSERT_TRUE(glIsList(list));
     }
     EXPECT_FALSE(glIsList(list));

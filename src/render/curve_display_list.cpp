@@ -1,23 +1,30 @@
+#include "render/curve_display_list.h"
+
 #include "curve/curve_model.h"
 #include "curve/gradient.h"
 #include "curve/vector_state.h"
 
 #include <GL/gl.h>
 
-void CurveModel::ReleaseDisplayList() {
-    glDeleteLists(displayList, 1);
-    displayList = 0;
+void CurveDisplayList::Release() {
+    if (m_list != 0)
+        glDeleteLists(m_list, 1);
+    m_list = 0;
 }
 
-std::uint32_t CurveModel::GetDisplayList(bool ribbon) {
+std::uint32_t CurveDisplayList::Get(CurveModel& model, bool ribbon) {
     ClearUpperVectorState();
-    if (!dirty)
-        return displayList;
+    if (!model.dirty && m_list != 0)
+        return m_list;
 
-    glDeleteLists(displayList, 1);
-    displayList = glGenLists(1);
+    glDeleteLists(m_list, 1);
+    m_list = glGenLists(1);
+    auto& points = model.points;
+    const auto& startColour = model.startColour;
+    const auto& midColour = model.midColour;
+    const std::int32_t gradientRepeat = model.gradientRepeat;
 
-    SampleCurve(0.001, 10.0);
+    model.SampleCurve(0.001, 10.0);
     // With whole frequencies the last sample lies between the first two: the
     // curve is closed. The ribbon leaves out the first and the last sample, so
     // its strip is closed by drawing its first pair once more at the end;
@@ -25,14 +32,14 @@ std::uint32_t CurveModel::GetDisplayList(bool ribbon) {
     const bool closesOnItself = points.size() >= 3 && (points.back() - points.front()).Length() <=
                                                           (points[1] - points.front()).Length();
     if (ribbon)
-        BuildRibbon(double(curveWidth) / 10.0);
+        model.BuildRibbon(double(model.curveWidth) / 10.0);
     else
-        glLineWidth(curveWidth); // GL state, not part of the list
+        glLineWidth(model.curveWidth); // GL state, not part of the list
 
     // Without a list name there is nothing to compile into; the vertices
     // would otherwise be drawn immediately, outside any frame.
-    if (displayList != 0) {
-        glNewList(displayList, GL_COMPILE);
+    if (m_list != 0) {
+        glNewList(m_list, GL_COMPILE);
         glBegin(ribbon ? GL_QUAD_STRIP : GL_LINE_STRIP);
         GradientWalker gradient(points.size(), gradientRepeat);
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -57,7 +64,7 @@ std::uint32_t CurveModel::GetDisplayList(bool ribbon) {
         glEndList();
     }
 
-    dirty = false;
-    ++compilations;
-    return displayList;
+    model.dirty = false;
+    ++model.compilations;
+    return m_list;
 }

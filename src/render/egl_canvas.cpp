@@ -1,4 +1,4 @@
-#include "cli/egl_canvas.h"
+#include "render/egl_canvas.h"
 
 #include "render/sampled_frame.h"
 

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "render/render_window.h"
+
+// The benchmark program's one render window; it goes before the Qt
+// application does (bench_main releases it).
+RenderWindow& renderWindow();

@@ -1,0 +1,149 @@
+// Undo and redo through the Edit menu's keys, against the real window: every
+// change of the scene is one step, and undo brings back the earlier picture.
+#include "settings_dialog_fixture.h"
+
+#include "render/frame_readback.h"
+#include "support/temp_folder.h"
+
+#include <QAction>
+
+#include <vector>
+
+namespace {
+
+class UndoTest : public SettingsDialogTest {
+protected:
+    void SetUp() override {
+        SettingsDialogTest::SetUp();
+        dialog().document().undoStack().clear();
+    }
+
+    // The render window's picture once the pending frame is drawn.
+    static std::vector<std::uint8_t> Picture() {
+        DrawPendingFrame();
+        EXPECT_TRUE(renderWindow().RedrawWithoutSwap());
+        return ReadFrameRgbTopDown(renderWindow().clientWidth, renderWindow().clientHeight);
+    }
+
+    // The keys as a user presses them, with the focus where it is.
+    static void Press(QKeySequence::StandardKey key) {
+        const QKeySequence sequence(key);
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &dialog();
+        QTest::keySequence(target, sequence);
+        DrawPendingFrame();
+    }
+    static void PressRedoWith(QKeyCombination keys) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &dialog();
+        QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+        DrawPendingFrame();
+    }
+
+    static QUndoStack& Steps() { return dialog().document().undoStack(); }
+};
+
+TEST_F(UndoTest, AMistypedFieldComesBackWithItsPicture) {
+    for (const QString& typed : {QStringLiteral("q"), QString()}) {
+        const std::vector<std::uint8_t> before = Picture();
+        Type(ControlId::FrequencyX, typed);
+        EXPECT_EQ(dialog().document().scene().frequency[0], 0.0) << typed.toStdString();
+        ASSERT_NE(Picture(), before) << "the flat curve shows";
+
+        Press(QKeySequence::Undo); // focus still in the field
+        EXPECT_EQ(dialog().ItemText(ControlId::FrequencyX), QStringLiteral("1."));
+        EXPECT_EQ(dialog().document().scene().frequency[0], 1.0);
+        EXPECT_EQ(Picture(), before) << typed.toStdString();
+    }
+}
+
+TEST_F(UndoTest, APresetIsUndoneAndRedoneByItsKeys) {
+    const std::vector<std::uint8_t> before = Picture();
+    dialog().MenuCommand(MenuId::FirstPreset)->trigger();
+    const std::vector<std::uint8_t> preset = Picture();
+    ASSERT_NE(preset, before);
+    const QString presetName = dialog().MenuCommand(MenuId::FirstPreset)->text();
+    EXPECT_EQ(dialog().MenuCommand(MenuId::Undo)->text(),
+              QStringLiteral("&Undo Preset %1").arg(presetName));
+
+    Press(QKeySequence::Undo);
+    EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(dialog().ItemText(ControlId::FrequencyZ), QStringLiteral("2."));
+
+    // Both redo keys.
+    for (QKeyCombination redo : {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
+        PressRedoWith(redo);
+        EXPECT_EQ(Picture(), preset);
+        Press(QKeySequence::Undo);
+        EXPECT_EQ(Picture(), before);
+    }
+}
+
+TEST_F(UndoTest, TypingInOneFieldIsOneStepUntilTheFieldIsLeft) {
+    Type(ControlId::FrequencyY, QStringLiteral("3"));
+    QTest::keyClicks(dialog().Edit(ControlId::FrequencyY), QStringLiteral("7"));
+    EXPECT_EQ(dialog().document().scene().frequency[1], 37.0);
+    EXPECT_EQ(Steps().count(), 1);
+    EXPECT_EQ(dialog().MenuCommand(MenuId::Undo)->text(), QStringLiteral("&Undo y frequency"));
+
+    // Another field, then back: new steps.
+    Type(ControlId::PhaseX, QStringLiteral("15"));
+    Type(ControlId::FrequencyY, QStringLiteral("5"));
+    EXPECT_EQ(Steps().count(), 3);
+
+    Press(QKeySequence::Undo);
+    EXPECT_EQ(dialog().ItemText(ControlId::FrequencyY), QStringLiteral("37."));
+    Press(QKeySequence::Undo);
+    Press(QKeySequence::Undo);
+    EXPECT_EQ(dialog().ItemText(ControlId::FrequencyY), QStringLiteral("2."));
+    EXPECT_EQ(dialog().ItemText(ControlId::PhaseX), QStringLiteral("0."));
+    EXPECT_FALSE(Steps().canUndo());
+
+    // Typing that ends where it began leaves no step.
+    Type(ControlId::AmplitudeA, QStringLiteral("5"));
+    QTest::keyClick(dialog().Edit(ControlId::AmplitudeA), Qt::Key_Backspace);
+    QTest::keyClicks(dialog().Edit(ControlId::AmplitudeA), QStringLiteral("100"));
+    EXPECT_FALSE(Steps().canUndo());
+}
+
+TEST_F(UndoTest, EveryKindOfChangeIsOneStep) {
+    QTest::mouseClick(dialog().ribbonCheck, Qt::LeftButton);
+    QTest::mouseClick(dialog().axisCheckZ, Qt::LeftButton);
+    ChangeScene([](Scene& s) { s.startColour = 0x0000FF; });
+    dialog().Edit(ControlId::PhaseY)->setFocus();
+    dialog().StepField(ControlId::PhaseY, 5);
+    dialog().StepField(ControlId::PhaseY, 5);
+    EXPECT_EQ(Steps().count(), 5);
+    EXPECT_EQ(dialog().ItemText(ControlId::PhaseY), QStringLiteral("100."));
+
+    while (Steps().canUndo())
+        Press(QKeySequence::Undo);
+    EXPECT_TRUE(SameContent(dialog().document().scene(), Scene{}));
+    EXPECT_FALSE(dialog().IsChecked(ControlId::Ribbon));
+    EXPECT_TRUE(dialog().IsChecked(ControlId::AxisZ));
+    EXPECT_FALSE(dialog().isWindowModified());
+}
+
+TEST_F(UndoTest, UndoAcrossSaveMarksTheSceneModified) {
+    TempFolder folder;
+    Type(ControlId::FrequencyZ, QStringLiteral("5"));
+    AnswerFilesWith(folder.file("undo.vorla"));
+    dialog().MenuCommand(MenuId::Save)->trigger();
+    ASSERT_FALSE(dialog().isWindowModified());
+
+    Press(QKeySequence::Undo);
+    EXPECT_TRUE(dialog().isWindowModified());
+    PressRedoWith(Qt::CTRL | Qt::Key_Y);
+    EXPECT_FALSE(dialog().isWindowModified()) << "back at what was saved";
+    Press(QKeySequence::Undo);
+
+    // Load is a step too, and its undo brings back the scene before it.
+    Type(ControlId::AmplitudeB, QStringLiteral("60"));
+    dialog().OpenScene(QString::fromStdString(folder.file("undo.vorla")));
+    EXPECT_EQ(dialog().ItemText(ControlId::FrequencyZ), QStringLiteral("5."));
+    EXPECT_FALSE(dialog().isWindowModified());
+    Press(QKeySequence::Undo);
+    EXPECT_EQ(dialog().ItemText(ControlId::AmplitudeB), QStringLiteral("60."));
+    EXPECT_EQ(dialog().ItemText(ControlId::FrequencyZ), QStringLiteral("2."));
+    EXPECT_TRUE(dialog().isWindowModified());
+}
+
+} // namespace
