@@ -47,7 +47,7 @@ void BM_Parts_5_7_11(benchmark::State& state) {
             benchmark::DoNotOptimize(ComputeAlexander(whole.diagram->diagram));
             break;
         default:
-            benchmark::DoNotOptimize(FindStrandClearance(SmoothCurveOf(loop), 0.2, 24 * 23));
+            benchmark::DoNotOptimize(FindStrandClearance(LissajousCurveOf(loop), 0.2, 24 * 23));
             break;
         }
     }

@@ -2,10 +2,10 @@
 // fwrite of as many bytes; the clearance check alone; and a frame of the tube
 // view against a ribbon frame, drawn offscreen on the command line's EGL
 // context (no display needed).
-#include "render/egl_canvas.h"
 #include "curve/curve_model.h"
 #include "mesh/mesh_files.h"
 #include "mesh/tube_model.h"
+#include "render/egl_canvas.h"
 #include "render/render_state.h"
 #include "render/scene_apply.h"
 #include "render/scene_drawing.h"
@@ -59,7 +59,7 @@ void BM_ModelToStlAgainstFwrite(benchmark::State& state) {
 BENCHMARK(BM_ModelToStlAgainstFwrite)->Unit(benchmark::kMillisecond);
 
 void BM_ClearanceCheck6285(benchmark::State& state) {
-    SmoothCurve curve;
+    LissajousCurve curve;
     curve.n = {3, 2, 7};
     curve.phase = {40.107 * std::numbers::pi / 180, 11.459 * std::numbers::pi / 180, 0};
     for (auto _ : state)

@@ -7,10 +7,6 @@ CurveModel::CurveModel()
       axisEnabled{true, true, true}, startColour{1.0f, 1.0f, 1.0f}, midColour{1.0f, 1.0f, 1.0f},
       gradientRepeat(1), curveWidth(1.0f), dirty(true) {}
 
-double DegreesToRadians(double degrees) {
-    return degrees * 3.141592653589793 / 180;
-}
-
 void CurveModel::SetAmplitudes(double x, double y, double z) {
     amplitude[0] = x;
     amplitude[1] = y;
@@ -63,11 +59,17 @@ void CurveModel::SetCurveWidth(std::int32_t w) {
     dirty = true;
 }
 
-Vector3 CurveModel::EvaluatePoint(double t) const {
-    double coordinate[3];
-    for (int axis = 0; axis < 3; ++axis) {
-        coordinate[axis] =
-            axisEnabled[axis] ? std::cos(frequency[axis] * t + phase[axis]) * amplitude[axis] : 0.0;
+LissajousCurve CurveModel::Curve() const {
+    LissajousCurve curve;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        curve.n[axis] = frequency[axis];
+        curve.phase[axis] = phase[axis];
+        curve.amplitude[axis] = axisEnabled[axis] ? amplitude[axis] : 0.0;
     }
-    return {coordinate[0], coordinate[1], coordinate[2]};
+    return curve;
+}
+
+Vector3 CurveModel::EvaluatePoint(double t) const {
+    const std::array<double, 3> p = Curve().Point(t);
+    return {p[0], p[1], p[2]};
 }

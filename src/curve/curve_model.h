@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curve/lissajous_curve.h"
 #include "curve/vector3.h"
 
 #include <cstdint>
@@ -29,6 +30,8 @@ public:
     void SetGradientRepeat(std::int32_t n);
     void SetCurveWidth(std::int32_t w);
 
+    // The curve the model samples: a disabled axis has amplitude 0.
+    LissajousCurve Curve() const;
     Vector3 EvaluatePoint(double t) const;
 
     // Fills points with the curve sampled from t = 0 past 2*pi, t accumulated by
@@ -62,6 +65,3 @@ private:
 // The bisector of the corner p1-p2-p3, or the zero vector when there is none
 // (coincident points, or p2 on the straight line between the other two).
 Vector3 CornerBisector(Vector3 p1, Vector3 p2, Vector3 p3);
-
-// degrees * pi first, then / 180: a precomputed pi/180 differs in the last bit for some inputs.
-double DegreesToRadians(double degrees);

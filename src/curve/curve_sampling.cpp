@@ -4,8 +4,11 @@
 #include <cmath>
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
+Vector3 Evaluate(const LissajousCurve& curve, double t) {
+    const std::array<double, 3> p = curve.Point(t);
+    return {p[0], p[1], p[2]};
 }
+} // namespace
 
 void CurveModel::SampleCurve(double step, double scale) {
     // A non-positive, NaN or infinite step never reaches the end of the period,
@@ -15,10 +18,11 @@ void CurveModel::SampleCurve(double step, double scale) {
 
     ClearUpperVectorState();
     points.clear();
+    const LissajousCurve curve = Curve();
     double t = 0.0;
     do {
-        points.push_back(EvaluatePoint(t) * scale);
+        points.push_back(Evaluate(curve, t) * scale);
         t += step;
     } while (t <= kTwoPi);
-    points.push_back(EvaluatePoint(t) * scale);
+    points.push_back(Evaluate(curve, t) * scale);
 }

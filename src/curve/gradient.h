@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,4 +32,12 @@ std::vector<GradientWeight> GradientWeights(std::size_t vertexCount, std::int32_
 // in single precision.
 inline float BlendComponent(float startComponent, float midComponent, GradientWeight w) {
     return midComponent * w.mid + startComponent * w.start;
+}
+
+// The gradient's colour at a vertex of weight w: every use of the gradient
+// (line, ribbon, tube, model files, diagrams) blends through this.
+template <typename Colour>
+std::array<float, 3> BlendColour(const Colour& start, const Colour& mid, GradientWeight w) {
+    return {BlendComponent(start[0], mid[0], w), BlendComponent(start[1], mid[1], w),
+            BlendComponent(start[2], mid[2], w)};
 }

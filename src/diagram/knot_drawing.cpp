@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include "curve/gradient.h"
+#include "curve/lissajous_curve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,6 @@
 #include <numbers>
 
 namespace {
-
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 struct SurfaceFree {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -140,9 +139,8 @@ FileResult WriteKnotDiagram(const std::string& path, const KnotAnalysis& analysi
             const double x = std::fmod(std::fmod(t, kTwoPi) + kTwoPi, kTwoPi) / kTwoPi;
             const GradientWeight w =
                 weights[std::min(std::size_t(x * perTurn), weights.size() - 1)];
-            cairo_set_source_rgb(cr.get(), BlendComponent(in.startColour[0], in.midColour[0], w),
-                                 BlendComponent(in.startColour[1], in.midColour[1], w),
-                                 BlendComponent(in.startColour[2], in.midColour[2], w));
+            const std::array<float, 3> c = BlendColour(in.startColour, in.midColour, w);
+            cairo_set_source_rgb(cr.get(), c[0], c[1], c[2]);
         };
         for (const DiagramPiece& piece : layout.pieces) {
             const int steps =

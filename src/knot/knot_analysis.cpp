@@ -12,9 +12,7 @@
 
 namespace {
 
-constexpr double kWhole = 1e-9;   // how close to a whole number a frequency must be
 constexpr double kMeeting = 1e-9; // degrees: closer than this, the strands meet
-constexpr double kDegree = std::numbers::pi / 180.0;
 
 std::string Number(double value) {
     char text[32];
@@ -83,7 +81,7 @@ KnotAnalysis AnalyzeKnot(const KnotCurve& curve) {
             return result;
         }
         const double f = curve.frequency[a];
-        if (std::abs(f - std::round(f)) > kWhole || std::abs(f) > 1e6) {
+        if (!WholeFrequency(f)) {
             result.reason = std::string("the ") + kAxisNames[a] + " frequency " + Number(f) +
                             " is not a whole number, so the curve does not close";
             return result;
@@ -97,12 +95,12 @@ KnotAnalysis AnalyzeKnot(const KnotCurve& curve) {
     for (std::size_t a = 0; a < 3; ++a)
         largest = std::max(largest, std::abs(curve.amplitude[a]));
     for (std::size_t a = 0; a < 3; ++a) {
-        const long n = std::lround(curve.frequency[a]);
+        const long n = *WholeFrequency(curve.frequency[a]);
         loop.n[a] = int(std::abs(n));
         if (n < 0)
             phaseDegrees[a] = -phaseDegrees[a];
         loop.amplitude[a] = curve.amplitude[a] / largest; // clearance in parts of the largest
-        loop.phase[a] = phaseDegrees[a] * kDegree;
+        loop.phase[a] = DegreesToRadians(phaseDegrees[a]);
     }
     const int g = std::gcd(std::gcd(loop.n[0], loop.n[1]), loop.n[2]);
     result.status = KnotStatus::Knot;
@@ -173,7 +171,8 @@ KnotAnalysis AnalyzeKnot(const KnotCurve& curve) {
                                          loop.Point(c.underT)[std::size_t(axis)]));
     const int sum = loop.n[0] + loop.n[1] + loop.n[2];
     if (sum <= kMaxFrequencySumForClearance)
-        result.clearance = FindStrandClearance(SmoothCurveOf(loop), bound, std::max(512, 24 * sum));
+        result.clearance =
+            FindStrandClearance(LissajousCurveOf(loop), bound, std::max(512, 24 * sum));
 
     if (diagram.crossings.size() <= std::size_t(kMaxCrossingsForInvariants)) {
         result.alexander = ComputeAlexander(diagram.diagram);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curve/lissajous_curve.h"
 #include "scene/scene.h"
 
 #include <array>
@@ -28,20 +29,6 @@ struct ClosedCurve {
     std::array<double, 3> Acceleration(double t) const; // d2/dt2
 };
 
-// The same curve with any frequencies, over t in [0, period]: closed (the end
-// joins the start) or open.
-struct SmoothCurve {
-    std::array<double, 3> n = {1.0, 1.0, 1.0};
-    std::array<double, 3> phase = {0.0, 0.0, 0.0}; // radians
-    std::array<double, 3> amplitude = {1.0, 1.0, 1.0};
-    double period = 6.283185307179586;
-    bool closed = true;
-
-    std::array<double, 3> Point(double t) const;
-    std::array<double, 3> Tangent(double t) const;
-    std::array<double, 3> Acceleration(double t) const;
-};
-
-SmoothCurve SmoothCurveOf(const ClosedCurve& curve);
+LissajousCurve LissajousCurveOf(const ClosedCurve& curve);
 
 inline constexpr const char* kAxisNames[3] = {"x", "y", "z"};

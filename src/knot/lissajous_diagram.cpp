@@ -1,12 +1,12 @@
 #include "knot/lissajous_diagram.h"
 
+#include "curve/lissajous_curve.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 double Wrap(double t) {
     t = std::fmod(t, kTwoPi);

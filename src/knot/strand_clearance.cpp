@@ -1,4 +1,5 @@
 #include "knot/strand_clearance.h"
+#include "curve/lissajous_curve.h"
 #include "curve/vector_state.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 namespace {
 
 using Vec = std::array<double, 3>;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 Vec Sub(const Vec& a, const Vec& b) {
     return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
@@ -27,7 +27,7 @@ struct Samples {
     double period = kTwoPi;
     bool closed = true;
 
-    Samples(const SmoothCurve& curve, int n)
+    Samples(const LissajousCurve& curve, int n)
         : step(curve.closed ? curve.period / n : curve.period / (n - 1)), period(curve.period),
           closed(curve.closed) {
         points.reserve(std::size_t(n));
@@ -73,7 +73,7 @@ struct Samples {
 };
 
 // Newton steps on f(t, s) = |p(t) - p(s)|^2 / 2 from a sampled pair.
-std::optional<StrandClearance> Refine(const SmoothCurve& curve, const Samples& samples, double t,
+std::optional<StrandClearance> Refine(const LissajousCurve& curve, const Samples& samples, double t,
                                       double s) {
     for (int iteration = 0; iteration < 30; ++iteration) {
         const Vec d = Sub(curve.Point(t), curve.Point(s));
@@ -135,7 +135,7 @@ void Keep(std::optional<StrandClearance>& best, const std::optional<StrandCleara
 
 } // namespace
 
-std::optional<StrandClearance> FindStrandClearance(const SmoothCurve& curve, double searchRadius,
+std::optional<StrandClearance> FindStrandClearance(const LissajousCurve& curve, double searchRadius,
                                                    int samples) {
     ClearUpperVectorState();
     const Samples points(curve, samples);
@@ -178,7 +178,7 @@ std::optional<StrandClearance> FindStrandClearance(const SmoothCurve& curve, dou
     return best;
 }
 
-std::optional<StrandClearance> FindStrandClearanceByAllPairs(const SmoothCurve& curve,
+std::optional<StrandClearance> FindStrandClearanceByAllPairs(const LissajousCurve& curve,
                                                              int samples) {
     const Samples points(curve, samples);
     std::optional<StrandClearance> best;

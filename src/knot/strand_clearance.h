@@ -21,8 +21,9 @@ inline constexpr double kArcToChord = 1.5;
 // answer, e.g. the height difference at a crossing), with a spatial grid over
 // `samples` points of the curve, refining each discrete local minimum with
 // Newton steps. Nothing when no pair qualifies within the radius.
-std::optional<StrandClearance> FindStrandClearance(const SmoothCurve& curve, double searchRadius,
+std::optional<StrandClearance> FindStrandClearance(const LissajousCurve& curve, double searchRadius,
                                                    int samples);
 
 // The same by comparing every pair of samples: slow, for tests.
-std::optional<StrandClearance> FindStrandClearanceByAllPairs(const SmoothCurve& curve, int samples);
+std::optional<StrandClearance> FindStrandClearanceByAllPairs(const LissajousCurve& curve,
+                                                             int samples);

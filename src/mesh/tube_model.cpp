@@ -8,35 +8,28 @@
 #include <numbers>
 #include <numeric>
 
-namespace {
-
-bool Whole(double f) {
-    return std::isfinite(f) && std::abs(f - std::round(f)) < 1e-9 && std::abs(f) < 1e6;
-}
-
-} // namespace
-
 TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) {
     TubeModel model;
     model.segments = options.segments;
     const CurveInputs in = CurveInputsOf(scene);
 
-    SmoothCurve curve;
+    LissajousCurve curve;
     bool closed = true;
     long common = 0;
     for (std::size_t a = 0; a < 3; ++a) {
         curve.n[a] = in.frequency[a];
-        curve.phase[a] = in.phaseDegrees[a] * std::numbers::pi / 180.0;
+        curve.phase[a] = DegreesToRadians(in.phaseDegrees[a]);
         curve.amplitude[a] = in.axisEnabled[a] ? in.amplitude[a] : 0.0;
         if (curve.amplitude[a] == 0.0)
             continue; // a flat axis closes whatever its frequency
-        closed &= Whole(in.frequency[a]);
-        if (Whole(in.frequency[a]))
-            common = std::gcd(common, std::labs(std::lround(in.frequency[a])));
+        const std::optional<long> whole = WholeFrequency(in.frequency[a]);
+        closed &= whole.has_value();
+        if (whole)
+            common = std::gcd(common, std::labs(*whole));
     }
     // All frequencies sharing a factor g run the same loop g times: once is the model.
     curve.closed = closed;
-    curve.period = 2.0 * std::numbers::pi / (closed && common > 1 ? double(common) : 1.0);
+    curve.period = kTwoPi / (closed && common > 1 ? double(common) : 1.0);
 
     const int samples = std::max(options.samples, 3);
     const double step = closed ? curve.period / samples : curve.period / (samples - 1);
@@ -67,9 +60,7 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
     const std::vector<GradientWeight> weights =
         GradientWeights(std::size_t(samples), in.gradientRepeat);
     for (const GradientWeight& w : weights)
-        model.line.colours.push_back({BlendComponent(in.startColour[0], in.midColour[0], w),
-                                      BlendComponent(in.startColour[1], in.midColour[1], w),
-                                      BlendComponent(in.startColour[2], in.midColour[2], w)});
+        model.line.colours.push_back(BlendColour(in.startColour, in.midColour, w));
 
     // Two tubes print apart when their centre lines are 2r + gap apart.
     const double needed = 2.0 * model.radiusMm + options.gapMm;

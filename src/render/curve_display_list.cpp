@@ -44,9 +44,8 @@ std::uint32_t CurveDisplayList::Get(CurveModel& model, bool ribbon) {
         GradientWalker gradient(points.size(), gradientRepeat);
         for (std::size_t i = 0; i < points.size(); ++i) {
             const GradientWeight w = gradient.WeightAt(i);
-            glColor4f(BlendComponent(startColour[0], midColour[0], w),
-                      BlendComponent(startColour[1], midColour[1], w),
-                      BlendComponent(startColour[2], midColour[2], w), 1.0f);
+            const std::array<float, 3> c = BlendColour(startColour, midColour, w);
+            glColor4f(c[0], c[1], c[2], 1.0f);
             const Vector3& v = points[i];
             glVertex3f(float(v.x), float(v.y), float(v.z));
         }
@@ -54,9 +53,8 @@ std::uint32_t CurveDisplayList::Get(CurveModel& model, bool ribbon) {
             GradientWalker again(points.size(), gradientRepeat);
             for (std::size_t i = 0; i < 2; ++i) {
                 const GradientWeight w = again.WeightAt(i);
-                glColor4f(BlendComponent(startColour[0], midColour[0], w),
-                          BlendComponent(startColour[1], midColour[1], w),
-                          BlendComponent(startColour[2], midColour[2], w), 1.0f);
+                const std::array<float, 3> c = BlendColour(startColour, midColour, w);
+                glColor4f(c[0], c[1], c[2], 1.0f);
                 glVertex3f(float(points[i].x), float(points[i].y), float(points[i].z));
             }
         }

@@ -13,13 +13,8 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kViewStep = 0.003;
 constexpr int kViewSegments = 16;
-
-bool Whole(double f) {
-    return std::isfinite(f) && std::abs(f - std::round(f)) < 1e-9;
-}
 
 // The curve at the model's scale (10), one period for a closed curve, with
 // the gradient of its line. A third of the line's samples: smooth shading
@@ -29,7 +24,7 @@ CentreLine CentreLineOfModel(const CurveModel& model) {
     line.closed = true;
     for (int a = 0; a < 3; ++a)
         if (model.axisEnabled[a] && model.amplitude[a] != 0.0)
-            line.closed &= Whole(model.frequency[a]);
+            line.closed &= WholeFrequency(model.frequency[a]).has_value();
     double t = 0.0;
     do {
         const Vector3 p = model.EvaluatePoint(t) * 10.0;
@@ -39,9 +34,7 @@ CentreLine CentreLineOfModel(const CurveModel& model) {
     const std::vector<GradientWeight> weights =
         GradientWeights(line.points.size(), model.gradientRepeat);
     for (const GradientWeight& w : weights)
-        line.colours.push_back({BlendComponent(model.startColour[0], model.midColour[0], w),
-                                BlendComponent(model.startColour[1], model.midColour[1], w),
-                                BlendComponent(model.startColour[2], model.midColour[2], w)});
+        line.colours.push_back(BlendColour(model.startColour, model.midColour, w));
     return line;
 }
 

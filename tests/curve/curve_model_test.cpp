@@ -50,9 +50,10 @@ TEST(CurveModel, DegreesToRadiansMultipliesBeforeDividing) {
         double radians;
     };
     const Case cases[] = {
-        {90.0, 1.5707963267948966},   {360.0, 6.283185307179586},
+        {90.0, 1.5707963267948966},   {359.0, 6.265732014659642},
         {180.0, 3.141592653589793},   {0.0, 0.0},
-        {-45.0, -0.7853981633974483},
+        {-45.0, -0.7853981633974483}, {360.0, 0.0},
+        {450.0, 1.5707963267948966},  {-405.0, -0.7853981633974483},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DegreesToRadians(c.degrees), c.radians) << c.degrees;
@@ -62,13 +63,30 @@ TEST(CurveModel, DegreesToRadiansMultipliesBeforeDividing) {
     }
     // Where x * (pi / 180) and x * pi / 180 part ways, the latter is the one kept.
     int differing = 0;
-    for (int d = 1; d < 1000; ++d) {
+    for (int d = 1; d < 360; ++d) {
         const double viaProduct = double(d) * 3.141592653589793 / 180;
         if (viaProduct != double(d) * (3.141592653589793 / 180))
             ++differing;
         EXPECT_EQ(DegreesToRadians(d), viaProduct);
+        // Whole turns are reduced away exactly, however many.
+        EXPECT_EQ(DegreesToRadians(d + 360.0 * 1000), viaProduct);
     }
     EXPECT_GT(differing, 0);
+}
+
+// A phase beyond the largest double over pi used to overflow to infinity and
+// make every point NaN; reduced first, every finite phase is an angle.
+TEST(CurveModel, EveryFinitePhaseIsAnAngle) {
+    for (double degrees : {1e308, -1e308, 5.8e307, 1.7976931348623157e308, 1e17 + 90.0}) {
+        const double radians = DegreesToRadians(degrees);
+        EXPECT_TRUE(std::isfinite(radians)) << degrees;
+        EXPECT_LT(std::abs(radians), 6.283185307179586) << degrees;
+        CurveModel model;
+        model.SetPhases(degrees, 0.0, 0.0);
+        EXPECT_TRUE(std::isfinite(model.EvaluatePoint(0.3).x)) << degrees;
+    }
+    EXPECT_TRUE(std::isnan(DegreesToRadians(std::numeric_limits<double>::infinity())));
+    EXPECT_TRUE(std::isnan(DegreesToRadians(std::nan(""))));
 }
 
 TEST(CurveModel, GradientRepeatBelowOneStoresOne) {

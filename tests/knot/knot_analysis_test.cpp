@@ -263,7 +263,7 @@ TEST(KnotAnalysis, StrandsMeetExactlyOnThePhaseWalls) {
             loop.n = n;
             for (int a = 0; a < 3; ++a)
                 loop.phase[std::size_t(a)] = p[std::size_t(a)] / kRadian;
-            const auto apart = FindStrandClearanceByAllPairs(SmoothCurveOf(loop), 1500);
+            const auto apart = FindStrandClearanceByAllPairs(LissajousCurveOf(loop), 1500);
             ASSERT_TRUE(apart);
             EXPECT_GT(apart->distance, 1e-4);
             // The grid search finds the same pair as all pairs.
@@ -279,7 +279,7 @@ TEST(KnotAnalysis, StrandsMeetExactlyOnThePhaseWalls) {
             EXPECT_LT(NearestMeetingPhases(n, p)->distanceDegrees, 1e-9);
             for (int a = 0; a < 3; ++a)
                 loop.phase[std::size_t(a)] = p[std::size_t(a)] / kRadian;
-            const auto touching = FindStrandClearanceByAllPairs(SmoothCurveOf(loop), 1500);
+            const auto touching = FindStrandClearanceByAllPairs(LissajousCurveOf(loop), 1500);
             ASSERT_TRUE(touching);
             EXPECT_LT(touching->distance, 1e-6);
         }

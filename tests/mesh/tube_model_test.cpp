@@ -186,3 +186,19 @@ TEST(TubeModel, ObjNumbersIgnoreTheProcessLocale) {
     EXPECT_EQ(body.find(','), std::string::npos);
     EXPECT_NE(body.find('.'), std::string::npos);
 }
+
+// A phase past the largest double over pi made every point NaN; whole turns
+// are reduced away first, so it is the model of an ordinary phase.
+TEST(TubeModel, HugePhasesMakeTheModelOfTheirAngle) {
+    const double huge = 1e308; // 1e308 = 160 (mod 360)
+    const double reduced = std::fmod(huge, 360.0);
+    const TubeModel far = PrepareTubeModel(CurveScene({3, 2, 7}, {huge, 0, 0}), {});
+    const TubeModel near = PrepareTubeModel(CurveScene({3, 2, 7}, {reduced, 0, 0}), {});
+    ASSERT_TRUE(far.error.empty()) << far.error;
+    ASSERT_EQ(far.line.points.size(), near.line.points.size());
+    for (std::size_t i = 0; i < far.line.points.size(); i += 97)
+        for (std::size_t a = 0; a < 3; ++a) {
+            ASSERT_TRUE(std::isfinite(far.line.points[i][a]));
+            EXPECT_EQ(far.line.points[i][a], near.line.points[i][a]);
+        }
+}

@@ -36,9 +36,9 @@ TEST_F(SettingsDialogTest, ChosenColoursReachLabelSwatchAndCurve) {
         ColourSwatch* swatch;
     };
     const Case cases[] = {
-        {1014, 1034, dialog().startSwatch},
-        {1015, 1035, dialog().midSwatch},
-        {1018, 1037, dialog().backgroundSwatch},
+        {ControlId::StartColour, ControlId::StartColourLabel, dialog().startSwatch},
+        {ControlId::MidColour, ControlId::MidColourLabel, dialog().midSwatch},
+        {ControlId::BackgroundColour, ControlId::BackgroundColourLabel, dialog().backgroundSwatch},
     };
     for (const Case& c : cases) {
         const auto frames = renderWindow().framesDrawn;
@@ -62,10 +62,11 @@ TEST_F(SettingsDialogTest, CancelInTheColourDialogChangesNothing) {
     const auto frames = renderWindow().framesDrawn;
     renderWindow().renderer.background.hasImage = true;
     AnswerColourDialog(QColor(10, 20, 30), false);
-    QTest::mouseClick(dialog().Button(1018), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::BackgroundColour), Qt::LeftButton);
     EXPECT_EQ(renderWindow().renderer.background.colour, 0u);
     EXPECT_TRUE(renderWindow().renderer.background.hasImage);
-    EXPECT_EQ(dialog().ItemText(1037), QStringLiteral("R: 0, G: 0, B: 0"));
+    EXPECT_EQ(dialog().ItemText(ControlId::BackgroundColourLabel),
+              QStringLiteral("R: 0, G: 0, B: 0"));
     EXPECT_EQ(renderWindow().framesDrawn, frames);
     renderWindow().renderer.background.hasImage = false;
 }
@@ -73,7 +74,7 @@ TEST_F(SettingsDialogTest, CancelInTheColourDialogChangesNothing) {
 TEST_F(SettingsDialogTest, BackgroundColourReplacesAShownPicture) {
     renderWindow().renderer.background.hasImage = true;
     AnswerColourDialog(QColor(1, 2, 3), true);
-    QTest::mouseClick(dialog().Button(1018), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::BackgroundColour), Qt::LeftButton);
     EXPECT_FALSE(renderWindow().renderer.background.hasImage);
     EXPECT_EQ(renderWindow().renderer.background.colour, 0x030201u);
 }
@@ -82,10 +83,11 @@ TEST_F(SettingsDialogTest, TheChooserStartsFromTheCurrentColour) {
     ChangeScene([](Scene& s) { s.startColour = 0x00336699; });
     QColor initial;
     AnswerColourDialog(QColor(0x99, 0x66, 0x33), true, &initial);
-    QTest::mouseClick(dialog().Button(1014), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::StartColour), Qt::LeftButton);
     EXPECT_EQ(initial, QColor(0x99, 0x66, 0x33));
     // Choosing the colour already set still stores, rewrites and applies.
-    EXPECT_EQ(dialog().ItemText(1034), QStringLiteral("R: 153, G: 102, B: 51"));
+    EXPECT_EQ(dialog().ItemText(ControlId::StartColourLabel),
+              QStringLiteral("R: 153, G: 102, B: 51"));
 }
 
 TEST_F(SettingsDialogTest, CustomColoursAreSharedBetweenChoosers) {
@@ -95,7 +97,7 @@ TEST_F(SettingsDialogTest, CustomColoursAreSharedBetweenChoosers) {
         offered = QColorDialog::customColor(3);
         modal->close();
     });
-    QTest::mouseClick(dialog().Button(1018), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::BackgroundColour), Qt::LeftButton);
     EXPECT_EQ(offered, QColor(9, 8, 7));
     QColorDialog::setCustomColor(3, Qt::white);
 }
@@ -109,20 +111,20 @@ TEST(AnimationInterval, EveryTrackbarPosition) {
 TEST_F(SettingsDialogTest, PlayUsesTheTrackbarsIntervalAndPauseStops) {
     for (int position : {1, 3, 7, 10}) {
         dialog().speedSlider->setValue(position);
-        QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+        QTest::mouseClick(dialog().Button(ControlId::Play), Qt::LeftButton);
         EXPECT_TRUE(dialog().playing);
         EXPECT_TRUE(dialog().animationTimer.isActive());
         EXPECT_EQ(dialog().animationTimer.interval(), AnimationInterval(position));
-        EXPECT_EQ(dialog().ItemText(1050), QStringLiteral("Pause"));
-        QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+        EXPECT_EQ(dialog().ItemText(ControlId::Play), QStringLiteral("Pause"));
+        QTest::mouseClick(dialog().Button(ControlId::Play), Qt::LeftButton);
         EXPECT_FALSE(dialog().playing);
         EXPECT_FALSE(dialog().animationTimer.isActive());
-        EXPECT_EQ(dialog().ItemText(1050), QStringLiteral("Play"));
+        EXPECT_EQ(dialog().ItemText(ControlId::Play), QStringLiteral("Play"));
     }
 }
 
 TEST_F(SettingsDialogTest, KeysAndMouseReleaseOnTheTrackbarChangeTheRunningSpeed) {
-    QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::Play), Qt::LeftButton);
     ASSERT_EQ(dialog().animationTimer.interval(), 500);
     TrackBar* slider = dialog().speedSlider;
     slider->setFocus();
@@ -134,7 +136,7 @@ TEST_F(SettingsDialogTest, KeysAndMouseReleaseOnTheTrackbarChangeTheRunningSpeed
                       QPoint(slider->width() - 3, slider->height() / 2));
     EXPECT_GT(slider->value(), 2);
     EXPECT_EQ(dialog().animationTimer.interval(), AnimationInterval(slider->value()));
-    QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::Play), Qt::LeftButton);
 }
 
 TEST_F(SettingsDialogTest, TimerStepsTurnOnlyTheTickedAxes) {
@@ -144,13 +146,16 @@ TEST_F(SettingsDialogTest, TimerStepsTurnOnlyTheTickedAxes) {
     const auto frames = renderWindow().framesDrawn;
     const auto compilations = renderWindow().renderer.curve.compilations;
     dialog().speedSlider->setValue(10);
-    QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::Play), Qt::LeftButton);
     EXPECT_TRUE(WaitFor([] { return renderWindow().renderer.view.rotationX >= 362.0; }));
-    QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::Play), Qt::LeftButton);
     EXPECT_EQ(renderWindow().renderer.view.rotationY, 0.0);
-    EXPECT_EQ(renderWindow().renderer.view.rotationZ, renderWindow().renderer.view.rotationX - 359.0) << "no wrap past 360";
+    EXPECT_EQ(renderWindow().renderer.view.rotationZ,
+              renderWindow().renderer.view.rotationX - 359.0)
+        << "no wrap past 360";
     EXPECT_GE(renderWindow().framesDrawn, frames + 3);
-    EXPECT_EQ(renderWindow().renderer.curve.compilations, compilations) << "animation frames reuse the list";
+    EXPECT_EQ(renderWindow().renderer.curve.compilations, compilations)
+        << "animation frames reuse the list";
 
     // With no axis ticked a step still draws, and the view stays.
     dialog().rotateCheckX->setChecked(false);

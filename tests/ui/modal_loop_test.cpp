@@ -7,6 +7,7 @@
 #include "render/render_window.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
+#include "ui/control_ids.h"
 #include "ui/vorla3d_app.h"
 #include "ui/vorla3d_dlg.h"
 
@@ -36,7 +37,8 @@ TEST(ModalLoop, RenderWindowTakesInputWhileTheDialogRuns) {
             afterKeyWithColourDialogOpen = dialog.renderWindow().renderer.view.rotationX;
             colourDialog->close();
         });
-        dialog.Button(1014)->click(); // runs the colour dialog until the lambda above closes it
+        dialog.Button(ControlId::StartColour)
+            ->click(); // runs the colour dialog until the lambda above closes it
         dialog.reject();
     });
     QTimer::singleShot(10000, [&] { dialog.done(99); });
@@ -48,7 +50,7 @@ TEST(ModalLoop, RenderWindowTakesInputWhileTheDialogRuns) {
 TEST(ModalLoop, ExitAndClosingTheRenderWindowEndTheDialog) {
     CVorla3DDlg dialog;
     // File > Exit.
-    QTimer::singleShot(0, [&] { dialog.MenuCommand(32771)->trigger(); });
+    QTimer::singleShot(0, [&] { dialog.MenuCommand(MenuId::Exit)->trigger(); });
     QTimer::singleShot(5000, [&] { dialog.done(99); });
     EXPECT_NE(dialog.DoModal(), 99);
     ASSERT_TRUE(dialog.renderWindow().window);
@@ -81,7 +83,7 @@ TEST(ModalLoop, TheProgramOpensTheSceneItIsGiven) {
             if (auto* dialog = qobject_cast<CVorla3DDlg*>(widget); dialog && dialog->isVisible()) {
                 poll.stop();
                 title = dialog->windowTitle();
-                frequency = dialog->ItemText(1022);
+                frequency = dialog->ItemText(ControlId::FrequencyY);
                 dialog->done(0);
             }
     });

@@ -68,7 +68,7 @@ TEST_F(PictureCommandsTest, ExportWritesTheWindowAsABitmap) {
         ResizeRenderWindow(c.width, 480);
         const std::string path = folder.file("frame" + std::to_string(c.width) + ".bmp");
         AnswerFilesWith(path);
-        dialog().MenuCommand(32773)->trigger();
+        dialog().MenuCommand(MenuId::ExportPicture)->trigger();
         const std::string bytes = ReadBytes(path);
         ASSERT_EQ(bytes.size(), 54 + c.stride * 480) << c.width;
         EXPECT_EQ(bytes.substr(0, 2), "BM");
@@ -85,7 +85,7 @@ TEST_F(PictureCommandsTest, ExportedPixelsAreBlueGreenRedFromTheBottomLeft) {
     ChangeScene([](Scene& s) { s.backgroundColour = 0x0000FF; }); // pure red
     const std::string red = folder.file("red.bmp");
     AnswerFilesWith(red);
-    dialog().MenuCommand(32773)->trigger();
+    dialog().MenuCommand(MenuId::ExportPicture)->trigger();
     std::string bytes = ReadBytes(red);
     ASSERT_GT(bytes.size(), 60u);
     for (std::size_t at : {std::size_t(54), std::size_t(54 + 3 * 320), bytes.size() - 3})
@@ -96,7 +96,7 @@ TEST_F(PictureCommandsTest, ExportedPixelsAreBlueGreenRedFromTheBottomLeft) {
     ASSERT_TRUE(WriteJpeg(folder.file("split.jpg"), 64, 64, false,
                           [](int, int y) { return y < 32 ? 0x0000FFu : 0xFF0000u; }));
     AnswerFilesWith(folder.file("split.jpg"));
-    QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::BackgroundImage), Qt::LeftButton);
     ASSERT_TRUE(renderWindow().renderer.background.hasImage);
     // The square picture makes the relatively wider 640 x 480 window square, keeping its width.
     ASSERT_TRUE(WaitFor([] {
@@ -106,7 +106,7 @@ TEST_F(PictureCommandsTest, ExportedPixelsAreBlueGreenRedFromTheBottomLeft) {
         << renderWindow().window->width() << "x" << renderWindow().window->height();
     const std::string split = folder.file("split.bmp");
     AnswerFilesWith(split);
-    dialog().MenuCommand(32773)->trigger();
+    dialog().MenuCommand(MenuId::ExportPicture)->trigger();
     bytes = ReadBytes(split);
     ASSERT_EQ(bytes.size(), 54u + 1920u * 640u);
     const auto pixel = [&](std::size_t at) {
@@ -156,7 +156,7 @@ TEST_F(PictureCommandsTest, ExportHoldsTheFrameOnScreen) {
     renderWindow().DrawScene(); // swapped: the back buffer is undefined now
     const std::string path = folder.file("shown.bmp");
     AnswerFilesWith(path);
-    dialog().MenuCommand(32773)->trigger();
+    dialog().MenuCommand(MenuId::ExportPicture)->trigger();
     const std::string bytes = ReadBytes(path);
     ASSERT_GT(bytes.size(), 60u);
     EXPECT_EQ(bytes.substr(54, 3), std::string("\x00\xFF\x00", 3));
@@ -165,7 +165,7 @@ TEST_F(PictureCommandsTest, ExportHoldsTheFrameOnScreen) {
 TEST_F(PictureCommandsTest, ExportIntoAnUnwritableFolderSaysSoAndKeepsNothing) {
     const std::string path = "/proc/vorla-export.bmp";
     AnswerFilesWith(path);
-    dialog().MenuCommand(32773)->trigger();
+    dialog().MenuCommand(MenuId::ExportPicture)->trigger();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].contains(QStringLiteral("vorla-export.bmp")));
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -180,7 +180,7 @@ TEST_F(PictureCommandsTest, BackgroundImageShowsUndistortedAndSetsTheProportions
     }));
     QDir::setCurrent(QString::fromStdString(folder.path().string()));
     AnswerFilesWith(folder.file("wide.jpg"));
-    QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::BackgroundImage), Qt::LeftButton);
 
     ASSERT_TRUE(renderWindow().renderer.background.hasImage);
     EXPECT_EQ(renderWindow().renderer.background.imagePath, "wide.jpg");
@@ -207,8 +207,9 @@ TEST_F(PictureCommandsTest, BackgroundImageShowsUndistortedAndSetsTheProportions
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     EXPECT_EQ(alignment, 4) << "the unpack alignment is restored";
     // The wider render window does not cover the settings window.
-    EXPECT_TRUE(WaitFor(
-        [] { return !dialog().frameGeometry().intersects(renderWindow().window->frameGeometry()); }));
+    EXPECT_TRUE(WaitFor([] {
+        return !dialog().frameGeometry().intersects(renderWindow().window->frameGeometry());
+    }));
 }
 
 TEST_F(PictureCommandsTest, GreyscalePictureShowsGrey) {
@@ -217,7 +218,7 @@ TEST_F(PictureCommandsTest, GreyscalePictureShowsGrey) {
     ASSERT_TRUE(WriteJpeg(folder.file("grey.jpg"), 64, 48, true, [](int, int) { return 100u; }));
     QDir::setCurrent(QString::fromStdString(folder.path().string()));
     AnswerFilesWith(folder.file("grey.jpg"));
-    QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::BackgroundImage), Qt::LeftButton);
     ASSERT_TRUE(renderWindow().renderer.background.hasImage);
     ASSERT_TRUE(renderWindow().RedrawWithoutSwap());
     std::uint8_t p[4] = {};
@@ -236,11 +237,11 @@ TEST_F(PictureCommandsTest, SecondPictureDeletesTheFirstAndABadOneRemovesIt) {
     QDir::setCurrent(QString::fromStdString(folder.path().string()));
 
     AnswerFilesWith(folder.file("a.jpg"));
-    QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::BackgroundImage), Qt::LeftButton);
     const GLuint first = renderWindow().renderer.background.texture;
     ASSERT_TRUE(glIsTexture(first));
     AnswerFilesWith(folder.file("b.jpg"));
-    QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::BackgroundImage), Qt::LeftButton);
     const GLuint second = renderWindow().renderer.background.texture;
     EXPECT_TRUE(glIsTexture(second));
     if (second != first) {
@@ -248,7 +249,7 @@ TEST_F(PictureCommandsTest, SecondPictureDeletesTheFirstAndABadOneRemovesIt) {
     }
 
     AnswerFilesWith(folder.file("text.jpg"));
-    QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::BackgroundImage), Qt::LeftButton);
     EXPECT_FALSE(renderWindow().renderer.background.hasImage);
     EXPECT_FALSE(glIsTexture(second));
     EXPECT_EQ(renderWindow().renderer.background.imagePath, "b.jpg")
@@ -263,7 +264,7 @@ TEST_F(PictureCommandsTest, PictureOutsideTheCurrentFolderIsShownButNotRecorded)
         WriteJpeg(folder.file("far.jpg"), 32, 24, false, [](int, int) { return 0x0000FFu; }));
     QDir::setCurrent(QString::fromStdString(elsewhere.path().string()));
     AnswerFilesWith(folder.file("far.jpg"));
-    QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::BackgroundImage), Qt::LeftButton);
     EXPECT_TRUE(renderWindow().renderer.background.hasImage);
     EXPECT_TRUE(renderWindow().renderer.background.imagePath.empty());
 }

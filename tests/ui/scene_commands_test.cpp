@@ -34,7 +34,7 @@ TEST_F(SceneCommandsTest, SceneSavedAtStartUpHoldsTheDefaults) {
     TempFolder folder;
     FileAnswer answer{QString::fromStdString(folder.file("start.vorla"))};
     AnswerFilesWith(answer);
-    dialog().MenuCommand(32772)->trigger();
+    dialog().MenuCommand(MenuId::Save)->trigger();
     ASSERT_EQ(std::filesystem::file_size(folder.file("start.vorla")), 1176u);
     const SceneFileRecord r = ReadRecord(folder.file("start.vorla"));
     EXPECT_EQ(r.amplitude[0], 100.0);
@@ -60,10 +60,14 @@ TEST_F(SceneCommandsTest, SceneSavedAtStartUpHoldsTheDefaults) {
     EXPECT_EQ(r.distance, -50.0);
 
     // Loading it writes the numbers in the form's own format.
-    dialog().MenuCommand(32776)->trigger();
+    dialog().MenuCommand(MenuId::Load)->trigger();
     const std::pair<int, const char*> texts[] = {
-        {1008, "100."}, {1010, "100."}, {1012, "50."}, {1020, "1."}, {1022, "2."}, {1024, "2."},
-        {1026, "0."},   {1028, "90."},  {1030, "0."},  {1036, "1"},  {1039, "1"},
+        {ControlId::AmplitudeA, "100."}, {ControlId::AmplitudeB, "100."},
+        {ControlId::AmplitudeC, "50."},  {ControlId::FrequencyX, "1."},
+        {ControlId::FrequencyY, "2."},   {ControlId::FrequencyZ, "2."},
+        {ControlId::PhaseX, "0."},       {ControlId::PhaseY, "90."},
+        {ControlId::PhaseZ, "0."},       {ControlId::GradientRepeat, "1"},
+        {ControlId::CurveWidth, "1"},
     };
     for (const auto& [id, text] : texts)
         EXPECT_EQ(dialog().ItemText(id), QString::fromLatin1(text)) << id;
@@ -77,11 +81,11 @@ TEST_F(SceneCommandsTest, ChangedSceneSurvivesARoundTrip) {
     renderWindow().MakeContextCurrent();
     ASSERT_TRUE(dialog().ShowBackgroundPicture(QStringLiteral("back.jpg")));
 
-    Type(1008, QStringLiteral("12.5"));
-    Type(1022, QStringLiteral("3"));
-    Type(1030, QStringLiteral("45"));
-    Type(1036, QStringLiteral("4"));
-    Type(1039, QStringLiteral("3"));
+    Type(ControlId::AmplitudeA, QStringLiteral("12.5"));
+    Type(ControlId::FrequencyY, QStringLiteral("3"));
+    Type(ControlId::PhaseZ, QStringLiteral("45"));
+    Type(ControlId::GradientRepeat, QStringLiteral("4"));
+    Type(ControlId::CurveWidth, QStringLiteral("3"));
     QTest::mouseClick(dialog().axisCheckY, Qt::LeftButton);
     QTest::mouseClick(dialog().ribbonCheck, Qt::LeftButton);
     ChangeScene([](Scene& s) { s.startColour = 0x00FF8000; });
@@ -94,30 +98,32 @@ TEST_F(SceneCommandsTest, ChangedSceneSurvivesARoundTrip) {
 
     FileAnswer answer{QString::fromStdString(folder.file("changed.vorla"))};
     AnswerFilesWith(answer);
-    dialog().MenuCommand(32772)->trigger();
+    dialog().MenuCommand(MenuId::Save)->trigger();
     const SceneFileRecord saved = ReadRecord(folder.file("changed.vorla"));
     EXPECT_EQ(saved.hasImage, 1);
     EXPECT_EQ(RecordedImagePath(saved), std::string("back.jpg"));
     EXPECT_EQ(saved.imageWidth, 40);
 
-    dialog().MenuCommand(32778)->trigger(); // File > New: everything back to the defaults
+    dialog().MenuCommand(MenuId::New)->trigger(); // File > New: everything back to the defaults
     ASSERT_FALSE(renderWindow().renderer.background.hasImage);
-    dialog().MenuCommand(32776)->trigger();
+    dialog().MenuCommand(MenuId::Load)->trigger();
 
-    EXPECT_EQ(dialog().ItemText(1008), QStringLiteral("12.5"));
-    EXPECT_EQ(dialog().ItemText(1022), QStringLiteral("3."));
-    EXPECT_EQ(dialog().ItemText(1030), QStringLiteral("45."));
-    EXPECT_EQ(dialog().ItemText(1036), QStringLiteral("4"));
-    EXPECT_EQ(dialog().ItemText(1039), QStringLiteral("3"));
-    EXPECT_FALSE(dialog().IsChecked(1031));
-    EXPECT_TRUE(dialog().IsChecked(1038));
+    EXPECT_EQ(dialog().ItemText(ControlId::AmplitudeA), QStringLiteral("12.5"));
+    EXPECT_EQ(dialog().ItemText(ControlId::FrequencyY), QStringLiteral("3."));
+    EXPECT_EQ(dialog().ItemText(ControlId::PhaseZ), QStringLiteral("45."));
+    EXPECT_EQ(dialog().ItemText(ControlId::GradientRepeat), QStringLiteral("4"));
+    EXPECT_EQ(dialog().ItemText(ControlId::CurveWidth), QStringLiteral("3"));
+    EXPECT_FALSE(dialog().IsChecked(ControlId::AxisY));
+    EXPECT_TRUE(dialog().IsChecked(ControlId::Ribbon));
     EXPECT_TRUE(renderWindow().renderer.view.ribbon);
     EXPECT_EQ(dialog().document().scene().startColour, 0x00FF8000u);
-    EXPECT_EQ(dialog().ItemText(1034), QStringLiteral("R: 0, G: 128, B: 255"));
+    EXPECT_EQ(dialog().ItemText(ControlId::StartColourLabel),
+              QStringLiteral("R: 0, G: 128, B: 255"));
     EXPECT_EQ(dialog().startSwatch->colour(), 0x00FF8000u);
     EXPECT_EQ(dialog().document().scene().midColour, 0x00010203u);
     EXPECT_EQ(renderWindow().renderer.background.colour, 0x00332211u);
-    EXPECT_EQ(dialog().ItemText(1037), QStringLiteral("R: 17, G: 34, B: 51"));
+    EXPECT_EQ(dialog().ItemText(ControlId::BackgroundColourLabel),
+              QStringLiteral("R: 17, G: 34, B: 51"));
     EXPECT_EQ(renderWindow().renderer.view.rotationX, 33.0);
     EXPECT_EQ(renderWindow().renderer.view.rotationY, -4.4);
     EXPECT_EQ(renderWindow().renderer.view.rotationZ, 720.0);
@@ -136,41 +142,41 @@ TEST_F(SceneCommandsTest, IntegerFieldsShowWhatTheFormNeeds) {
     WriteRecord(r, folder.file("odd.vorla"));
     FileAnswer answer{QString::fromStdString(folder.file("odd.vorla"))};
     AnswerFilesWith(answer);
-    dialog().MenuCommand(32776)->trigger();
-    EXPECT_EQ(dialog().ItemText(1036), QStringLiteral("1"));
-    EXPECT_EQ(dialog().ItemText(1039), QStringLiteral("2"));
+    dialog().MenuCommand(MenuId::Load)->trigger();
+    EXPECT_EQ(dialog().ItemText(ControlId::GradientRepeat), QStringLiteral("1"));
+    EXPECT_EQ(dialog().ItemText(ControlId::CurveWidth), QStringLiteral("2"));
 
     // Widths no integer holds show 1 instead of overflowing.
     for (float width : {1e30f, -1e30f}) {
         r.curveWidth = width;
         WriteRecord(r, folder.file("odd.vorla"));
-        dialog().MenuCommand(32776)->trigger();
-        EXPECT_EQ(dialog().ItemText(1039), QStringLiteral("1")) << width;
+        dialog().MenuCommand(MenuId::Load)->trigger();
+        EXPECT_EQ(dialog().ItemText(ControlId::CurveWidth), QStringLiteral("1")) << width;
     }
 }
 
 TEST_F(SceneCommandsTest, LoadStopsTheAnimationEvenWhenCancelled) {
-    QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::Play), Qt::LeftButton);
     ASSERT_TRUE(dialog().playing);
     FileAnswer cancel;
     AnswerFilesWith(cancel);
-    Type(1008, QStringLiteral("70"));
-    dialog().MenuCommand(32776)->trigger();
+    Type(ControlId::AmplitudeA, QStringLiteral("70"));
+    dialog().MenuCommand(MenuId::Load)->trigger();
     EXPECT_EQ(cancel.asked, 1);
     EXPECT_FALSE(dialog().playing);
-    EXPECT_EQ(dialog().ItemText(1050), QStringLiteral("Play"));
-    EXPECT_EQ(dialog().ItemText(1008), QStringLiteral("70"));
+    EXPECT_EQ(dialog().ItemText(ControlId::Play), QStringLiteral("Play"));
+    EXPECT_EQ(dialog().ItemText(ControlId::AmplitudeA), QStringLiteral("70"));
 }
 
 TEST_F(SceneCommandsTest, MissingShortOrCorruptFilesChangeNothing) {
     TempFolder folder;
     ASSERT_TRUE(WriteBytes(folder.file("short.vorla"), std::string(1175, '\x01')));
-    Type(1008, QStringLiteral("70"));
+    Type(ControlId::AmplitudeA, QStringLiteral("70"));
     for (const char* name : {"missing.vorla", "short.vorla"}) {
         FileAnswer answer{QString::fromStdString(folder.file(name))};
         AnswerFilesWith(answer);
-        dialog().MenuCommand(32776)->trigger();
-        EXPECT_EQ(dialog().ItemText(1008), QStringLiteral("70")) << name;
+        dialog().MenuCommand(MenuId::Load)->trigger();
+        EXPECT_EQ(dialog().ItemText(ControlId::AmplitudeA), QStringLiteral("70")) << name;
     }
 }
 
@@ -202,7 +208,7 @@ TEST_F(SceneCommandsTest, SceneAndPictureLoadTogetherFromAnywhere) {
         fileDialog->selectFile(scenePath);
         static_cast<QDialog*>(fileDialog)->accept(); // public in QDialog
     });
-    dialog().MenuCommand(32776)->trigger();
+    dialog().MenuCommand(MenuId::Load)->trigger();
     EXPECT_EQ(QDir::currentPath(), QString::fromStdString(sceneFolder.string()));
     EXPECT_TRUE(renderWindow().renderer.background.hasImage);
     EXPECT_EQ(renderWindow().renderer.background.imagePath, "sky.jpg");
@@ -220,7 +226,8 @@ TEST_F(SceneCommandsTest, MissingCorruptOrOutsidePicturesShowTheColourAndTheRest
 
     for (const char* name : {"absent.jpg", "corrupt.jpg", "../x.jpg", ".."}) {
         renderWindow().MakeContextCurrent();
-        ASSERT_TRUE(dialog().ShowBackgroundPicture(QStringLiteral("../x.jpg"))) << "the outside picture itself is fine";
+        ASSERT_TRUE(dialog().ShowBackgroundPicture(QStringLiteral("../x.jpg")))
+            << "the outside picture itself is fine";
         SceneFileRecord r = DecodeSceneRecord(EncodeSceneRecord(SceneFileRecord{}));
         r.hasImage = 1;
         StoreImagePath(r, name);
@@ -232,10 +239,10 @@ TEST_F(SceneCommandsTest, MissingCorruptOrOutsidePicturesShowTheColourAndTheRest
         WriteRecord(r, (sceneFolder / "scene.vorla").string());
         FileAnswer answer{QString::fromStdString((sceneFolder / "scene.vorla").string())};
         AnswerFilesWith(answer);
-        dialog().MenuCommand(32776)->trigger();
+        dialog().MenuCommand(MenuId::Load)->trigger();
         EXPECT_FALSE(renderWindow().renderer.background.hasImage) << name;
         EXPECT_EQ(renderWindow().renderer.background.colour, 0x0000FFu) << name;
-        EXPECT_EQ(dialog().ItemText(1008), QStringLiteral("42.")) << name;
+        EXPECT_EQ(dialog().ItemText(ControlId::AmplitudeA), QStringLiteral("42.")) << name;
     }
 }
 
@@ -252,7 +259,7 @@ TEST_F(SceneCommandsTest, SceneWithoutPictureHidesTheShownOne) {
     WriteRecord(r, folder.file("plain.vorla"));
     FileAnswer answer{QString::fromStdString(folder.file("plain.vorla"))};
     AnswerFilesWith(answer);
-    dialog().MenuCommand(32776)->trigger();
+    dialog().MenuCommand(MenuId::Load)->trigger();
     EXPECT_FALSE(renderWindow().renderer.background.hasImage);
     EXPECT_NE(renderWindow().renderer.background.texture, 0u) << "the picture stays loaded, hidden";
     EXPECT_EQ(renderWindow().renderer.background.imageWidth, 123);
@@ -264,7 +271,7 @@ TEST_F(SceneCommandsTest, SaveIntoAnUnwritableFolderSaysSoAndWritesNothing) {
     const std::string path = folder.file("no-such-folder/scene.vorla");
     FileAnswer answer{QString::fromStdString(path)};
     AnswerFilesWith(answer);
-    dialog().MenuCommand(32772)->trigger();
+    dialog().MenuCommand(MenuId::Save)->trigger();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].contains(QStringLiteral("scene.vorla")));
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -279,7 +286,7 @@ TEST_F(SceneCommandsTest, SaveRecordsTheStateOfTheMomentItWasChosen) {
         renderWindow().renderer.view.rotationY = 99.0;
         return std::optional<QString>(QString::fromStdString(path));
     };
-    dialog().MenuCommand(32772)->trigger();
+    dialog().MenuCommand(MenuId::Save)->trigger();
     EXPECT_EQ(ReadRecord(path).rotationY, 10.0);
 }
 
@@ -289,13 +296,13 @@ TEST_F(SceneCommandsTest, CancelledFileCommandsChangeNothing) {
     FileAnswer cancel;
     AnswerFilesWith(cancel);
     ChangeScene([](Scene& s) { s.backgroundColour = 0x123456; });
-    for (int command : {32772, 32776, 32773}) {
+    for (int command : {MenuId::Save, MenuId::Load, MenuId::ExportPicture}) {
         const auto frames = renderWindow().framesDrawn;
         dialog().MenuCommand(command)->trigger();
         EXPECT_EQ(renderWindow().framesDrawn, frames) << command;
     }
     const auto frames = renderWindow().framesDrawn;
-    QTest::mouseClick(dialog().Button(1013), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::BackgroundImage), Qt::LeftButton);
     EXPECT_EQ(renderWindow().framesDrawn, frames);
     EXPECT_EQ(cancel.asked, 4);
     EXPECT_EQ(renderWindow().renderer.background.colour, 0x123456u);

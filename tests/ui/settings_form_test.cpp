@@ -25,30 +25,30 @@ void ClickArrow(int upDownId, const char* arrow) {
 
 TEST_F(SettingsDialogTest, StartsWithTheDefaults) {
     const std::pair<int, const char*> texts[] = {
-        {1008, "100.0"},
-        {1010, "100.0"},
-        {1012, "50.0"},
-        {1020, "1.0"},
-        {1022, "2.0"},
-        {1024, "2.0"},
-        {1026, "0.0"},
-        {1028, "90.0"},
-        {1030, "0.0"},
-        {1036, "1"},
-        {1039, "1"},
-        {1034, "R: 255, G: 255, B: 255"},
-        {1035, "R: 255, G: 255, B: 255"},
-        {1037, "R: 0, G: 0, B: 0"},
-        {1050, "Play"},
+        {ControlId::AmplitudeA, "100.0"},
+        {ControlId::AmplitudeB, "100.0"},
+        {ControlId::AmplitudeC, "50.0"},
+        {ControlId::FrequencyX, "1.0"},
+        {ControlId::FrequencyY, "2.0"},
+        {ControlId::FrequencyZ, "2.0"},
+        {ControlId::PhaseX, "0.0"},
+        {ControlId::PhaseY, "90.0"},
+        {ControlId::PhaseZ, "0.0"},
+        {ControlId::GradientRepeat, "1"},
+        {ControlId::CurveWidth, "1"},
+        {ControlId::StartColourLabel, "R: 255, G: 255, B: 255"},
+        {ControlId::MidColourLabel, "R: 255, G: 255, B: 255"},
+        {ControlId::BackgroundColourLabel, "R: 0, G: 0, B: 0"},
+        {ControlId::Play, "Play"},
     };
     for (const auto& [id, text] : texts)
         EXPECT_EQ(dialog().ItemText(id), QString::fromLatin1(text)) << id;
     EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Vorla 3D | settings[*]"));
     EXPECT_FALSE(dialog().isWindowModified());
-    EXPECT_TRUE(dialog().IsChecked(1016));
-    EXPECT_TRUE(dialog().IsChecked(1031));
-    EXPECT_TRUE(dialog().IsChecked(1032));
-    EXPECT_FALSE(dialog().IsChecked(1038));
+    EXPECT_TRUE(dialog().IsChecked(ControlId::AxisX));
+    EXPECT_TRUE(dialog().IsChecked(ControlId::AxisY));
+    EXPECT_TRUE(dialog().IsChecked(ControlId::AxisZ));
+    EXPECT_FALSE(dialog().IsChecked(ControlId::Ribbon));
     EXPECT_EQ(dialog().speedSlider->minimum(), 1);
     EXPECT_EQ(dialog().speedSlider->maximum(), 10);
     EXPECT_EQ(dialog().speedSlider->value(), 1);
@@ -59,7 +59,7 @@ TEST_F(SettingsDialogTest, StartsWithTheDefaults) {
     EXPECT_EQ(renderWindow().renderer.curve.frequency[1], 2.0);
     EXPECT_EQ(renderWindow().renderer.curve.phase[1], 1.5707963267948966);
     EXPECT_FALSE(dialog().Item(1)->isVisible());
-    EXPECT_FALSE(dialog().Item(1017)->isVisible());
+    EXPECT_FALSE(dialog().Item(ControlId::TakeImage)->isVisible());
     EXPECT_TRUE(renderWindow().window);
 }
 
@@ -71,11 +71,15 @@ TEST_F(SettingsDialogTest, TypingIntoEachFieldDrivesTheModel) {
     };
     const double phase30 = 30.0 * 3.141592653589793 / 180;
     const Case cases[] = {
-        {1008, &renderWindow().renderer.curve.amplitude[0], 0.3},  {1010, &renderWindow().renderer.curve.amplitude[1], 0.3},
-        {1012, &renderWindow().renderer.curve.amplitude[2], 0.3},  {1020, &renderWindow().renderer.curve.frequency[0], 30.0},
-        {1022, &renderWindow().renderer.curve.frequency[1], 30.0}, {1024, &renderWindow().renderer.curve.frequency[2], 30.0},
-        {1026, &renderWindow().renderer.curve.phase[0], phase30},  {1028, &renderWindow().renderer.curve.phase[1], phase30},
-        {1030, &renderWindow().renderer.curve.phase[2], phase30},
+        {ControlId::AmplitudeA, &renderWindow().renderer.curve.amplitude[0], 0.3},
+        {ControlId::AmplitudeB, &renderWindow().renderer.curve.amplitude[1], 0.3},
+        {ControlId::AmplitudeC, &renderWindow().renderer.curve.amplitude[2], 0.3},
+        {ControlId::FrequencyX, &renderWindow().renderer.curve.frequency[0], 30.0},
+        {ControlId::FrequencyY, &renderWindow().renderer.curve.frequency[1], 30.0},
+        {ControlId::FrequencyZ, &renderWindow().renderer.curve.frequency[2], 30.0},
+        {ControlId::PhaseX, &renderWindow().renderer.curve.phase[0], phase30},
+        {ControlId::PhaseY, &renderWindow().renderer.curve.phase[1], phase30},
+        {ControlId::PhaseZ, &renderWindow().renderer.curve.phase[2], phase30},
     };
     for (const Case& c : cases) {
         const auto frames = renderWindow().framesDrawn;
@@ -94,8 +98,8 @@ TEST_F(SettingsDialogTest, FieldTextThatIsNoNumberCountsAsZeroOrItsPrefix) {
         {"-", 0.0}, {"12abc", 0.12}, {"1e2", 1.0}, {"", 0.0}, {"2,5", 0.02}, {"2.5", 0.025},
     };
     for (const auto& [text, amplitude] : cases) {
-        Type(1008, QString::fromLatin1(text));
-        EXPECT_EQ(dialog().ItemText(1008), QString::fromLatin1(text));
+        Type(ControlId::AmplitudeA, QString::fromLatin1(text));
+        EXPECT_EQ(dialog().ItemText(ControlId::AmplitudeA), QString::fromLatin1(text));
         EXPECT_EQ(renderWindow().renderer.curve.amplitude[0], amplitude) << '"' << text << '"';
     }
 }
@@ -108,11 +112,16 @@ TEST_F(SettingsDialogTest, ArrowsStepTheirField) {
         const char* after;
     };
     const Case cases[] = {
-        {1005, 1008, "100.0", "up", "105."},  {1005, 1008, "105.", "down", "100."},
-        {1009, 1010, "100.0", "down", "95."}, {1011, 1012, "50.0", "up", "55."},
-        {1019, 1020, "", "up", "1."},         {1021, 1022, "2.0", "down", "1."},
-        {1023, 1024, "2.0", "up", "3."},      {1025, 1026, "5.05", "down", "5.e-002"},
-        {1027, 1028, "360", "up", "365."},    {1029, 1030, "0.0", "down", "-5."},
+        {ControlId::AmplitudeAStep, ControlId::AmplitudeA, "100.0", "up", "105."},
+        {ControlId::AmplitudeAStep, ControlId::AmplitudeA, "105.", "down", "100."},
+        {ControlId::AmplitudeBStep, ControlId::AmplitudeB, "100.0", "down", "95."},
+        {ControlId::AmplitudeCStep, ControlId::AmplitudeC, "50.0", "up", "55."},
+        {ControlId::FrequencyXStep, ControlId::FrequencyX, "", "up", "1."},
+        {ControlId::FrequencyYStep, ControlId::FrequencyY, "2.0", "down", "1."},
+        {ControlId::FrequencyZStep, ControlId::FrequencyZ, "2.0", "up", "3."},
+        {ControlId::PhaseXStep, ControlId::PhaseX, "5.05", "down", "5.e-002"},
+        {ControlId::PhaseYStep, ControlId::PhaseY, "360", "up", "365."},
+        {ControlId::PhaseZStep, ControlId::PhaseZ, "0.0", "down", "-5."},
     };
     for (const Case& c : cases) {
         dialog().SetItemText(c.fieldId, QString::fromLatin1(c.before));
@@ -125,13 +134,13 @@ TEST_F(SettingsDialogTest, ArrowsStepTheirField) {
 }
 
 TEST_F(SettingsDialogTest, ArrowButtonsTakeNoFocus) {
-    Type(1008, QStringLiteral("100"));
-    ClickArrow(1005, "up");
-    EXPECT_EQ(QApplication::focusWidget(), dialog().Item(1008));
+    Type(ControlId::AmplitudeA, QStringLiteral("100"));
+    ClickArrow(ControlId::AmplitudeAStep, "up");
+    EXPECT_EQ(QApplication::focusWidget(), dialog().Item(ControlId::AmplitudeA));
 }
 
 TEST_F(SettingsDialogTest, EmptyIntegerFieldsApplyOneAndShowItOnlyOnceLeft) {
-    for (int id : {1036, 1039}) {
+    for (int id : {ControlId::GradientRepeat, ControlId::CurveWidth}) {
         Type(id, QStringLiteral("7"));
         EXPECT_EQ(dialog().ItemText(id), QStringLiteral("7"));
         // Clearing the field and typing 5 gives 5, not 15.
@@ -144,18 +153,21 @@ TEST_F(SettingsDialogTest, EmptyIntegerFieldsApplyOneAndShowItOnlyOnceLeft) {
         Type(id, QStringLiteral("0"));
         EXPECT_EQ(dialog().ItemText(id), QStringLiteral("0")) << id;
         // Leaving the field shows what applies.
-        dialog().Edit(id == 1036 ? 1039 : 1036)->setFocus();
+        dialog()
+            .Edit(id == ControlId::GradientRepeat ? ControlId::CurveWidth
+                                                  : ControlId::GradientRepeat)
+            ->setFocus();
         EXPECT_EQ(dialog().ItemText(id), QStringLiteral("1")) << id;
     }
-    Type(1036, QString());
-    Type(1039, QString());
+    Type(ControlId::GradientRepeat, QString());
+    Type(ControlId::CurveWidth, QString());
     EXPECT_EQ(renderWindow().renderer.curve.gradientRepeat, 1);
     EXPECT_EQ(renderWindow().renderer.curve.curveWidth, 1.0f);
-    Type(1039, QStringLiteral("4"));
+    Type(ControlId::CurveWidth, QStringLiteral("4"));
     EXPECT_EQ(renderWindow().renderer.curve.curveWidth, 4.0f);
     // Digits only: a typed minus sign or letter does not get in.
-    QTest::keyClicks(dialog().Edit(1039), QStringLiteral("-x"));
-    EXPECT_EQ(dialog().ItemText(1039), QStringLiteral("4"));
+    QTest::keyClicks(dialog().Edit(ControlId::CurveWidth), QStringLiteral("-x"));
+    EXPECT_EQ(dialog().ItemText(ControlId::CurveWidth), QStringLiteral("4"));
 }
 
 TEST_F(SettingsDialogTest, CheckBoxesApply) {
@@ -168,30 +180,33 @@ TEST_F(SettingsDialogTest, CheckBoxesApply) {
 }
 
 TEST_F(SettingsDialogTest, EnterInAFieldPressesNothing) {
-    Type(1010, QStringLiteral("80"));
+    Type(ControlId::AmplitudeB, QStringLiteral("80"));
     const double amplitude = renderWindow().renderer.curve.amplitude[1];
     const auto frames = renderWindow().framesDrawn;
-    QTest::keyClick(dialog().Edit(1010), Qt::Key_Return);
-    QTest::keyClick(dialog().Edit(1036), Qt::Key_Enter);
+    QTest::keyClick(dialog().Edit(ControlId::AmplitudeB), Qt::Key_Return);
+    QTest::keyClick(dialog().Edit(ControlId::GradientRepeat), Qt::Key_Enter);
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_EQ(dialog().result(), 0);
     EXPECT_EQ(renderWindow().renderer.curve.amplitude[1], amplitude);
     EXPECT_EQ(renderWindow().framesDrawn, frames);
-    EXPECT_EQ(dialog().ItemText(1010), QStringLiteral("80"));
+    EXPECT_EQ(dialog().ItemText(ControlId::AmplitudeB), QStringLiteral("80"));
 }
 
 TEST_F(SettingsDialogTest, EscapeEndsTheDialog) {
-    QTest::keyClick(dialog().Edit(1008), Qt::Key_Escape);
+    QTest::keyClick(dialog().Edit(ControlId::AmplitudeA), Qt::Key_Escape);
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_EQ(dialog().result(), int(QDialog::Rejected));
 }
 
 TEST_F(SettingsDialogTest, FocusStartsInTheFirstFieldAndFollowsTheTemplate) {
-    EXPECT_EQ(s_initialFocus, dialog().Item(1008));
-    dialog().Edit(1008)->setFocus();
+    EXPECT_EQ(s_initialFocus, dialog().Item(ControlId::AmplitudeA));
+    dialog().Edit(ControlId::AmplitudeA)->setFocus();
     // Tab walks the template's tab stops in order.
-    const int order[] = {1008, 1010, 1012, 1020, 1022, 1024, 1026,
-                         1028, 1030, 1013, 1016, 1031, 1032, 1014};
+    const int order[] = {ControlId::AmplitudeA,      ControlId::AmplitudeB, ControlId::AmplitudeC,
+                         ControlId::FrequencyX,      ControlId::FrequencyY, ControlId::FrequencyZ,
+                         ControlId::PhaseX,          ControlId::PhaseY,     ControlId::PhaseZ,
+                         ControlId::BackgroundImage, ControlId::AxisX,      ControlId::AxisY,
+                         ControlId::AxisZ,           ControlId::StartColour};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), dialog().Item(order[i])) << "after " << order[i - 1];
@@ -199,8 +214,8 @@ TEST_F(SettingsDialogTest, FocusStartsInTheFirstFieldAndFollowsTheTemplate) {
 }
 
 TEST_F(SettingsDialogTest, SwatchesNeverTakeTheFocus) {
-    for (int id : {1044, 1045, 1046}) {
-        dialog().Edit(1008)->setFocus();
+    for (int id : {ControlId::StartSwatch, ControlId::MidSwatch, ControlId::BackgroundSwatch}) {
+        dialog().Edit(ControlId::AmplitudeA)->setFocus();
         QTest::mouseClick(dialog().Item(id), Qt::LeftButton);
         EXPECT_NE(QApplication::focusWidget(), dialog().Item(id));
         EXPECT_EQ(dialog().Item(id)->focusPolicy(), Qt::NoFocus);
@@ -208,8 +223,8 @@ TEST_F(SettingsDialogTest, SwatchesNeverTakeTheFocus) {
 }
 
 TEST_F(SettingsDialogTest, NewSceneRestoresEveryDefault) {
-    Type(1008, QStringLiteral("33"));
-    Type(1036, QStringLiteral("4"));
+    Type(ControlId::AmplitudeA, QStringLiteral("33"));
+    Type(ControlId::GradientRepeat, QStringLiteral("4"));
     QTest::mouseClick(dialog().ribbonCheck, Qt::LeftButton);
     dialog().rotateCheckY->setChecked(true);
     ChangeScene([](Scene& s) { s.startColour = 0x123456; });
@@ -218,17 +233,17 @@ TEST_F(SettingsDialogTest, NewSceneRestoresEveryDefault) {
     renderWindow().renderer.view.rotationX = 12;
     renderWindow().renderer.view.distance = -20;
     dialog().speedSlider->setValue(7);
-    QTest::mouseClick(dialog().Button(1050), Qt::LeftButton);
+    QTest::mouseClick(dialog().Button(ControlId::Play), Qt::LeftButton);
     ASSERT_TRUE(dialog().playing);
 
-    dialog().MenuCommand(32778)->trigger();
+    dialog().MenuCommand(MenuId::New)->trigger();
 
     EXPECT_FALSE(dialog().playing);
     EXPECT_FALSE(dialog().animationTimer.isActive());
-    EXPECT_EQ(dialog().ItemText(1050), QStringLiteral("Play"));
-    EXPECT_EQ(dialog().ItemText(1008), QStringLiteral("100.0"));
-    EXPECT_EQ(dialog().ItemText(1036), QStringLiteral("1"));
-    EXPECT_FALSE(dialog().IsChecked(1038));
+    EXPECT_EQ(dialog().ItemText(ControlId::Play), QStringLiteral("Play"));
+    EXPECT_EQ(dialog().ItemText(ControlId::AmplitudeA), QStringLiteral("100.0"));
+    EXPECT_EQ(dialog().ItemText(ControlId::GradientRepeat), QStringLiteral("1"));
+    EXPECT_FALSE(dialog().IsChecked(ControlId::Ribbon));
     EXPECT_FALSE(renderWindow().renderer.view.ribbon);
     EXPECT_TRUE(dialog().rotateCheckY->isChecked()) << "the animation axes keep their state";
     EXPECT_EQ(dialog().document().scene().startColour, 0xFFFFFFu);
@@ -261,7 +276,7 @@ TEST_F(SettingsDialogTest, AboutShowsTheProgramsLines) {
         }
         modal->close();
     });
-    dialog().MenuCommand(32777)->trigger();
+    dialog().MenuCommand(MenuId::About)->trigger();
     EXPECT_EQ(caption, QStringLiteral("Vorla 3D"));
     const QStringList lines = text.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 5);
@@ -273,8 +288,9 @@ TEST_F(SettingsDialogTest, AboutShowsTheProgramsLines) {
 
 TEST_F(SettingsDialogTest, MenuHasTheTemplatesCommands) {
     const std::pair<int, const char*> commands[] = {
-        {32778, "&New"},  {32776, "&Load"}, {32772, "&Save"}, {32773, "&Export picture..."},
-        {32771, "E&xit"}, {32777, "About"},
+        {MenuId::New, "&New"},   {MenuId::Load, "&Load"},
+        {MenuId::Save, "&Save"}, {MenuId::ExportPicture, "&Export picture..."},
+        {MenuId::Exit, "E&xit"}, {MenuId::About, "About"},
     };
     for (const auto& [id, text] : commands) {
         QAction* action = dialog().MenuCommand(id);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <numbers>
+#include <optional>
+
+inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// The three-dimensional Lissajous curve x = A cos(nx t + px), y = B cos(ny t +
+// py), z = C cos(nz t + pz) over t in [0, period]: closed (the end joins the
+// start) or open. The one formula the curve model, the knot analysis and the
+// printable tube evaluate.
+struct LissajousCurve {
+    std::array<double, 3> n = {1.0, 1.0, 1.0};
+    std::array<double, 3> phase = {0.0, 0.0, 0.0}; // radians
+    std::array<double, 3> amplitude = {1.0, 1.0, 1.0};
+    double period = kTwoPi;
+    bool closed = true;
+
+    std::array<double, 3> Point(double t) const;
+    std::array<double, 3> Tangent(double t) const;      // d/dt
+    std::array<double, 3> Acceleration(double t) const; // d2/dt2
+};
+
+// An angle in degrees as radians, reduced modulo 360 first: the reduction is
+// exact for every finite double, so a phase of 1e308 degrees stays a phase
+// in [0, 2 pi) and never overflows into an infinity. Not finite stays NaN.
+double DegreesToRadians(double degrees);
+
+// The frequency as a whole number when it is one (within 1e-9, as typed
+// values and sweeps arrive), of at most a million in size; nothing otherwise.
+std::optional<long> WholeFrequency(double frequency);
