@@ -104,7 +104,7 @@ void BM_ExportFrameAgainstBare1920x1080(benchmark::State& state) {
     for (auto _ : state) {
         const auto program = [&] {
             const auto t0 = PairedTiming::Clock::now();
-            const FileResult result =
+            const Status result =
                 WriteBitmapFile(path, 1920, 1080, ReadFrameBgrBottomUp(1920, 1080));
             timing.addProgram(t0, PairedTiming::Clock::now());
             if (!result.ok)
@@ -182,7 +182,7 @@ void BM_LoadBackgroundAgainstBare4000x3000(benchmark::State& state) {
         const auto program = [&] {
             memory.start();
             const auto t0 = PairedTiming::Clock::now();
-            const bool loaded = LoadBackgroundTexture(renderWindow().renderer.background, path);
+            const bool loaded = LoadBackgroundTexture(renderWindow().renderer.background, path).ok;
             glFinish();
             timing.addProgram(t0, PairedTiming::Clock::now());
             programPeak = std::max(programPeak, memory.stopMiB());

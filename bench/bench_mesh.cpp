@@ -38,7 +38,7 @@ void BM_ModelToStlAgainstFwrite(benchmark::State& state) {
         const auto t0 = PairedTiming::Clock::now();
         const TubeModel model = PrepareTubeModel(KnotScene(), {});
         const TubeMesh mesh = BuildTube(model.line, model.radiusMm, model.segments);
-        const FileResult written = WriteMeshFile(path, mesh);
+        const Status written = WriteMeshFile(path, mesh);
         const auto t1 = PairedTiming::Clock::now();
         triangles = mesh.triangles.size();
         // The bare side: the same number of bytes in one fwrite.
@@ -72,7 +72,11 @@ void BM_TubeFrameAgainstRibbon(benchmark::State& state) {
     std::string error;
     const auto canvas = EglCanvas::Create(error);
     const int width = int(state.range(0)), height = int(state.range(1));
-    if (!canvas || !canvas->Resize(width, height, error)) {
+    if (canvas) {
+        if (const Status resized = canvas->Resize(width, height); !resized)
+            error = resized.error;
+    }
+    if (!canvas || !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }

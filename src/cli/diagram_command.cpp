@@ -35,7 +35,7 @@ std::optional<CliError> RunDiagram(const DiagramFlags& f) {
     const KnotAnalysis analysis = AnalyzeKnot(KnotCurveOf(input.scene));
     if (!analysis.diagram)
         return CliError{CliError::Failure, "no diagram: " + analysis.reason};
-    const FileResult written = WriteKnotDiagram(f.output, analysis, input.scene, f.style);
+    const Status written = WriteKnotDiagram(f.output, analysis, input.scene, f.style);
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};
     return std::nullopt;

@@ -80,7 +80,7 @@ std::optional<CliError> RunMesh(const MeshFlags& f) {
                         FusedStrandsMessage(*model.fused, model.radiusMm, o.gapMm) +
                             " (--tube-mm), or write it anyway with --force"};
     const TubeMesh mesh = BuildTube(model.line, model.radiusMm, model.segments);
-    const FileResult written = WriteMeshFile(f.output, mesh);
+    const Status written = WriteMeshFile(f.output, mesh);
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};
     if (model.fused)

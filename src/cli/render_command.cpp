@@ -1,19 +1,19 @@
 #include "cli/render_command.h"
 
 #include "cli/animation.h"
-#include "render/egl_canvas.h"
 #include "cli/progress_bar.h"
 #include "cli/value_parsers.h"
-#include "render/scene_renderer.h"
 #include "io/bitmap_file.h"
 #include "io/gif_file.h"
 #include "io/png_file.h"
 #include "render/aspect_lock.h"
 #include "render/background_texture.h"
+#include "render/egl_canvas.h"
 #include "render/frame_readback.h"
 #include "render/render_state.h"
 #include "render/scene_apply.h"
 #include "render/scene_drawing.h"
+#include "render/scene_renderer.h"
 
 #include <CLI/CLI.hpp>
 
@@ -162,9 +162,9 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
 
     Scene& scene = plan.input.scene;
     if (!plan.input.picturePath.empty()) {
-        std::string why;
-        if (!LoadBackgroundTexture(backgroundState, plan.input.picturePath, &why))
-            return CliError{CliError::Failure, plan.input.picturePath + ": " + why};
+        if (const Status loaded = LoadBackgroundTexture(backgroundState, plan.input.picturePath);
+            !loaded)
+            return CliError{CliError::Failure, plan.input.picturePath + ": " + loaded.error};
         if (!f.curve.background.empty()) {
             scene.imageWidth = backgroundState.imageWidth;
             scene.imageHeight = backgroundState.imageHeight;
@@ -186,8 +186,8 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
                                              std::to_string(size.height) + " is larger than the " +
                                              std::to_string(canvas->maxSide()) +
                                              " pixels a side this GL can draw"};
-    if (!canvas->Resize(size.width, size.height, reason))
-        return CliError{CliError::Failure, reason};
+    if (const Status resized = canvas->Resize(size.width, size.height); !resized)
+        return CliError{CliError::Failure, resized.error};
     InitRenderState();
     SetViewportProjection(size.width, size.height);
 
@@ -213,7 +213,7 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
                 return CliError{CliError::Failure, f.output + ": " + error};
             writing.Update(i + 1);
         }
-        const FileResult written = gif.Finish(f.output);
+        const Status written = gif.Finish(f.output);
         if (!written.ok)
             return CliError{CliError::Failure, f.output + ": " + written.error};
         return std::nullopt;
@@ -223,7 +223,7 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
     for (int i = 0; i < frames; ++i) {
         DrawFrame(*canvas, renderer, plan, i, curveChanges, f.tube);
         const std::string path = OutputPath(f, plan, i);
-        const FileResult written =
+        const Status written =
             plan.kind == OutputKind::Png
                 ? WritePngFile(path, ReadFrameRgbTopDown(size.width, size.height), size.width,
                                size.height, f.pngLevel)

@@ -90,8 +90,8 @@ DiagramLayout LayOutDiagram(const KnotAnalysis& analysis, const DiagramStyle& st
     return layout;
 }
 
-FileResult WriteKnotDiagram(const std::string& path, const KnotAnalysis& analysis,
-                            const Scene& scene, const DiagramStyle& style) {
+Status WriteKnotDiagram(const std::string& path, const KnotAnalysis& analysis, const Scene& scene,
+                        const DiagramStyle& style) {
     if (!analysis.diagram || !analysis.loop)
         return {false, "the curve is not a knot: " + analysis.reason};
     const std::string name = Lower(path);
@@ -192,6 +192,5 @@ FileResult WriteKnotDiagram(const std::string& path, const KnotAnalysis& analysi
         cairo_surface_finish(surface.get()); // flushes the SVG or PDF into bytes
     }
     surface.reset();
-    std::string error = WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
-    return {error.empty(), std::move(error)};
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
 }

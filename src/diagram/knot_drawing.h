@@ -36,5 +36,5 @@ struct DiagramLayout {
 DiagramLayout LayOutDiagram(const KnotAnalysis& analysis, const DiagramStyle& style);
 
 // Draws into a file by its extension: .svg, .pdf or .png; atomically.
-FileResult WriteKnotDiagram(const std::string& path, const KnotAnalysis& analysis,
-                            const Scene& scene, const DiagramStyle& style);
+Status WriteKnotDiagram(const std::string& path, const KnotAnalysis& analysis, const Scene& scene,
+                        const DiagramStyle& style);

@@ -39,8 +39,8 @@ private:
     bool m_kept = false;
 };
 
-std::string Reason() {
-    return std::strerror(errno);
+Status Reason() {
+    return Status::Failure(std::strerror(errno));
 }
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -58,8 +58,8 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-std::string WriteFileAtomically(const std::string& path,
-                                const std::vector<std::span<const std::uint8_t>>& parts) {
+Status WriteFileAtomically(const std::string& path,
+                           const std::vector<std::span<const std::uint8_t>>& parts) {
     TemporaryFile temporary(path + ".XXXXXX");
     if (!temporary.valid())
         return Reason();

@@ -27,13 +27,12 @@ std::array<std::uint8_t, kBitmapHeaderSize> BitmapHeaders(int width, int height)
     return h;
 }
 
-FileResult WriteBitmapFile(const std::string& path, int width, int height,
-                           std::span<const std::uint8_t> rows) {
+Status WriteBitmapFile(const std::string& path, int width, int height,
+                       std::span<const std::uint8_t> rows) {
     if (width <= 0 || height <= 0)
         return {false, "there is no picture to export"};
     if (rows.size() != BitmapRowStride(width) * std::size_t(height))
         return {false, "the picture's pixels do not match its size"};
     const auto headers = BitmapHeaders(width, height);
-    std::string error = WriteFileAtomically(path, {std::span<const std::uint8_t>(headers), rows});
-    return {error.empty(), std::move(error)};
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(headers), rows});
 }

@@ -22,5 +22,5 @@ std::array<std::uint8_t, kBitmapHeaderSize> BitmapHeaders(int width, int height)
 
 // Writes a BMP, atomically. `rows` are the file's pixel rows as they stand in
 // it: bottom row first, blue-green-red, each padded to BitmapRowStride.
-FileResult WriteBitmapFile(const std::string& path, int width, int height,
-                           std::span<const std::uint8_t> rows);
+Status WriteBitmapFile(const std::string& path, int width, int height,
+                       std::span<const std::uint8_t> rows);

@@ -174,11 +174,10 @@ std::string GifAnimationWriter::AddFrame(std::span<const std::uint8_t> rgb) {
     return {};
 }
 
-FileResult GifAnimationWriter::Finish(const std::string& path) {
+Status GifAnimationWriter::Finish(const std::string& path) {
     State& s = *m_state;
     s.Close();
     if (!s.error.empty())
         return {false, s.error};
-    std::string error = WriteFileAtomically(path, {std::span<const std::uint8_t>(s.file)});
-    return {error.empty(), std::move(error)};
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(s.file)});
 }

@@ -43,7 +43,7 @@ public:
 
     // Empty on success, otherwise the reason.
     std::string AddFrame(std::span<const std::uint8_t> rgb);
-    FileResult Finish(const std::string& path);
+    Status Finish(const std::string& path);
 
 private:
     struct State;

@@ -60,13 +60,12 @@ PngEncodeResult EncodePng(std::span<const std::uint8_t> rgb, int width, int heig
     return {std::vector<std::uint8_t>(bytes, bytes + size), {}};
 }
 
-FileResult WritePngFile(const std::string& path, std::span<const std::uint8_t> rgb, int width,
-                        int height, int level) {
+Status WritePngFile(const std::string& path, std::span<const std::uint8_t> rgb, int width,
+                    int height, int level) {
     PngEncodeResult png = EncodePng(rgb, width, height, level);
     if (png.bytes.empty())
         return {false, std::move(png.error)};
-    std::string error = WriteFileAtomically(path, {std::span<const std::uint8_t>(png.bytes)});
-    return {error.empty(), std::move(error)};
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(png.bytes)});
 }
 
 DecodedPng DecodePng(std::span<const std::uint8_t> file, std::size_t maxBytes) {

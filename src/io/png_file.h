@@ -22,8 +22,8 @@ PngEncodeResult EncodePng(std::span<const std::uint8_t> rgb, int width, int heig
                           int level = kDefaultPngLevel);
 
 // Encodes and writes atomically.
-FileResult WritePngFile(const std::string& path, std::span<const std::uint8_t> rgb, int width,
-                        int height, int level = kDefaultPngLevel);
+Status WritePngFile(const std::string& path, std::span<const std::uint8_t> rgb, int width,
+                    int height, int level = kDefaultPngLevel);
 
 struct DecodedPng {
     int width = 0;

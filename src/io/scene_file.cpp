@@ -107,7 +107,7 @@ std::string SceneRecordProblem(const SceneFileRecord& record) {
 
 SceneReadResult ReadScene(const std::string& path) {
     SceneFileRecord record;
-    FileResult read = ReadSceneRecord(record, path);
+    Status read = ReadSceneRecord(record, path);
     if (!read.ok)
         return {std::nullopt, std::move(read.error)};
     if (std::string problem = SceneRecordProblem(record); !problem.empty())
@@ -115,7 +115,7 @@ SceneReadResult ReadScene(const std::string& path) {
     return {SceneFromRecord(record), {}};
 }
 
-FileResult WriteScene(const Scene& scene, const std::string& path) {
+Status WriteScene(const Scene& scene, const std::string& path) {
     SceneFileRecord record;
     StoreSceneInRecord(scene, record);
     return WriteSceneFile(record, path);

@@ -31,4 +31,4 @@ struct SceneReadResult {
 SceneReadResult ReadScene(const std::string& path);
 
 // Writes the scene as a new record, atomically.
-FileResult WriteScene(const Scene& scene, const std::string& path);
+Status WriteScene(const Scene& scene, const std::string& path);

@@ -140,13 +140,12 @@ bool IsBareFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-FileResult WriteSceneFile(const SceneFileRecord& record, const std::string& path) {
+Status WriteSceneFile(const SceneFileRecord& record, const std::string& path) {
     const auto bytes = EncodeSceneRecord(record);
-    std::string error = WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
-    return {error.empty(), std::move(error)};
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
 }
 
-FileResult ReadSceneRecord(SceneFileRecord& record, const std::string& path) {
+Status ReadSceneRecord(SceneFileRecord& record, const std::string& path) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return {false, std::strerror(errno)};

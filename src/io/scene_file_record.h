@@ -50,10 +50,10 @@ bool IsBareFileName(const std::string& name);
 
 // Writes the record atomically: the file is complete or not there, and an
 // existing file is replaced only by a complete new one.
-FileResult WriteSceneFile(const SceneFileRecord& record, const std::string& path);
+Status WriteSceneFile(const SceneFileRecord& record, const std::string& path);
 
 // Reads the first 1176 bytes of the file. A file that cannot be read or is
 // shorter than a record leaves `record` untouched and gives false.
 bool ReadSceneFile(SceneFileRecord& record, const std::string& path);
 // The same, with the reason when there is no record.
-FileResult ReadSceneRecord(SceneFileRecord& record, const std::string& path);
+Status ReadSceneRecord(SceneFileRecord& record, const std::string& path);

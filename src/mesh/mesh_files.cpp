@@ -95,18 +95,16 @@ std::string EncodeObj(const TubeMesh& mesh) {
     return text;
 }
 
-FileResult WriteMeshFile(const std::string& path, const TubeMesh& mesh) {
-    std::string error;
+Status WriteMeshFile(const std::string& path, const TubeMesh& mesh) {
     if (EndsWith(path, ".stl")) {
         const std::vector<std::uint8_t> bytes = EncodeStl(mesh);
-        error = WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
-    } else if (EndsWith(path, ".obj")) {
+        return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
+    }
+    if (EndsWith(path, ".obj")) {
         const std::string text = EncodeObj(mesh);
-        error = WriteFileAtomically(
+        return WriteFileAtomically(
             path, {std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()),
                                                  text.size())});
-    } else {
-        error = "the file name must end in .stl or .obj";
     }
-    return {error.empty(), std::move(error)};
+    return Status::Failure("the file name must end in .stl or .obj");
 }

@@ -17,4 +17,4 @@ std::vector<std::uint8_t> EncodeStl(const TubeMesh& mesh);
 std::string EncodeObj(const TubeMesh& mesh);
 
 // By the file name's extension (.stl or .obj), atomically.
-FileResult WriteMeshFile(const std::string& path, const TubeMesh& mesh);
+Status WriteMeshFile(const std::string& path, const TubeMesh& mesh);

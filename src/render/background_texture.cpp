@@ -31,17 +31,14 @@ void DiscardBackgroundPicture(BackgroundState& backgroundState) {
     backgroundState.hasImage = false;
 }
 
-bool LoadBackgroundTexture(BackgroundState& backgroundState, const std::string& path,
-                           std::string* whyNot) {
+Status LoadBackgroundTexture(BackgroundState& backgroundState, const std::string& path) {
     GLint maxSize = 2048;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     // Larger pictures decode at the size the texture can take.
     PictureFileResult decoded = DecodePictureFile(path, maxSize);
     if (!decoded.picture) {
-        if (whyNot)
-            *whyNot = std::move(decoded.error);
         DiscardBackgroundPicture(backgroundState);
-        return false;
+        return Status::Failure(std::move(decoded.error));
     }
     std::unique_ptr<DecodedPicture> picture = std::move(decoded.picture);
 
@@ -78,5 +75,5 @@ bool LoadBackgroundTexture(BackgroundState& backgroundState, const std::string& 
     backgroundState.imagePath = path.find('/') == std::string::npos ? path : std::string();
     std::error_code error;
     backgroundState.imageFile = std::filesystem::absolute(path, error).lexically_normal().string();
-    return true;
+    return {};
 }

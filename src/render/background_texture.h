@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/status.h"
+
 #include <string>
 
 struct BackgroundState;
@@ -8,10 +10,9 @@ struct BackgroundState;
 // relative to the current directory) into a new mipmapped background texture
 // and records it in `background`; the previous texture is deleted. On
 // any failure the shown picture goes away, the background colour shows and
-// `whyNot`, when given, says why. Needs the render window's GL context to be
+// the status says why. Needs the render window's GL context to be
 // current. Draws nothing.
-bool LoadBackgroundTexture(BackgroundState& background, const std::string& path,
-                           std::string* whyNot = nullptr);
+Status LoadBackgroundTexture(BackgroundState& background, const std::string& path);
 
 // The failure path of a load: the shown picture, if any, is deleted and the
 // background colour shows. Size and path stay as they were.

@@ -95,11 +95,10 @@ std::unique_ptr<EglCanvas> EglCanvas::Create(std::string& error) {
     return canvas;
 }
 
-bool EglCanvas::Resize(int width, int height, std::string& error) {
-    if (width < 1 || height < 1 || width > m_maxSide || height > m_maxSide) {
-        error = "the size must be 1 to " + std::to_string(m_maxSide) + " pixels a side";
-        return false;
-    }
+Status EglCanvas::Resize(int width, int height) {
+    if (width < 1 || height < 1 || width > m_maxSide || height > m_maxSide)
+        return Status::Failure("the size must be 1 to " + std::to_string(m_maxSide) +
+                               " pixels a side");
     State& s = *m_state;
     if (s.resolved == 0) {
         glGenFramebuffers(1, &s.resolved);
@@ -116,12 +115,10 @@ bool EglCanvas::Resize(int width, int height, std::string& error) {
     const bool readComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     s.sampled.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolved);
-    if (glGetError() == GL_OUT_OF_MEMORY || !drawComplete || !readComplete) {
-        error = "the GL could not make a " + std::to_string(width) + " x " +
-                std::to_string(height) + " picture";
-        return false;
-    }
-    return true;
+    if (glGetError() == GL_OUT_OF_MEMORY || !drawComplete || !readComplete)
+        return Status::Failure("the GL could not make a " + std::to_string(width) + " x " +
+                               std::to_string(height) + " picture");
+    return {};
 }
 
 void EglCanvas::ResolveFrame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/status.h"
+
 #include <memory>
 #include <string>
 
@@ -20,8 +22,8 @@ public:
     int maxSide() const { return m_maxSide; }
 
     // (Re)allocates the buffers at width x height and binds them for drawing
-    // and reading. False, with the reason, when the GL refuses.
-    bool Resize(int width, int height, std::string& error);
+    // and reading. A failure, with the reason, when the GL refuses.
+    Status Resize(int width, int height);
 
     // Resolves the samples of the frame drawn into the pixels that reading
     // the frame returns; call it after drawing and before reading.

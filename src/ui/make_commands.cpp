@@ -6,7 +6,6 @@
 #include "mesh/mesh_files.h"
 #include "mesh/tube_model.h"
 #include "render/render_window.h"
-#include "render/render_window.h"
 #include "ui/control_ids.h"
 #include "ui/owned_dialog.h"
 #include "ui/question_box.h"
@@ -148,7 +147,7 @@ void CVorla3DDlg::ExportModel() {
     if (!path)
         return;
     const WaitCursor wait;
-    const FileResult written =
+    const Status written =
         WriteMeshFile(ToLocalPath(*path), BuildTube(model.line, model.radiusMm, model.segments));
     if (!written.ok)
         ReportWriteFailure(*path, written.error);
@@ -189,7 +188,7 @@ void CVorla3DDlg::ExportDiagram() {
     style.transparent = chosen->transparent;
     style.numbers = chosen->numbers;
     const WaitCursor wait;
-    const FileResult written = WriteKnotDiagram(ToLocalPath(*path), analysis, scene, style);
+    const Status written = WriteKnotDiagram(ToLocalPath(*path), analysis, scene, style);
     if (!written.ok)
         ReportWriteFailure(*path, written.error);
 }

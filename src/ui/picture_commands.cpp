@@ -24,7 +24,7 @@ void CVorla3DDlg::ExportPicture() {
     const WaitCursor wait;
     // The back buffer's content after a swap is undefined: draw the frame
     // again, unswapped, and read that.
-    FileResult result{false, "there is no render window to take the picture from"};
+    Status result{false, "there is no render window to take the picture from"};
     if (m_render->RedrawWithoutSwap()) {
         const int width = m_render->clientWidth, height = m_render->clientHeight;
         const std::string local = ToLocalPath(*path);
@@ -51,14 +51,12 @@ void CVorla3DDlg::ChooseBackgroundImage() {
 bool CVorla3DDlg::ShowBackgroundPicture(const QString& path) {
     const WaitCursor wait;
     // Recorded by bare name when the picture lies in the current directory.
-    const std::string local =
-        RelativeToDirectory(ToLocalPath(QFileInfo(path).absoluteFilePath()),
-                            ToLocalPath(QDir::currentPath()));
+    const std::string local = RelativeToDirectory(ToLocalPath(QFileInfo(path).absoluteFilePath()),
+                                                  ToLocalPath(QDir::currentPath()));
     m_render->MakeContextCurrent();
     BackgroundState& background = m_render->renderer.background;
-    std::string why;
     Scene next = m_document.scene();
-    const bool loaded = LoadBackgroundTexture(background, local, &why);
+    const Status loaded = LoadBackgroundTexture(background, local);
     if (loaded) {
         next.hasImage = true;
         next.imagePath = background.imagePath;
@@ -68,13 +66,14 @@ bool CVorla3DDlg::ShowBackgroundPicture(const QString& path) {
     } else {
         // The shown picture is gone with the failed load.
         next.hasImage = false;
-        ShowMessage(tr("Could not load the picture \"%1\":\n%2")
-                        .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(why.c_str())));
+        ShowMessage(
+            tr("Could not load the picture \"%1\":\n%2")
+                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(loaded.error.c_str())));
     }
     ChangeScene(tr("background picture"), next);
     ApplySettings(); // also when the same picture came again: no step, but a new texture
     // The window takes the new picture's proportions once this command is done.
     if (GLRenderWindow* window = m_render->window.get())
         QMetaObject::invokeMethod(window, &GLRenderWindow::reapplySize, Qt::QueuedConnection);
-    return loaded;
+    return loaded.ok;
 }

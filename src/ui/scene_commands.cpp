@@ -4,8 +4,8 @@
 #include "ui/control_ids.h"
 
 #include "io/atomic_file.h"
-#include "io/scene_file.h"
 #include "io/relative_path.h"
+#include "io/scene_file.h"
 #include "render/background_texture.h"
 #include "render/render_window.h"
 #include "ui/owned_dialog.h"
@@ -38,18 +38,17 @@ std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
 
 // Copies a picture beside a scene, atomically; a file of that name already
 // there is kept when it holds the same bytes and refused otherwise.
-std::string CopyPictureInto(const std::filesystem::path& picture,
-                            const std::filesystem::path& folder) {
+Status CopyPictureInto(const std::filesystem::path& picture, const std::filesystem::path& folder) {
     const std::filesystem::path target = folder / picture.filename();
     const std::vector<std::uint8_t> bytes = FileBytes(picture);
     if (bytes.empty())
-        return "the picture \"" + picture.string() + "\" could not be read";
+        return Status::Failure("the picture \"" + picture.string() + "\" could not be read");
     std::error_code error;
     if (std::filesystem::exists(target, error)) {
         if (FileBytes(target) == bytes)
             return {};
-        return "a different file named \"" + picture.filename().string() +
-               "\" is already in that folder";
+        return Status::Failure("a different file named \"" + picture.filename().string() +
+                               "\" is already in that folder");
     }
     return WriteFileAtomically(target.string(), {std::span<const std::uint8_t>(bytes)});
 }
@@ -109,9 +108,8 @@ bool CVorla3DDlg::WriteSceneTo(const QString& path) {
             case PictureChoice::SaveWithout:
                 break;
             case PictureChoice::CopyBeside:
-                if (const std::string copyError = CopyPictureInto(picture, sceneFolder);
-                    !copyError.empty()) {
-                    ReportWriteFailure(path, copyError);
+                if (const Status copied = CopyPictureInto(picture, sceneFolder); !copied) {
+                    ReportWriteFailure(path, copied.error);
                     return false;
                 }
                 pictureName = picture.filename().string();
@@ -120,7 +118,7 @@ bool CVorla3DDlg::WriteSceneTo(const QString& path) {
         }
     }
     sceneRecord.hasImage = !pictureName.empty() && StoreImagePath(sceneRecord, pictureName);
-    const FileResult result = WriteSceneFile(sceneRecord, ToLocalPath(path));
+    const Status result = WriteSceneFile(sceneRecord, ToLocalPath(path));
     if (!result.ok) {
         ReportWriteFailure(path, result.error);
         return false;
@@ -161,7 +159,7 @@ void CVorla3DDlg::OpenRecentScene(const QString& path) {
 
 bool CVorla3DDlg::OpenScene(const QString& path) {
     SceneFileRecord record;
-    FileResult read = ReadSceneRecord(record, ToLocalPath(path));
+    Status read = ReadSceneRecord(record, ToLocalPath(path));
     if (read.ok)
         read.error = SceneRecordProblem(record);
     if (!read.error.empty()) {
@@ -183,8 +181,10 @@ bool CVorla3DDlg::OpenScene(const QString& path) {
         if (!IsBareFileName(scene.imagePath)) {
             DiscardBackgroundPicture(background);
             why = "it is not a file in the scene's folder";
-        } else if (LoadBackgroundTexture(background, scene.imagePath, &why)) {
+        } else if (Status loaded = LoadBackgroundTexture(background, scene.imagePath); loaded) {
             scene.pictureFile = background.imageFile;
+        } else {
+            why = std::move(loaded.error);
         }
         if (!why.empty()) {
             scene.hasImage = false;

@@ -36,18 +36,30 @@ QString FieldStepName(int fieldId) {
         return QCoreApplication::translate("CVorla3DDlg", text);
     };
     switch (fieldId) {
-    case ControlId::AmplitudeA: return tr("amplitude A");
-    case ControlId::AmplitudeB: return tr("amplitude B");
-    case ControlId::AmplitudeC: return tr("amplitude C");
-    case ControlId::FrequencyX: return tr("x frequency");
-    case ControlId::FrequencyY: return tr("y frequency");
-    case ControlId::FrequencyZ: return tr("z frequency");
-    case ControlId::PhaseX: return tr("x phase");
-    case ControlId::PhaseY: return tr("y phase");
-    case ControlId::PhaseZ: return tr("z phase");
-    case ControlId::GradientRepeat: return tr("gradient repeat");
-    case ControlId::CurveWidth: return tr("curve width");
-    default: return tr("change");
+    case ControlId::AmplitudeA:
+        return tr("amplitude A");
+    case ControlId::AmplitudeB:
+        return tr("amplitude B");
+    case ControlId::AmplitudeC:
+        return tr("amplitude C");
+    case ControlId::FrequencyX:
+        return tr("x frequency");
+    case ControlId::FrequencyY:
+        return tr("y frequency");
+    case ControlId::FrequencyZ:
+        return tr("z frequency");
+    case ControlId::PhaseX:
+        return tr("x phase");
+    case ControlId::PhaseY:
+        return tr("y phase");
+    case ControlId::PhaseZ:
+        return tr("z phase");
+    case ControlId::GradientRepeat:
+        return tr("gradient repeat");
+    case ControlId::CurveWidth:
+        return tr("curve width");
+    default:
+        return tr("change");
     }
 }
 
@@ -136,7 +148,8 @@ Scene CVorla3DDlg::FormScene() const {
 void CVorla3DDlg::ShowScene(const Scene& scene) {
     const bool wasShowing = m_showingScene;
     m_showingScene = true; // the fields' own change notifications make no steps
-    SetItemText(ControlId::StartColourLabel, QString::fromStdString(ColourLabel(scene.startColour)));
+    SetItemText(ControlId::StartColourLabel,
+                QString::fromStdString(ColourLabel(scene.startColour)));
     SetItemText(ControlId::MidColourLabel, QString::fromStdString(ColourLabel(scene.midColour)));
     SetItemText(ControlId::BackgroundColourLabel,
                 QString::fromStdString(ColourLabel(scene.backgroundColour)));
@@ -222,12 +235,11 @@ void CVorla3DDlg::ShowBackgroundOf(const Scene& scene) {
     background.colour = scene.backgroundColour;
     if (scene.hasImage && (background.texture == 0 || background.imageFile != scene.pictureFile)) {
         // Undo and redo come back to a picture another one replaced.
-        std::string why;
         m_render->MakeContextCurrent();
-        if (!LoadBackgroundTexture(background, scene.pictureFile, &why))
+        if (const Status loaded = LoadBackgroundTexture(background, scene.pictureFile); !loaded)
             ShowMessage(tr("Could not load the picture \"%1\":\n%2")
                             .arg(QString::fromLocal8Bit(scene.pictureFile.c_str()),
-                                 QString::fromLocal8Bit(why.c_str())));
+                                 QString::fromLocal8Bit(loaded.error.c_str())));
     }
     // A picture not shown stays loaded, hidden.
     background.hasImage = scene.hasImage && background.texture != 0;

@@ -86,7 +86,7 @@ TEST(KnotDrawing, FilesInEveryFormat) {
     EXPECT_EQ(decoded.rgb[0], 255); // the white page
 
     const KnotAnalysis notAKnot = Analyse({1, 2, 2}, {0, 90, 0});
-    const FileResult refused = WriteKnotDiagram(folder.file("none.svg"), notAKnot, scene, {});
+    const Status refused = WriteKnotDiagram(folder.file("none.svg"), notAKnot, scene, {});
     EXPECT_FALSE(refused.ok);
     EXPECT_NE(refused.error.find("not a knot"), std::string::npos);
     EXPECT_FALSE(WriteKnotDiagram(folder.file("knot.jpg"), a, scene, {}).ok);

@@ -156,7 +156,7 @@ TEST(SceneFile, UnwritableFolderGivesAReasonAndNoFile) {
     TempFolder folder;
     for (const std::string& path :
          {folder.file("no-such-folder/scene.vorla"), std::string("/proc/scene.vorla")}) {
-        const FileResult result = WriteSceneFile(DistinctRecord(), path);
+        const Status result = WriteSceneFile(DistinctRecord(), path);
         EXPECT_FALSE(result.ok) << path;
         EXPECT_FALSE(result.error.empty()) << path;
         EXPECT_FALSE(std::filesystem::exists(path)) << path;
@@ -176,7 +176,7 @@ TEST(SceneFile, FailedWriteKeepsTheExistingFile) {
     rlimit small = previous;
     small.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const FileResult result = WriteSceneFile(DistinctRecord(), path);
+    const Status result = WriteSceneFile(DistinctRecord(), path);
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 

@@ -320,11 +320,15 @@ TEST_F(UnsavedChangesTest, PngPicturesLoadAndOtherFilesSayWhy) {
     ASSERT_TRUE(WritePngFile(File("green.png"), rgb, 6, 4).ok);
     ASSERT_TRUE(WriteBytes(File("notes.jpg"), "plain text, not a picture"));
     renderWindow().MakeContextCurrent();
-    std::string why;
-    ASSERT_TRUE(LoadBackgroundTexture(renderWindow().renderer.background, File("green.png"), &why)) << why;
+    const Status green =
+        LoadBackgroundTexture(renderWindow().renderer.background, File("green.png"));
+    ASSERT_TRUE(green) << green.error;
     EXPECT_EQ(renderWindow().renderer.background.imageWidth, 6);
     EXPECT_EQ(renderWindow().renderer.background.imageHeight, 4);
-    EXPECT_FALSE(LoadBackgroundTexture(renderWindow().renderer.background, File("notes.jpg"), &why));
+    const Status notes =
+        LoadBackgroundTexture(renderWindow().renderer.background, File("notes.jpg"));
+    EXPECT_FALSE(notes);
+    const std::string why = notes.error;
     EXPECT_NE(why.find("neither a JPEG nor a PNG"), std::string::npos) << why;
 
     // Through the button: the failure is reported.
