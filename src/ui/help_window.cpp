@@ -19,6 +19,7 @@ void CVorla3DDlg::ShowKeysHelp() {
            "<tr><td>Up, Down in a number field</td><td>step it as its arrows do</td></tr>"
            "<tr><td>Ctrl+N, Ctrl+O</td><td>new scene, load a scene</td></tr>"
            "<tr><td>Ctrl+S, Ctrl+Shift+S</td><td>save, save as</td></tr>"
+           "<tr><td>Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y</td><td>undo, redo a change of the scene</td></tr>"
            "<tr><td>Ctrl+E</td><td>export the picture</td></tr>"
            "<tr><td>Home</td><td>reset the view (outside a text field)</td></tr>"
            "<tr><td>F1</td><td>this help</td></tr>"
