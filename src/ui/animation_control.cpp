@@ -21,8 +21,8 @@ void CVorla3DDlg::TogglePlay() {
         // It plays, but spins about nothing until an axis is ticked: say so
         // beside the button, without stopping the user.
         const QString hint = tr("Tick an axis (X, Y or Z) beside Play to spin the curve about it.");
-        if (showMessage)
-            showMessage(this, hint);
+        if (questions.showMessage)
+            questions.showMessage(this, hint);
         else if (QWidget* button = Item(ControlId::Play))
             QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), hint, button);
     }

@@ -99,7 +99,7 @@ void CVorla3DDlg::ExportModel() {
     ModelExportOptions last{settings.value(QStringLiteral("model/sizeMm"), 80.0).toDouble(),
                             settings.value(QStringLiteral("model/tubeMm"), 2.0).toDouble(),
                             settings.value(QStringLiteral("model/gapMm"), 0.4).toDouble()};
-    const std::optional<ModelExportOptions> chosen = askModelOptions(this, last);
+    const std::optional<ModelExportOptions> chosen = questions.askModelOptions(this, last);
     if (!chosen)
         return;
     settings.setValue(QStringLiteral("model/sizeMm"), chosen->sizeMm);
@@ -129,7 +129,7 @@ void CVorla3DDlg::ExportModel() {
                 .arg(model.radiusMm, 0, 'f', 2)
                 .arg(options.gapMm, 0, 'f', 2)
                 .arg(clean, 0, 'f', 2);
-        switch (askFusedChoice(this, message, clean)) {
+        switch (questions.askFusedChoice(this, message, clean)) {
         case FusedChoice::Cancel:
             return;
         case FusedChoice::ExportAnyway:
@@ -141,7 +141,7 @@ void CVorla3DDlg::ExportModel() {
             break;
         }
     }
-    const std::optional<QString> path = chooseFile(
+    const std::optional<QString> path = questions.chooseFile(
         this, {FileDialogRequest::Mode::Save,
                tr("STL model (*.stl);;Wavefront OBJ with colours (*.obj)"), QStringLiteral("stl")});
     if (!path)
@@ -169,17 +169,17 @@ void CVorla3DDlg::ExportDiagram() {
                               settings.value(QStringLiteral("diagram/colours"), false).toBool(),
                               settings.value(QStringLiteral("diagram/transparent"), false).toBool(),
                               settings.value(QStringLiteral("diagram/numbers"), false).toBool()};
-    const std::optional<DiagramExportOptions> chosen = askDiagramOptions(this, last);
+    const std::optional<DiagramExportOptions> chosen = questions.askDiagramOptions(this, last);
     if (!chosen)
         return;
     settings.setValue(QStringLiteral("diagram/pageSize"), chosen->pageSize);
     settings.setValue(QStringLiteral("diagram/colours"), chosen->colours);
     settings.setValue(QStringLiteral("diagram/transparent"), chosen->transparent);
     settings.setValue(QStringLiteral("diagram/numbers"), chosen->numbers);
-    const std::optional<QString> path =
-        chooseFile(this, {FileDialogRequest::Mode::Save,
-                          tr("SVG drawing (*.svg);;PDF document (*.pdf);;PNG picture (*.png)"),
-                          QStringLiteral("svg")});
+    const std::optional<QString> path = questions.chooseFile(
+        this, {FileDialogRequest::Mode::Save,
+               tr("SVG drawing (*.svg);;PDF document (*.pdf);;PNG picture (*.png)"),
+               QStringLiteral("svg")});
     if (!path)
         return;
     DiagramStyle style;

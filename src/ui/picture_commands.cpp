@@ -16,7 +16,7 @@
 #include <QFileInfo>
 
 void CVorla3DDlg::ExportPicture() {
-    const std::optional<QString> path = chooseFile(
+    const std::optional<QString> path = questions.chooseFile(
         this, {FileDialogRequest::Mode::Save, tr("PNG picture (*.png);;Windows Bitmap (*.bmp)"),
                QStringLiteral("png")});
     if (!path)
@@ -39,11 +39,11 @@ void CVorla3DDlg::ExportPicture() {
 }
 
 void CVorla3DDlg::ChooseBackgroundImage() {
-    const std::optional<QString> path =
-        chooseFile(this, {FileDialogRequest::Mode::Open,
-                          tr("Pictures (*.jpg *.jpeg *.png);;JPEG Interchange Format (*.jpg "
-                             "*.jpeg);;PNG picture (*.png)"),
-                          QStringLiteral("jpg")});
+    const std::optional<QString> path = questions.chooseFile(
+        this, {FileDialogRequest::Mode::Open,
+               tr("Pictures (*.jpg *.jpeg *.png);;JPEG Interchange Format (*.jpg "
+                  "*.jpeg);;PNG picture (*.png)"),
+               QStringLiteral("jpg")});
     if (path)
         ShowBackgroundPicture(*path);
 }

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSettings>
 
 #include <filesystem>
 #include <fstream>
@@ -27,9 +26,6 @@ FileDialogRequest SceneFileDialog(FileDialogRequest::Mode mode) {
     return {mode, QCoreApplication::translate("CVorla3DDlg", "Vorla 3D save file (*.vorla)"),
             QStringLiteral("vorla")};
 }
-
-constexpr int kRecentScenes = 8;
-const QString kRecentKey = QStringLiteral("recentScenes");
 
 std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,8 +57,8 @@ void CVorla3DDlg::ReportWriteFailure(const QString& path, const std::string& rea
 }
 
 void CVorla3DDlg::ShowMessage(const QString& message) {
-    if (showMessage) {
-        showMessage(this, message);
+    if (questions.showMessage) {
+        questions.showMessage(this, message);
         return;
     }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Vorla 3D"), message, QMessageBox::Ok,
@@ -81,7 +77,7 @@ bool CVorla3DDlg::SaveSceneAs() {
     // The values of the moment the command was chosen, before the dialog opens.
     StoreSceneInRecord(FormScene(), sceneRecord);
     const std::optional<QString> path =
-        chooseFile(this, SceneFileDialog(FileDialogRequest::Mode::Save));
+        questions.chooseFile(this, SceneFileDialog(FileDialogRequest::Mode::Save));
     if (!path)
         return false;
     return WriteSceneTo(*path);
@@ -102,7 +98,8 @@ bool CVorla3DDlg::WriteSceneTo(const QString& path) {
         if (std::filesystem::equivalent(picture.parent_path(), sceneFolder, error)) {
             pictureName = picture.filename().string();
         } else {
-            switch (askPictureChoice(this, QString::fromLocal8Bit(picture.string().c_str()))) {
+            switch (questions.askPictureChoice(this,
+                                               QString::fromLocal8Bit(picture.string().c_str()))) {
             case PictureChoice::Cancel:
                 return false;
             case PictureChoice::SaveWithout:
@@ -145,7 +142,7 @@ void CVorla3DDlg::LoadScene() {
     if (!MaySetSceneAside())
         return;
     const std::optional<QString> path =
-        chooseFile(this, SceneFileDialog(FileDialogRequest::Mode::Open));
+        questions.chooseFile(this, SceneFileDialog(FileDialogRequest::Mode::Open));
     if (path)
         OpenScene(*path);
 }
@@ -206,22 +203,11 @@ bool CVorla3DDlg::OpenScene(const QString& path) {
     return true;
 }
 
-void CVorla3DDlg::RememberRecent(const QString& path) {
-    QSettings settings;
-    QStringList recent = settings.value(kRecentKey).toStringList();
-    recent.removeAll(path);
-    recent.prepend(path);
-    while (recent.size() > kRecentScenes)
-        recent.removeLast();
-    settings.setValue(kRecentKey, recent);
-    RebuildRecentMenu();
-}
-
 void CVorla3DDlg::RebuildRecentMenu() {
     if (!m_recentMenu)
         return;
     m_recentMenu->clear();
-    const QStringList recent = QSettings().value(kRecentKey).toStringList();
+    const QStringList recent = m_document.RecentFiles();
     int number = 0;
     for (const QString& path : recent) {
         ++number;

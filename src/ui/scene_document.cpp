@@ -1,6 +1,11 @@
 #include "ui/scene_document.h"
 
+#include <QSettings>
 #include <QUndoCommand>
+
+namespace {
+const QString kRecentKey = QStringLiteral("recentScenes");
+} // namespace
 
 // One step: the scene before and after it.
 class SceneChange : public QUndoCommand {
@@ -37,10 +42,9 @@ private:
 SceneDocument::SceneDocument(QObject* parent) : QObject(parent), m_undoStack(this) {}
 
 void SceneDocument::Change(const QString& what, const Scene& next, int mergeKey, bool withView) {
-    const bool viewMoves = withView && (next.rotationX != m_scene.rotationX ||
-                                        next.rotationY != m_scene.rotationY ||
-                                        next.rotationZ != m_scene.rotationZ ||
-                                        next.distance != m_scene.distance);
+    const bool viewMoves =
+        withView && (next.rotationX != m_scene.rotationX || next.rotationY != m_scene.rotationY ||
+                     next.rotationZ != m_scene.rotationZ || next.distance != m_scene.distance);
     if (SameContent(next, m_scene) && !viewMoves)
         return;
     m_undoStack.push(
@@ -59,8 +63,7 @@ void SceneDocument::Show(const Scene& scene, bool withView) {
     emit changed(withView);
 }
 
-void SceneDocument::SetView(double rotationX, double rotationY, double rotationZ,
-                            double distance) {
+void SceneDocument::SetView(double rotationX, double rotationY, double rotationZ, double distance) {
     m_scene.rotationX = rotationX;
     m_scene.rotationY = rotationY;
     m_scene.rotationZ = rotationZ;
@@ -70,4 +73,17 @@ void SceneDocument::SetView(double rotationX, double rotationY, double rotationZ
 void SceneDocument::MarkSaved(const QString& path) {
     m_path = path;
     m_saved = m_scene;
+    if (path.isEmpty())
+        return;
+    QSettings settings;
+    QStringList recent = settings.value(kRecentKey).toStringList();
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > kRecentFiles)
+        recent.removeLast();
+    settings.setValue(kRecentKey, recent);
+}
+
+QStringList SceneDocument::RecentFiles() const {
+    return QSettings().value(kRecentKey).toStringList();
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUndoStack>
 
 // The scene the window program edits, with its undo history and its file.
@@ -44,6 +45,11 @@ public:
     const Scene& savedScene() const { return m_saved; }
     // The content differs from what was last saved, loaded or made new.
     bool HasUnsavedChanges() const { return !SameContent(m_scene, m_saved); }
+
+    // The scene files last saved or loaded, newest first, at most
+    // kRecentFiles; kept in the program's settings across runs.
+    QStringList RecentFiles() const;
+    static constexpr int kRecentFiles = 8;
 
 signals:
     // After every change of the scene, `viewToo` when the view changed with it.

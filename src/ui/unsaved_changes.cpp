@@ -36,7 +36,7 @@ bool CVorla3DDlg::HasUnsavedChanges() const {
 void CVorla3DDlg::MarkSceneSaved(const QString& path) {
     m_document.MarkSaved(path);
     if (!path.isEmpty())
-        RememberRecent(path);
+        RebuildRecentMenu();
     UpdateTitle();
 }
 
@@ -52,7 +52,7 @@ void CVorla3DDlg::UpdateTitle() {
 bool CVorla3DDlg::MaySetSceneAside() {
     if (!HasUnsavedChanges())
         return true;
-    switch (askUnsavedChoice(this)) {
+    switch (questions.askUnsavedChoice(this)) {
     case UnsavedChoice::Save:
         return SaveScene();
     case UnsavedChoice::Discard:

@@ -58,8 +58,8 @@ void CVorla3DDlg::AddEditMenu() {
     QAction* redo = m_document.undoStack().createRedoAction(edit, tr("&Redo"));
     redo->setData(MenuId::Redo);
     // Ctrl+Shift+Z and Ctrl+Y both redo, whatever the desktop's own habit.
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                        QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* action : {undo, redo})
         action->setShortcutContext(Qt::WindowShortcut);
     edit->addAction(undo);
@@ -193,12 +193,11 @@ void CVorla3DDlg::ConnectMessageTable() {
         connect(Edit(id), &QLineEdit::textChanged, this, [this, id] { OnFieldEdited(id); });
     }
     // Typing in one field is one step until the field is left.
-    for (int id : {ControlId::AmplitudeA, ControlId::AmplitudeB, ControlId::AmplitudeC,
-                   ControlId::FrequencyX, ControlId::FrequencyY, ControlId::FrequencyZ,
-                   ControlId::PhaseX, ControlId::PhaseY, ControlId::PhaseZ,
-                   ControlId::GradientRepeat, ControlId::CurveWidth})
-        connect(Edit(id), &QLineEdit::editingFinished, &m_document,
-                &SceneDocument::BreakMerging);
+    for (int id :
+         {ControlId::AmplitudeA, ControlId::AmplitudeB, ControlId::AmplitudeC,
+          ControlId::FrequencyX, ControlId::FrequencyY, ControlId::FrequencyZ, ControlId::PhaseX,
+          ControlId::PhaseY, ControlId::PhaseZ, ControlId::GradientRepeat, ControlId::CurveWidth})
+        connect(Edit(id), &QLineEdit::editingFinished, &m_document, &SceneDocument::BreakMerging);
 
     // Each up-down steps the field to its left; the upper arrow (-1) raises it.
     struct Spin {
@@ -308,7 +307,7 @@ void CVorla3DDlg::KeepBesideRenderWindow() {
 
 void CVorla3DDlg::ExitProgram() {
     if (MaySetSceneAside())
-        quitProgram();
+        questions.quitProgram();
 }
 
 void CVorla3DDlg::ShowAbout() {

@@ -53,6 +53,27 @@ class QPushButton;
 class RenderWindow;
 class TrackBar;
 
+// The questions and messages of the settings window, each replaceable so that
+// tests can answer in its place.
+struct DialogQuestions {
+    // Asks for a file; tests may answer in its place.
+    FileChooser chooseFile = AskForFile;
+    std::function<std::optional<ModelExportOptions>(QWidget*, const ModelExportOptions&)>
+        askModelOptions = AskModelOptions;
+    std::function<std::optional<DiagramExportOptions>(QWidget*, const DiagramExportOptions&)>
+        askDiagramOptions = AskDiagramOptions;
+    std::function<FusedChoice(QWidget*, const QString&, double)> askFusedChoice =
+        AskAboutFusedStrands;
+    std::function<UnsavedChoice(QWidget*)> askUnsavedChoice = AskAboutUnsavedChanges;
+    std::function<PictureChoice(QWidget*, const QString&)> askPictureChoice =
+        AskAboutPictureElsewhere;
+    // Messages for the user (a file that could not be read or written, Play
+    // with no axis ticked); tests read them in place of a message box.
+    std::function<void(QWidget*, const QString&)> showMessage;
+    // Ends the program's loops; tests watch it in their place.
+    std::function<void()> quitProgram = [] { QCoreApplication::exit(0); };
+};
+
 // The settings dialog: the program's main window. It carries the menu and all
 // controls, owns the scene document and the render window, and keeps the
 // fields, the render window and the knot window following the document.
@@ -163,22 +184,8 @@ public:
 
     std::unique_ptr<KnotWindow> knotWindow; // made when first shown
 
-    // Asks for a file; tests may answer in its place.
-    FileChooser chooseFile = AskForFile;
-    std::function<std::optional<ModelExportOptions>(QWidget*, const ModelExportOptions&)>
-        askModelOptions = AskModelOptions;
-    std::function<std::optional<DiagramExportOptions>(QWidget*, const DiagramExportOptions&)>
-        askDiagramOptions = AskDiagramOptions;
-    std::function<FusedChoice(QWidget*, const QString&, double)> askFusedChoice =
-        AskAboutFusedStrands;
-    std::function<UnsavedChoice(QWidget*)> askUnsavedChoice = AskAboutUnsavedChanges;
-    std::function<PictureChoice(QWidget*, const QString&)> askPictureChoice =
-        AskAboutPictureElsewhere;
-    // Messages for the user (a file that could not be read or written, Play
-    // with no axis ticked); tests read them in place of a message box.
-    std::function<void(QWidget*, const QString&)> showMessage;
-    // Ends the program's loops; tests watch it in their place.
-    std::function<void()> quitProgram = [] { QCoreApplication::exit(0); };
+    // The questions the window asks; tests answer in their place.
+    DialogQuestions questions;
 
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -210,7 +217,6 @@ private:
     void MarkFieldProblem(int fieldId);
     void AddFileCommands();
     void RebuildRecentMenu();
-    void RememberRecent(const QString& path);
 
     std::unique_ptr<RenderWindow> m_render;
     SceneDocument m_document;
@@ -220,6 +226,6 @@ private:
     bool m_framePending = false;
     bool m_showingScene = false;    // fields are being written from the document
     bool m_showingNewScene = false; // ... from File > New's defaults
-    int m_editingField = 0;      // the field whose typing makes the current change
+    int m_editingField = 0;         // the field whose typing makes the current change
     ControlMap m_controls;
 };

@@ -15,7 +15,7 @@
 
 TEST(HighDensity, TheWindowFitsAndLinesKeepTheirWidth) {
     CVorla3DDlg dialog;
-    dialog.showMessage = [](QWidget*, const QString&) {};
+    dialog.questions.showMessage = [](QWidget*, const QString&) {};
     dialog.OnInitDialog();
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -31,5 +31,4 @@ TEST(HighDensity, TheWindowFitsAndLinesKeepTheirWidth) {
     GLfloat width = 0.0f;
     glGetFloatv(GL_LINE_WIDTH, &width);
     EXPECT_EQ(width, 6.0f);
-
 }

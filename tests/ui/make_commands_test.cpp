@@ -38,7 +38,7 @@ protected:
 TEST_F(MakeCommandsTest, ExportModelWritesTheTubeAndRemembersItsOptions) {
     TempFolder folder;
     ShowCurve({3, 2, 7}, {40.107, 11.459, 0});
-    dialog().askModelOptions = [](QWidget*, const ModelExportOptions&) {
+    dialog().questions.askModelOptions = [](QWidget*, const ModelExportOptions&) {
         return std::optional<ModelExportOptions>({60.0, 1.5, 0.4});
     };
     AnswerFilesWith(folder.file("knot.stl"));
@@ -48,7 +48,7 @@ TEST_F(MakeCommandsTest, ExportModelWritesTheTubeAndRemembersItsOptions) {
     EXPECT_EQ(bytes.size(), 84u + 50u * StlTriangles(bytes));
     // The next export offers the values chosen last.
     ModelExportOptions offered{};
-    dialog().askModelOptions = [&offered](QWidget*, const ModelExportOptions& last) {
+    dialog().questions.askModelOptions = [&offered](QWidget*, const ModelExportOptions& last) {
         offered = last;
         return std::optional<ModelExportOptions>();
     };
@@ -60,7 +60,7 @@ TEST_F(MakeCommandsTest, ExportModelWritesTheTubeAndRemembersItsOptions) {
 TEST_F(MakeCommandsTest, FusingStrandsOfferTheLargestCleanRadius) {
     TempFolder folder;
     ShowCurve({3, 4, 7}, {20, 50, 0});
-    dialog().askModelOptions = [](QWidget*, const ModelExportOptions&) {
+    dialog().questions.askModelOptions = [](QWidget*, const ModelExportOptions&) {
         return std::optional<ModelExportOptions>({80.0, 2.0, 0.4});
     };
     struct Case {
@@ -73,7 +73,7 @@ TEST_F(MakeCommandsTest, FusingStrandsOfferTheLargestCleanRadius) {
                           Case{FusedChoice::ExportAnyway, "anyway.obj", true}}) {
         double offered = 0.0;
         QString message;
-        dialog().askFusedChoice = [&](QWidget*, const QString& text, double clean) {
+        dialog().questions.askFusedChoice = [&](QWidget*, const QString& text, double clean) {
             message = text;
             offered = clean;
             return c.choice;
@@ -93,7 +93,7 @@ TEST_F(MakeCommandsTest, FusingStrandsOfferTheLargestCleanRadius) {
 TEST_F(MakeCommandsTest, ExportDiagramWritesTheChosenFormat) {
     TempFolder folder;
     ShowCurve({3, 2, 7}, {40.107, 11.459, 0});
-    dialog().askDiagramOptions = [](QWidget*, const DiagramExportOptions&) {
+    dialog().questions.askDiagramOptions = [](QWidget*, const DiagramExportOptions&) {
         return std::optional<DiagramExportOptions>({300.0, true, false, true});
     };
     for (const char* name : {"knot.svg", "knot.pdf", "knot.png"}) {
@@ -123,7 +123,8 @@ TEST_F(MakeCommandsTest, TheTubeViewDrawsTheModelAndFollowsTheCurve) {
     EXPECT_GT(tube, 3 * line); // a tube covers far more than a 1-pixel line
     EXPECT_EQ(renderWindow().renderer.tube.builds(), builds + 1);
     lit();
-    EXPECT_EQ(renderWindow().renderer.tube.builds(), builds + 1); // an unchanged curve is not rebuilt
+    EXPECT_EQ(renderWindow().renderer.tube.builds(),
+              builds + 1); // an unchanged curve is not rebuilt
     Type(ControlId::FrequencyZ, QStringLiteral("5"));
     lit();
     EXPECT_EQ(renderWindow().renderer.tube.builds(), builds + 2);

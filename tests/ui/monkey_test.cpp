@@ -82,28 +82,31 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramAliveAndTheCurveTrue) {
     const char* const files[] = {
         "a.vorla",   "not-a-scene.vorla", "picture.png", "picture.bmp", "model.stl",
         "model.obj", "knot.svg",          "knot.pdf",    "missing.jpg", "no/such/folder/x.vorla"};
-    dialog().chooseFile = [&](QWidget*, const FileDialogRequest&) -> std::optional<QString> {
+    dialog().questions.chooseFile = [&](QWidget*,
+                                        const FileDialogRequest&) -> std::optional<QString> {
         if (pick(4) == 0)
             return std::nullopt;
         return QString::fromStdString(folder.file(files[pick(std::size(files))]));
     };
-    dialog().askModelOptions = [&](QWidget*, const ModelExportOptions&) {
+    dialog().questions.askModelOptions = [&](QWidget*, const ModelExportOptions&) {
         if (pick(3) == 0)
             return std::optional<ModelExportOptions>();
         return std::optional<ModelExportOptions>(
             {10.0 + pick(100), 0.2 + pick(40) / 10.0, pick(10) / 10.0});
     };
-    dialog().askDiagramOptions = [&](QWidget*, const DiagramExportOptions&) {
+    dialog().questions.askDiagramOptions = [&](QWidget*, const DiagramExportOptions&) {
         if (pick(3) == 0)
             return std::optional<DiagramExportOptions>();
         return std::optional<DiagramExportOptions>(
             {100.0 + pick(400), pick(2) == 0, pick(2) == 0, pick(2) == 0});
     };
-    dialog().askFusedChoice = [&](QWidget*, const QString&, double) {
+    dialog().questions.askFusedChoice = [&](QWidget*, const QString&, double) {
         return FusedChoice(pick(3));
     };
-    dialog().askUnsavedChoice = [&](QWidget*) { return UnsavedChoice(pick(3)); };
-    dialog().askPictureChoice = [&](QWidget*, const QString&) { return PictureChoice(pick(3)); };
+    dialog().questions.askUnsavedChoice = [&](QWidget*) { return UnsavedChoice(pick(3)); };
+    dialog().questions.askPictureChoice = [&](QWidget*, const QString&) {
+        return PictureChoice(pick(3));
+    };
     // Message boxes, About and the colour dialog: answered as they open.
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {

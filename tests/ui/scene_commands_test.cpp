@@ -197,7 +197,7 @@ TEST_F(SceneCommandsTest, SceneAndPictureLoadTogetherFromAnywhere) {
 
     // Through the real file dialog, from another current directory.
     QDir::setCurrent(QString::fromStdString(elsewhere.path().string()));
-    dialog().chooseFile = AskForFile;
+    dialog().questions.chooseFile = AskForFile;
     const QString scenePath = QString::fromStdString((sceneFolder / "sky.vorla").string());
     WhenModalOpens([&](QWidget* modal) {
         auto* fileDialog = qobject_cast<QFileDialog*>(modal);
@@ -282,7 +282,7 @@ TEST_F(SceneCommandsTest, SaveRecordsTheStateOfTheMomentItWasChosen) {
     renderWindow().renderer.view.rotationY = 10.0;
     const std::string path = folder.file("moment.vorla");
     // The view changes while the file dialog is open, as the animation does.
-    dialog().chooseFile = [&](QWidget*, const FileDialogRequest&) {
+    dialog().questions.chooseFile = [&](QWidget*, const FileDialogRequest&) {
         renderWindow().renderer.view.rotationY = 99.0;
         return std::optional<QString>(QString::fromStdString(path));
     };

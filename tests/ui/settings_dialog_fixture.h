@@ -24,8 +24,8 @@ public:
         if (s_dialog)
             return;
         s_dialog = std::make_unique<CVorla3DDlg>();
-        s_dialog->askUnsavedChoice = DiscardChanges;
-        s_dialog->showMessage = KeepMessage;
+        s_dialog->questions.askUnsavedChoice = DiscardChanges;
+        s_dialog->questions.showMessage = KeepMessage;
         s_dialog->OnInitDialog();
         s_dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(s_dialog.get()));
@@ -40,15 +40,15 @@ public:
     // file dialog, unsaved changes discarded, messages kept), the tube view
     // goes off and the starting folder comes back.
     void TearDown() override {
-        dialog().chooseFile = AskForFile;
-        dialog().askModelOptions = AskModelOptions;
-        dialog().askDiagramOptions = AskDiagramOptions;
-        dialog().askFusedChoice = AskAboutFusedStrands;
+        dialog().questions.chooseFile = AskForFile;
+        dialog().questions.askModelOptions = AskModelOptions;
+        dialog().questions.askDiagramOptions = AskDiagramOptions;
+        dialog().questions.askFusedChoice = AskAboutFusedStrands;
         if (dialog().MenuCommand(MenuId::TubeView)->isChecked())
             dialog().MenuCommand(MenuId::TubeView)->trigger();
-        dialog().askUnsavedChoice = DiscardChanges;
-        dialog().askPictureChoice = AskAboutPictureElsewhere;
-        dialog().showMessage = KeepMessage;
+        dialog().questions.askUnsavedChoice = DiscardChanges;
+        dialog().questions.askPictureChoice = AskAboutPictureElsewhere;
+        dialog().questions.showMessage = KeepMessage;
         QDir::setCurrent(m_startDirectory);
     }
 
@@ -59,14 +59,14 @@ public:
         int asked = 0;
     };
     static void AnswerFilesWith(FileAnswer& answer) {
-        dialog().chooseFile = [&answer](QWidget*, const FileDialogRequest&) {
+        dialog().questions.chooseFile = [&answer](QWidget*, const FileDialogRequest&) {
             ++answer.asked;
             return answer.path.isEmpty() ? std::optional<QString>()
                                          : std::optional<QString>(answer.path);
         };
     }
     static void AnswerFilesWith(const std::string& path) {
-        dialog().chooseFile = [path](QWidget*, const FileDialogRequest&) {
+        dialog().questions.chooseFile = [path](QWidget*, const FileDialogRequest&) {
             return std::optional<QString>(QString::fromStdString(path));
         };
     }

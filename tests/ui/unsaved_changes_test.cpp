@@ -29,7 +29,7 @@ protected:
 
     // Answers the question with `answer` and counts how often it came.
     void AnswerUnsavedWith(UnsavedChoice answer) {
-        dialog().askUnsavedChoice = [this, answer](QWidget*) {
+        dialog().questions.askUnsavedChoice = [this, answer](QWidget*) {
             ++m_asked;
             return answer;
         };
@@ -69,12 +69,12 @@ TEST_F(UnsavedChangesTest, NewAndLoadAskOnlyWhenTheSceneChanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << index);
         const std::string savePath = File("saved" + std::to_string(index++) + ".vorla");
-        dialog().askUnsavedChoice = DiscardChanges;
+        dialog().questions.askUnsavedChoice = DiscardChanges;
         dialog().NewScene();
         m_asked = 0;
         AnswerUnsavedWith(c.answer);
         int fileDialogs = 0;
-        dialog().chooseFile = [&](QWidget*, const FileDialogRequest& request) {
+        dialog().questions.chooseFile = [&](QWidget*, const FileDialogRequest& request) {
             ++fileDialogs;
             return std::optional<QString>(QString::fromStdString(
                 request.mode == FileDialogRequest::Mode::Save ? savePath : File("other.vorla")));
@@ -115,7 +115,7 @@ TEST_F(UnsavedChangesTest, EndingTheProgramAsksFirstWhenTheSceneChanged) {
             SCOPED_TRACE(testing::Message() << "way " << int(way) << ", answer " << int(a.choice)
                                             << ", change " << a.change);
             const std::string savePath = File("end" + std::to_string(index++) + ".vorla");
-            dialog().askUnsavedChoice = DiscardChanges;
+            dialog().questions.askUnsavedChoice = DiscardChanges;
             dialog().NewScene();
             if (!dialog().isVisible()) {
                 dialog().show();
@@ -125,7 +125,7 @@ TEST_F(UnsavedChangesTest, EndingTheProgramAsksFirstWhenTheSceneChanged) {
             AnswerUnsavedWith(a.choice);
             AnswerFilesWith(savePath);
             bool quit = false;
-            dialog().quitProgram = [&quit] { quit = true; };
+            dialog().questions.quitProgram = [&quit] { quit = true; };
             if (a.change)
                 Type(ControlId::AmplitudeA, QStringLiteral("70"));
             switch (way) {
@@ -151,7 +151,7 @@ TEST_F(UnsavedChangesTest, EndingTheProgramAsksFirstWhenTheSceneChanged) {
                       a.change && a.choice == UnsavedChoice::Save);
         }
     }
-    dialog().quitProgram = [] { QCoreApplication::exit(0); };
+    dialog().questions.quitProgram = [] { QCoreApplication::exit(0); };
 }
 
 TEST_F(UnsavedChangesTest, TurningAndZoomingAreNoChangeOfTheScene) {
@@ -235,7 +235,7 @@ TEST_F(UnsavedChangesTest, FilesThatAreNotScenesChangeNothingAndSaySo) {
         {"axis.vorla", {}, withRecord([](SceneFileRecord& r) { r.axisEnabled[2] = 2; }), "z axis"},
     };
     Type(ControlId::AmplitudeA, QStringLiteral("70"));
-    dialog().askUnsavedChoice = [](QWidget*) { return UnsavedChoice::Discard; };
+    dialog().questions.askUnsavedChoice = [](QWidget*) { return UnsavedChoice::Discard; };
     for (const Case& c : cases) {
         if (c.bytes.empty())
             ASSERT_TRUE(WriteSceneFile(c.record, File(c.name)).ok);
@@ -287,7 +287,7 @@ TEST_F(UnsavedChangesTest, APictureFromAnotherFolderIsCopiedBesideTheScene) {
         TempFolder sceneFolder;
         const std::string path = sceneFolder.file("with-picture.vorla");
         int asked = 0;
-        dialog().askPictureChoice = [&](QWidget*, const QString& picture) {
+        dialog().questions.askPictureChoice = [&](QWidget*, const QString& picture) {
             ++asked;
             EXPECT_TRUE(picture.endsWith(QStringLiteral("sky.jpg")));
             return c.choice;
