@@ -17,8 +17,11 @@ bool CVorla3DApp::InitInstance(const QString& scenePath) {
 
     CVorla3DDlg dialog;
     dialog.OnInitDialog();
-    if (!scenePath.isEmpty())
+    if (!scenePath.isEmpty()) {
         dialog.OpenScene(scenePath); // says so when it is no scene; the defaults stay
+        // The scene the program was started with is where its history begins.
+        dialog.document().undoStack().clear();
+    }
     dialog.RunModalLoop();
     return false;
 }

@@ -76,6 +76,7 @@ TEST(ModalLoop, TheProgramOpensTheSceneItIsGiven) {
     const std::string path = folder.file("given.vorla");
     ASSERT_TRUE(WriteScene(scene, path).ok);
     QString title, frequency;
+    bool historyBegins = false;
     // Once the program's dialog is up, read it and end it.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -84,6 +85,7 @@ TEST(ModalLoop, TheProgramOpensTheSceneItIsGiven) {
                 poll.stop();
                 title = dialog->windowTitle();
                 frequency = dialog->ItemText(ControlId::FrequencyY);
+                historyBegins = !dialog->document().undoStack().canUndo();
                 dialog->done(0);
             }
     });
@@ -92,4 +94,5 @@ TEST(ModalLoop, TheProgramOpensTheSceneItIsGiven) {
     app.InitInstance(QString::fromStdString(path));
     EXPECT_EQ(title, QStringLiteral("given.vorla[*] - Vorla 3D | settings"));
     EXPECT_EQ(frequency, QStringLiteral("4."));
+    EXPECT_TRUE(historyBegins) << "undo would go back to a scene the user never had";
 }
