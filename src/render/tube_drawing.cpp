@@ -25,10 +25,11 @@ CentreLine CentreLineOfModel(const CurveModel& model) {
     for (int a = 0; a < 3; ++a)
         if (model.axisEnabled[a] && model.amplitude[a] != 0.0)
             line.closed &= WholeFrequency(model.frequency[a]).has_value();
+    const LissajousCurve curve = model.Curve();
     double t = 0.0;
     do {
-        const Vector3 p = model.EvaluatePoint(t) * 10.0;
-        line.points.push_back({p.x, p.y, p.z});
+        const std::array<double, 3> p = curve.Point(t);
+        line.points.push_back({p[0] * 10.0, p[1] * 10.0, p[2] * 10.0});
         t += kViewStep;
     } while (line.closed ? t < kTwoPi : t <= kTwoPi + kViewStep);
     const std::vector<GradientWeight> weights =

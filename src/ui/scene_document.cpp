@@ -54,12 +54,8 @@ void SceneDocument::Change(const QString& what, const Scene& next, int mergeKey,
 void SceneDocument::Show(const Scene& scene, bool withView) {
     const Scene view = m_scene;
     m_scene = scene;
-    if (!withView) {
-        m_scene.rotationX = view.rotationX;
-        m_scene.rotationY = view.rotationY;
-        m_scene.rotationZ = view.rotationZ;
-        m_scene.distance = view.distance;
-    }
+    if (!withView)
+        SetView(view.rotationX, view.rotationY, view.rotationZ, view.distance);
     emit changed(withView);
 }
 
