@@ -72,19 +72,19 @@ void BM_Parts_5_7_11(benchmark::State& state) {
 }
 BENCHMARK(BM_Parts_5_7_11)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
-void BM_Census_7_12(benchmark::State& state) {
+void BM_Census_7(benchmark::State& state) {
     const int threads = state.range(0) == 0 ? int(std::thread::hardware_concurrency()) : 1;
     long analysed = 0;
     double seconds = 0.0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        analysed = RunCensus(7, 12, threads).analysed;
+        analysed = RunCensus(7, threads).analysed;
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["threads"] = threads;
-    state.counters["knots_per_s"] = double(analysed) / seconds;
+    state.counters["analyses_per_s"] = double(analysed) / seconds;
 }
-BENCHMARK(BM_Census_7_12)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Census_7)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/census_command.h"
 #include "cli/cli_error.h"
 #include "cli/curve_flags.h"
 
@@ -12,15 +13,11 @@ class App;
 namespace vorla {
 
 // `vorla3d-cli knot`: whether the curve is a knot and which, or a census of
-// the knots on a grid of frequencies and phases.
+// the knots over frequencies and phases.
 struct KnotFlags {
     CurveFlags curve;
     bool json = false;
-    bool csv = false;
-    bool census = false;
-    int maxFrequency = 7;
-    int phaseSteps = 12;
-    int threads = 0; // 0: every core
+    CensusFlags census;
 };
 
 void AddKnotFlags(CLI::App& command, KnotFlags& flags);

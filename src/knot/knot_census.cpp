@@ -3,10 +3,13 @@
 #include "knot/identity_report.h"
 #include "knot/knot_analysis.h"
 #include "knot/knot_report.h"
+#include "knot/phase_chambers.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <numeric>
@@ -16,13 +19,40 @@ namespace vorla {
 
 namespace {
 
-struct Work {
-    std::array<int, 3> frequency;
-    int stepX;
-};
+KnotCurve ChamberCurve(const std::array<int, 3>& frequency, PhasePoint phase) {
+    KnotCurve curve;
+    curve.frequency = {double(frequency[0]), double(frequency[1]), double(frequency[2])};
+    curve.phaseDegrees = {phase.dx, phase.dy, 0.0};
+    curve.amplitude = {1.0, 1.0, 1.0};
+    return curve;
+}
 
-bool Smaller(const CensusEntry& a, const CensusEntry& b) {
-    return std::tie(a.frequency, a.phase) < std::tie(b.frequency, b.phase);
+ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber) {
+    ChamberRecord record;
+    record.frequency = n;
+    const KnotCurve curve = ChamberCurve(n, chamber.phase);
+    record.phase = curve.phaseDegrees;
+    record.marginDegrees = chamber.phaseMarginDegrees;
+    const KnotAnalysis a = AnalyzeKnot(curve);
+    record.status = StatusName(a.status);
+    if (a.status != KnotStatus::Knot || !a.alexander || !a.identity)
+        return record;
+    const KnotIdentity& identity = *a.identity;
+    record.type = {a.alexander->coefficients,  a.alexander->determinant,
+                   identity.invariants.homfly, IdentityText(identity),
+                   IdentityNames(identity),    identity.invariants.simplifiedCrossings};
+    // Diagrams too large for the polynomials stay apart by their Alexander
+    // polynomial.
+    record.key = record.type.homfly.empty() ? "alexander " + PolynomialText(record.type.alexander)
+                                            : record.type.homfly;
+    return record;
+}
+
+} // namespace
+
+double TripleCost(const std::array<int, 3>& n) {
+    const double classes = double(ChamberCount(n)) / (2.0 * n[2]) + 1.0;
+    return classes * (2.0 * n[0] * n[1] + 10.0);
 }
 
 std::vector<std::array<int, 3>> CensusTriples(int maxFrequency) {
@@ -35,133 +65,172 @@ std::vector<std::array<int, 3>> CensusTriples(int maxFrequency) {
     return triples;
 }
 
-KnotCurve GridCurve(const std::array<int, 3>& frequency, int stepX, int stepY, int phaseSteps) {
-    KnotCurve curve;
-    curve.frequency = {double(frequency[0]), double(frequency[1]), double(frequency[2])};
-    curve.phaseDegrees = {(stepX + 0.5) * 360.0 / phaseSteps, (stepY + 0.5) * 360.0 / phaseSteps,
-                          0.0};
-    curve.amplitude = {1.0, 1.0, 1.0};
-    return curve;
+std::vector<ChamberRecord> AnalyseTriple(const std::array<int, 3>& n, bool foldSymmetries) {
+    const std::vector<PhaseChamber> chambers = PhaseChambers(n);
+    std::vector<ChamberRecord> records;
+    for (std::size_t i = 0; i < chambers.size(); ++i) {
+        const PhaseChamber& chamber = chambers[i];
+        if (foldSymmetries && chamber.representative != int(i))
+            continue;
+        ChamberRecord record = Analyse(n, chamber);
+        record.chamber = int(i);
+        record.chambers = foldSymmetries ? chamber.classSize : 1;
+        const std::int64_t numerator = chamber.areaNumerator * record.chambers;
+        const std::int64_t common = std::gcd(numerator, chamber.areaDenominator);
+        record.areaNumerator = numerator / common;
+        record.areaDenominator = chamber.areaDenominator / common;
+        records.push_back(std::move(record));
+    }
+    return records;
 }
 
-} // namespace
+CensusResult SummariseCensus(std::vector<ChamberRecord> records, long triples) {
+    std::sort(records.begin(), records.end(), [](const ChamberRecord& a, const ChamberRecord& b) {
+        return std::tie(a.frequency, a.chamber) < std::tie(b.frequency, b.chamber);
+    });
+    CensusResult result;
+    result.triples = triples;
+    std::map<std::string, CensusEntry> types;
+    for (const ChamberRecord& r : records) {
+        const double area = double(r.areaNumerator) / double(r.areaDenominator);
+        result.chambers += r.chambers;
+        ++result.analysed;
+        if (r.key.empty()) {
+            result.otherArea += area;
+            continue;
+        }
+        auto [it, inserted] = types.try_emplace(r.key);
+        CensusEntry& e = it->second;
+        // The smallest frequencies, and there the point farthest from its walls.
+        if (inserted || (r.frequency == e.frequency && r.marginDegrees > e.marginDegrees)) {
+            e.type = r.type;
+            e.frequency = r.frequency;
+            e.phase = r.phase;
+            e.marginDegrees = r.marginDegrees;
+        }
+        e.chambers += r.chambers;
+        e.area += area;
+    }
+    for (auto& [key, entry] : types)
+        result.entries.push_back(std::move(entry));
+    std::sort(result.entries.begin(), result.entries.end(),
+              [](const CensusEntry& a, const CensusEntry& b) {
+                  if (a.type.simplifiedCrossings != b.type.simplifiedCrossings)
+                      return a.type.simplifiedCrossings < b.type.simplifiedCrossings;
+                  // Determinants are exact decimal text: shorter is smaller.
+                  if (a.type.determinant.size() != b.type.determinant.size())
+                      return a.type.determinant.size() < b.type.determinant.size();
+                  return std::tie(a.type.determinant, a.frequency, a.phase) <
+                         std::tie(b.type.determinant, b.frequency, b.phase);
+              });
+    return result;
+}
 
-CensusPlan PlanCensus(int maxFrequency, int phaseSteps) {
+CensusPlan PlanCensus(const std::vector<std::array<int, 3>>& triples) {
     using Clock = std::chrono::steady_clock;
     constexpr int kSamples = 24;
-    constexpr std::chrono::seconds kCalibration{2};
-    const std::vector<std::array<int, 3>> triples = CensusTriples(maxFrequency);
+    constexpr std::chrono::milliseconds kCalibration{1000};
     CensusPlan plan;
     plan.triples = long(triples.size());
-    plan.gridPoints = plan.triples * phaseSteps * phaseSteps;
-    if (plan.gridPoints == 0)
+    for (const std::array<int, 3>& n : triples) {
+        const long chambers = ChamberCount(n);
+        plan.chambers += chambers;
+        plan.analyses += chambers / (2 * n[2]) + 1;
+    }
+    if (triples.empty())
         return plan;
-    // Evenly over the triples, whose cost grows with their size, and over
-    // the phases within each.
+    // Spread over the triples, whose cost grows with their size, and over the
+    // chambers within each.
     const auto start = Clock::now();
     for (int k = 0; k < kSamples && Clock::now() - start < kCalibration; ++k) {
-        const long point = (2 * k + 1) * plan.gridPoints / (2 * kSamples);
-        const long perTriple = long(phaseSteps) * phaseSteps;
-        const int inTriple = int(point % perTriple);
-        (void)AnalyzeKnot(GridCurve(triples[std::size_t(point / perTriple)], inTriple / phaseSteps,
-                                    inTriple % phaseSteps, phaseSteps));
+        const std::array<int, 3>& n = triples[std::size_t(k) * triples.size() / kSamples];
+        const std::vector<PhaseChamber> chambers = PhaseChambers(n);
+        (void)Analyse(n, chambers[std::size_t(k * 7919) % chambers.size()]);
         ++plan.sampled;
     }
-    plan.secondsPerPoint =
+    plan.secondsPerAnalysis =
         std::chrono::duration<double>(Clock::now() - start).count() / std::max(1, plan.sampled);
     return plan;
 }
 
-CensusResult RunCensus(int maxFrequency, int phaseSteps, int threads,
-                       const std::function<void(long, long)>& progress) {
-    std::vector<Work> work;
-    for (const std::array<int, 3>& triple : CensusTriples(maxFrequency))
-        for (int i = 0; i < phaseSteps; ++i)
-            work.push_back({triple, i});
+std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>>& triples,
+                                            int threads,
+                                            const std::function<void(long, long)>& progress,
+                                            const TripleRecords& finished) {
+    // The costliest first, so that no thread is left with a large triple at the end.
+    std::vector<std::pair<double, std::array<int, 3>>> work;
+    double totalCost = 0;
+    for (const std::array<int, 3>& n : triples) {
+        work.emplace_back(TripleCost(n), n);
+        totalCost += work.back().first;
+    }
+    std::stable_sort(work.begin(), work.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
 
-    using Table = std::map<std::string, CensusEntry>;
-    std::mutex merge;
-    Table all;
-    std::atomic<std::size_t> next{0};
-    std::atomic<long> done{0}, analysed{0};
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::vector<ChamberRecord>> ready; // finished, not yet handed on
+    std::size_t next = 0, running = 0;
+    double doneCost = 0;
     const auto worker = [&] {
-        Table mine;
-        long count = 0;
-        for (std::size_t w; (w = next.fetch_add(1)) < work.size();) {
-            const Work& item = work[w];
-            for (int j = 0; j < phaseSteps; ++j) {
-                const KnotCurve curve = GridCurve(item.frequency, item.stepX, j, phaseSteps);
-                const KnotAnalysis a = AnalyzeKnot(curve);
-                if (a.status != KnotStatus::Knot || !a.alexander || !a.identity)
-                    continue;
-                ++count;
-                const KnotIdentity& identity = *a.identity;
-                CensusEntry candidate{a.alexander->coefficients,
-                                      a.alexander->determinant,
-                                      identity.invariants.homfly,
-                                      IdentityText(identity),
-                                      IdentityNames(identity),
-                                      identity.invariants.simplifiedCrossings,
-                                      item.frequency,
-                                      curve.phaseDegrees,
-                                      1};
-                // Diagrams too large for the polynomials stay apart by their Alexander
-                // polynomial.
-                const std::string key = identity.invariants.homfly.empty()
-                                            ? "alexander " + PolynomialText(candidate.alexander)
-                                            : candidate.homfly;
-                auto [it, inserted] = mine.try_emplace(key, candidate);
-                if (!inserted) {
-                    ++it->second.count;
-                    if (Smaller(candidate, it->second)) {
-                        candidate.count = it->second.count;
-                        it->second = candidate;
-                    }
-                }
-            }
-            done.fetch_add(1);
-        }
-        analysed.fetch_add(count);
-        const std::lock_guard lock(merge);
-        for (auto& [key, entry] : mine) {
-            auto [it, inserted] = all.try_emplace(key, entry);
-            if (!inserted) {
-                const long count = it->second.count + entry.count;
-                if (Smaller(entry, it->second))
-                    it->second = entry;
-                it->second.count = count;
-            }
+        std::unique_lock lock(mutex);
+        while (next < work.size()) {
+            const auto [cost, n] = work[next++];
+            ++running;
+            lock.unlock();
+            std::vector<ChamberRecord> records = AnalyseTriple(n);
+            lock.lock();
+            --running;
+            doneCost += cost;
+            ready.push_back(std::move(records));
+            changed.notify_all();
         }
     };
-
     std::vector<std::thread> pool;
     for (int t = 0; t < std::max(1, threads); ++t)
         pool.emplace_back(worker);
-    while (done.load() < long(work.size())) {
+
+    std::vector<ChamberRecord> all;
+    std::exception_ptr failure; // from `finished`: the work stops, the threads end, it is thrown
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait_for(lock, std::chrono::milliseconds(100));
+        std::vector<std::vector<ChamberRecord>> batch;
+        batch.swap(ready);
+        const bool over = next >= work.size() && running == 0;
+        const double fraction = totalCost > 0 ? doneCost / totalCost : 1.0;
+        lock.unlock();
+        for (std::vector<ChamberRecord>& records : batch) {
+            if (finished && !failure) {
+                try {
+                    finished(records);
+                } catch (...) {
+                    failure = std::current_exception();
+                    const std::lock_guard stop(mutex);
+                    next = work.size();
+                }
+            }
+            all.insert(all.end(), std::make_move_iterator(records.begin()),
+                       std::make_move_iterator(records.end()));
+        }
         if (progress)
-            progress(done.load(), long(work.size()));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            progress(long(fraction * 1000), 1000);
+        lock.lock();
+        if (over && ready.empty())
+            break;
     }
+    lock.unlock();
     for (std::thread& t : pool)
         t.join();
-    if (progress)
-        progress(long(work.size()), long(work.size()));
+    if (failure)
+        std::rethrow_exception(failure);
+    return all;
+}
 
-    CensusResult result;
-    result.analysed = analysed.load();
-    for (auto& [key, entry] : all)
-        result.entries.push_back(std::move(entry));
-    std::sort(result.entries.begin(), result.entries.end(),
-              [](const CensusEntry& a, const CensusEntry& b) {
-                  if (a.simplifiedCrossings != b.simplifiedCrossings)
-                      return a.simplifiedCrossings < b.simplifiedCrossings;
-                  // Determinants are exact decimal text: shorter is smaller.
-                  if (a.determinant.size() != b.determinant.size())
-                      return a.determinant.size() < b.determinant.size();
-                  return std::tie(a.determinant, a.frequency, a.phase) <
-                         std::tie(b.determinant, b.frequency, b.phase);
-              });
-    return result;
+CensusResult RunCensus(int maxFrequency, int threads,
+                       const std::function<void(long, long)>& progress) {
+    const std::vector<std::array<int, 3>> triples = CensusTriples(maxFrequency);
+    return SummariseCensus(RunCensusTriples(triples, threads, progress), long(triples.size()));
 }
 
 } // namespace vorla

@@ -1,50 +1,100 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace vorla {
 
-// Every knot type (told apart by its HOMFLY-PT polynomial, and named by it)
-// among the curves
-// with pairwise coprime whole frequencies up to a bound, each triple once up
-// to the order of the axes (nx <= ny <= nz), and phases on a grid: dx and dy
-// at (i + 1/2) 360 / steps degrees, dz = 0 (shifting t moves all three
-// phases, so one of them may be fixed). Grid points where strands meet are
-// left out.
-struct CensusEntry {
+// Every knot type among the curves with pairwise coprime whole frequencies
+// up to a bound (each triple once up to the order of the axes, nx <= ny <= nz)
+// and dz = 0 (shifting t moves all three phases, so one may be fixed). The
+// (dx, dy) torus of each triple is cut into the chambers of its walls
+// (phase_chambers.h), inside which the knot type cannot change, and one point
+// of each chamber is analysed: the census is exact, nothing is sampled.
+// Chambers that the curve's own symmetries carry onto each other (shifts of t
+// by 360 / nz degrees, t -> -t) hold the same curve and are analysed once.
+
+// What a knot type is known by in the census: its invariants and names.
+struct CensusType {
     std::vector<std::string> alexander;
     std::string determinant;
-    std::string homfly;                  // as Regina prints it: the type's key
+    std::string homfly;                  // as Regina prints it
     std::string name;                    // the identity in words ("7_4 mirror image")
     std::vector<std::string> candidates; // every name the invariants allow
     int simplifiedCrossings = 0;
+};
+
+// One class of chambers of one triple, analysed at one point.
+struct ChamberRecord {
+    std::array<int, 3> frequency = {1, 1, 1};
+    int chamber = 0;  // the class's first chamber, an index into PhaseChambers
+    int chambers = 1; // how many the class holds
+    // Their area together, as a fraction of the torus.
+    std::int64_t areaNumerator = 0;
+    std::int64_t areaDenominator = 1;
+    std::array<double, 3> phase = {0, 0, 0}; // degrees, the point analysed
+    double marginDegrees = 0.0;              // from it to the nearest wall
+    std::string status;                      // StatusName of the analysis
+    std::string key; // the type: HOMFLY-PT, or the Alexander polynomial when too large; empty
+                     // when not a knot
+    CensusType type;
+};
+
+struct CensusEntry {
+    CensusType type;
     std::array<int, 3> frequency; // the smallest that gives it
-    std::array<double, 3> phase;  // degrees, the first on the grid for that triple
-    long count = 0;               // how many grid points gave it
+    std::array<double, 3> phase;  // degrees: the chamber of that triple farthest from its walls
+    double marginDegrees = 0.0;
+    long chambers = 0; // over every triple
+    double area = 0.0; // summed over the triples, each torus counting 1
 };
 
 struct CensusResult {
     std::vector<CensusEntry> entries; // simplest first: fewest crossings, then determinant
-    long analysed = 0;                // knots analysed
+    long triples = 0;
+    long chambers = 0;    // over every triple
+    long analysed = 0;    // chamber classes analysed
+    double otherArea = 0; // of chambers whose curve is not a knot (flat), in tori
 };
 
-// What a census will cost, told before it starts: its triples and grid
-// points, and the seconds one grid point takes on one thread, measured on a
-// sample of its points spread over the triples (within about two seconds).
+std::vector<std::array<int, 3>> CensusTriples(int maxFrequency);
+
+// A rough cost of a triple, in no particular unit: its chamber classes, each
+// costing more with the crossings of its diagram.
+double TripleCost(const std::array<int, 3>& n);
+
+// The classes of one triple's chambers, analysed in chamber order; with
+// foldSymmetries false, every chamber is analysed apart (to check the folding).
+std::vector<ChamberRecord> AnalyseTriple(const std::array<int, 3>& n, bool foldSymmetries = true);
+
+// The census the records make, whatever order they come in.
+CensusResult SummariseCensus(std::vector<ChamberRecord> records, long triples);
+
+// What a census will cost, told before it starts: its triples, chambers and
+// the analyses it needs, and the seconds one analysis takes on one thread,
+// timed on a sample spread over the triples (within about a second).
 struct CensusPlan {
     long triples = 0;
-    long gridPoints = 0;
-    double secondsPerPoint = 0.0;
-    int sampled = 0; // grid points timed
+    long chambers = 0;
+    long analyses = 0; // about: one per class of chambers
+    double secondsPerAnalysis = 0.0;
+    int sampled = 0;
 };
-CensusPlan PlanCensus(int maxFrequency, int phaseSteps);
+CensusPlan PlanCensus(const std::vector<std::array<int, 3>>& triples);
 
-// Runs on `threads` threads; progress(done, total) is called from the
-// calling thread now and then.
-CensusResult RunCensus(int maxFrequency, int phaseSteps, int threads,
+// Analyses the triples on `threads` threads; progress(done, total) is called
+// from the calling thread now and then, and each finished triple's records go
+// to `finished` (from the calling thread) when it is given.
+using TripleRecords = std::function<void(const std::vector<ChamberRecord>&)>;
+std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>>& triples,
+                                            int threads,
+                                            const std::function<void(long, long)>& progress = {},
+                                            const TripleRecords& finished = {});
+
+CensusResult RunCensus(int maxFrequency, int threads,
                        const std::function<void(long, long)>& progress = {});
 
 } // namespace vorla

@@ -10,9 +10,14 @@ namespace vorla {
 
 namespace {
 
+// Into [0, 2 pi). A value a rounding error short of a full turn is the start
+// of the loop: the two ways a crossing's pair of parameters is found must
+// agree on which of them comes first, or the crossing is lost or doubled.
 double Wrap(double t) {
     t = std::fmod(t, kTwoPi);
-    return t < 0.0 ? t + kTwoPi : t;
+    if (t < 0.0)
+        t += kTwoPi;
+    return t > kTwoPi - 1e-9 ? 0.0 : t;
 }
 
 } // namespace

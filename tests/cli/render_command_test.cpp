@@ -275,16 +275,6 @@ TEST_F(RenderCommandTest, KnotReportsTheCurveAndItsErrors) {
     const ProcessResult bad = Run({"knot", "--frequency", "3,x,7"});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.errorOutput.find("--frequency"), std::string::npos);
-    // A census says what it will cost before it starts: (1,1,1), (1,1,2),
-    // (1,1,3) and (1,2,3), 2 x 2 phases each.
-    const ProcessResult small =
-        Run({"knot", "--census", "--max-frequency", "3", "--phase-steps", "2", "--threads", "1"});
-    EXPECT_EQ(small.exitCode, 0) << small.errorOutput;
-    EXPECT_EQ(small.errorOutput.rfind("census: 4 triples, 16 grid points; about ", 0), 0)
-        << small.errorOutput;
-    const ProcessResult census = Run({"knot", "--census", "--max-frequency", "0"});
-    EXPECT_EQ(census.exitCode, 2);
-    EXPECT_NE(census.errorOutput.find("--max-frequency"), std::string::npos);
 }
 
 TEST_F(RenderCommandTest, MeshAndDiagramWriteFilesOrSayWhyNot) {

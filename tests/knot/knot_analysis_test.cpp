@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <random>
 
@@ -301,32 +302,61 @@ TEST(KnotAnalysis, StrandsMeetExactlyOnThePhaseWalls) {
     }
 }
 
-TEST(KnotCensus, EachEntryAnalysedAgainGivesItsPolynomial) {
-    const CensusResult census = RunCensus(5, 6, 2);
-    ASSERT_FALSE(census.entries.empty());
-    long counted = 0;
+TEST(KnotAnalysis, ACrossingAtTheStartOfTheLoopIsCountedOnce) {
+    // At these phases one crossing of the xy projection falls on t = 0, where
+    // rounding put one of its two parameters a hair below a full turn.
+    const KnotAnalysis a = AnalyzeKnot(Curve({2, 3, 5}, {300, 120, 0}));
+    ASSERT_TRUE(a.diagram && a.identity);
+    EXPECT_EQ(a.diagram->crossings.size(), 7u);
+    EXPECT_EQ(IdentityText(*a.identity), "6_1");
+}
+
+TEST(KnotCensus, UpToFiveIsExactAndEachEntryGivesItsTypeAgain) {
+    const CensusResult census = RunCensus(5, 2);
+    std::vector<std::string> names;
+    double area = census.otherArea;
     for (const CensusEntry& e : census.entries) {
-        counted += e.count;
+        names.push_back(e.type.name);
+        area += e.area;
         EXPECT_LE(e.frequency[0], e.frequency[1]);
         EXPECT_LE(e.frequency[1], e.frequency[2]);
+        EXPECT_GT(e.marginDegrees, 0.0);
         const KnotAnalysis a = AnalyzeKnot(Curve(
             {double(e.frequency[0]), double(e.frequency[1]), double(e.frequency[2])}, e.phase));
         ASSERT_EQ(a.status, KnotStatus::Knot);
-        EXPECT_EQ(a.alexander->coefficients, e.alexander);
+        EXPECT_EQ(a.alexander->coefficients, e.type.alexander);
         ASSERT_TRUE(a.identity);
-        EXPECT_EQ(a.identity->invariants.homfly, e.homfly);
-        EXPECT_EQ(IdentityText(*a.identity), e.name);
+        EXPECT_EQ(a.identity->invariants.homfly, e.type.homfly);
+        EXPECT_EQ(IdentityText(*a.identity), e.type.name);
     }
-    EXPECT_EQ(counted, census.analysed);
-    // One thread finds the same.
-    const CensusResult single = RunCensus(5, 6, 1);
-    ASSERT_EQ(single.entries.size(), census.entries.size());
-    for (std::size_t i = 0; i < single.entries.size(); ++i) {
-        EXPECT_EQ(single.entries[i].homfly, census.entries[i].homfly);
-        EXPECT_EQ(single.entries[i].frequency, census.entries[i].frequency);
-        EXPECT_EQ(single.entries[i].phase, census.entries[i].phase);
-        EXPECT_EQ(single.entries[i].count, census.entries[i].count);
-    }
+    // The 12-step grid of old missed 5_2, whose chambers at 2,3,5 are narrow.
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"5_2", "5_2 mirror image", "6_1", "6_1 mirror image",
+                                               "8_21", "8_21 mirror image", "unknot"}));
+    const auto fiveTwo = std::find_if(census.entries.begin(), census.entries.end(),
+                                      [](const CensusEntry& e) { return e.type.name == "5_2"; });
+    ASSERT_NE(fiveTwo, census.entries.end());
+    EXPECT_EQ(fiveTwo->frequency, (std::array<int, 3>{2, 3, 5}));
+    EXPECT_NEAR(area, double(census.triples), 1e-9) << "every chamber counted once";
+
+    // One thread finds the same, and so does analysing every chamber apart
+    // instead of one of each class that the curve's symmetries relate.
+    const CensusResult single = RunCensus(5, 1);
+    std::vector<ChamberRecord> unfolded;
+    for (const std::array<int, 3>& n : CensusTriples(5))
+        for (ChamberRecord& r : AnalyseTriple(n, false))
+            unfolded.push_back(std::move(r));
+    const CensusResult apart = SummariseCensus(unfolded, census.triples);
+    EXPECT_GT(apart.analysed, 4 * census.analysed);
+    // Types by polynomial: their chambers, area and smallest frequencies.
+    const auto summary = [](const CensusResult& c) {
+        std::map<std::string, std::tuple<long, double, std::array<int, 3>>> types;
+        for (const CensusEntry& e : c.entries)
+            types[e.type.homfly] = {e.chambers, std::round(e.area * 1e9), e.frequency};
+        return types;
+    };
+    EXPECT_EQ(summary(single), summary(census));
+    EXPECT_EQ(summary(apart), summary(census));
 }
 
 TEST(KnotReport, PolynomialsAndNamesReadAsTablesPrintThem) {

@@ -1,0 +1,301 @@
+#include "cli/census_command.h"
+
+#include "cli/progress_bar.h"
+#include "io/atomic_file.h"
+#include "io/regular_file.h"
+#include "knot/census_part.h"
+#include "knot/knot_census.h"
+#include "knot/knot_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace vorla {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Triple = std::array<int, 3>;
+
+std::string Join(const std::vector<std::string>& values, const char* separator) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text += (i ? separator : "") + values[i];
+    return text;
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string Number(double value, const char* format = "%g") {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string TripleText(const Triple& n) {
+    return std::to_string(n[0]) + "," + std::to_string(n[1]) + "," + std::to_string(n[2]);
+}
+
+// "40 s", "12 min", "3 h 20 min", "9 days".
+std::string DurationText(double seconds) {
+    const long s = std::lround(seconds);
+    if (s < 60)
+        return std::to_string(std::max(1L, s)) + " s";
+    if (s < 3600)
+        return std::to_string((s + 30) / 60) + " min";
+    if (s < 48 * 3600)
+        return std::to_string(s / 3600) + " h " + std::to_string(s % 3600 / 60) + " min";
+    return std::to_string((s + 43200) / 86400) + " days";
+}
+
+void PrintCensus(const CensusResult& census, const CensusFlags& f, int maxFrequency) {
+    if (f.json) {
+        std::string json = "{\"max_frequency\": " + std::to_string(maxFrequency) +
+                           ", \"triples\": " + std::to_string(census.triples) +
+                           ", \"chambers\": " + std::to_string(census.chambers) +
+                           ", \"other_area\": " + Number(census.otherArea, "%.10g") +
+                           ", \"types\": [";
+        for (std::size_t i = 0; i < census.entries.size(); ++i) {
+            const CensusEntry& e = census.entries[i];
+            std::vector<std::string> names;
+            for (const std::string& n : e.type.candidates)
+                names.push_back(JsonString(n));
+            json += std::string(i ? ",\n " : "\n ") + "{\"name\": " + JsonString(e.type.name) +
+                    ", \"homfly\": " + JsonString(e.type.homfly) +
+                    ", \"simplified_crossings\": " + std::to_string(e.type.simplifiedCrossings) +
+                    ", \"alexander\": [" + Join(e.type.alexander, ", ") +
+                    "], \"determinant\": " + e.type.determinant + ", \"candidates\": [" +
+                    Join(names, ", ") + "], \"frequency\": [" + std::to_string(e.frequency[0]) +
+                    ", " + std::to_string(e.frequency[1]) + ", " + std::to_string(e.frequency[2]) +
+                    "], \"phase\": [" + Number(e.phase[0]) + ", " + Number(e.phase[1]) + ", " +
+                    Number(e.phase[2]) + "], \"margin\": " + Number(e.marginDegrees, "%.6g") +
+                    ", \"chambers\": " + std::to_string(e.chambers) +
+                    ", \"area\": " + Number(e.area, "%.10g") + "}";
+        }
+        std::printf("%s]}\n", json.c_str());
+        return;
+    }
+    if (f.csv) {
+        std::printf("name,crossings,alexander,determinant,candidates,fx,fy,fz,dx,dy,dz,margin,"
+                    "chambers,area\n");
+        for (const CensusEntry& e : census.entries)
+            std::printf("%s,%d,%s,%s,%s,%d,%d,%d,%s,%s,%s,%s,%ld,%s\n",
+                        CsvField(e.type.name).c_str(), e.type.simplifiedCrossings,
+                        Join(e.type.alexander, " ").c_str(), e.type.determinant.c_str(),
+                        CsvField(Join(e.type.candidates, "; ")).c_str(), e.frequency[0],
+                        e.frequency[1], e.frequency[2], Number(e.phase[0]).c_str(),
+                        Number(e.phase[1]).c_str(), Number(e.phase[2]).c_str(),
+                        Number(e.marginDegrees, "%.6g").c_str(), e.chambers,
+                        Number(e.area, "%.10g").c_str());
+        return;
+    }
+    std::printf("%zu knot types in %ld chambers of %ld frequency triples up to %d (exact; area: "
+                "the share of a triple's phase torus, summed over the triples)\n",
+                census.entries.size(), census.chambers, census.triples, maxFrequency);
+    for (const CensusEntry& e : census.entries)
+        std::printf("%-28s %2d crossings  det %-6s frequency %d,%d,%d phase %s,%s,%s  %ld "
+                    "chambers, area %s\n",
+                    e.type.name.c_str(), e.type.simplifiedCrossings, e.type.determinant.c_str(),
+                    e.frequency[0], e.frequency[1], e.frequency[2], Number(e.phase[0]).c_str(),
+                    Number(e.phase[1]).c_str(), Number(e.phase[2]).c_str(), e.chambers,
+                    Number(e.area, "%.6g").c_str());
+    if (census.otherArea > 0)
+        std::printf("not a knot (the curve lies flat): area %s\n",
+                    Number(census.otherArea, "%.6g").c_str());
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text, std::string& reason) {
+    OpenedFile opened = OpenRegularFile(path);
+    if (!opened.status) {
+        reason = opened.status.error;
+        return false;
+    }
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, opened.file.get())) > 0;)
+        text.append(buffer, n);
+    if (std::ferror(opened.file.get())) {
+        reason = "could not be read";
+        return false;
+    }
+    return true;
+}
+
+// Reads every part in a folder; a reason when one is not whole.
+std::optional<CliError> ReadParts(const std::string& dir, std::map<Triple, CensusPart>& parts) {
+    std::error_code error;
+    if (!fs::is_directory(dir, error))
+        return CliError{CliError::Failure, dir + ": not a folder"};
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, error))
+        if (entry.path().extension() == ".jsonl" &&
+            entry.path().filename().string().rfind("triple-", 0) == 0)
+            files.push_back(entry.path());
+    if (error)
+        return CliError{CliError::Failure, dir + ": " + error.message()};
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::string text, reason;
+        if (!ReadWholeFile(file.string(), text, reason))
+            return CliError{CliError::Failure, file.string() + ": " + reason};
+        std::optional<CensusPart> part = ParseCensusPart(text, reason);
+        if (!part)
+            return CliError{CliError::Failure, file.string() + ": not a census part: " + reason};
+        if (file.filename() != CensusPartFileName(part->frequency))
+            return CliError{CliError::Failure,
+                            file.string() + ": holds the triple " + TripleText(part->frequency)};
+        const auto [it, inserted] = parts.try_emplace(part->frequency, *part);
+        if (!inserted && CensusPartText(it->second) != CensusPartText(*part))
+            return CliError{CliError::Failure, file.string() + ": differs from another part of " +
+                                                   TripleText(part->frequency)};
+    }
+    return std::nullopt;
+}
+
+std::optional<CliError> Merge(const CensusFlags& f) {
+    std::map<Triple, CensusPart> parts;
+    for (const std::string& dir : f.mergeDirs)
+        if (std::optional<CliError> error = ReadParts(dir, parts))
+            return error;
+    if (parts.empty())
+        return CliError{CliError::Failure, Join(f.mergeDirs, ", ") + ": no census parts"};
+    const int maxFrequency = parts.begin()->second.maxFrequency;
+    std::vector<ChamberRecord> records;
+    for (const auto& [triple, part] : parts) {
+        if (part.maxFrequency != maxFrequency)
+            return CliError{CliError::Failure, "the parts are of censuses up to " +
+                                                   std::to_string(maxFrequency) + " and " +
+                                                   std::to_string(part.maxFrequency)};
+        records.insert(records.end(), part.records.begin(), part.records.end());
+    }
+    const std::vector<Triple> triples = CensusTriples(maxFrequency);
+    std::vector<Triple> missing;
+    for (const Triple& n : triples)
+        if (!parts.count(n))
+            missing.push_back(n);
+    if (!missing.empty())
+        return CliError{CliError::Failure,
+                        std::to_string(missing.size()) + " of the " +
+                            std::to_string(triples.size()) + " triples up to " +
+                            std::to_string(maxFrequency) + " have no part (the first: " +
+                            TripleText(missing[0]) + "); run the shards that hold them"};
+    PrintCensus(SummariseCensus(std::move(records), long(triples.size())), f, maxFrequency);
+    return std::nullopt;
+}
+
+std::optional<CliError> ParseShard(const std::string& text, int& shard, int& shards) {
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d/%d%c", &shard, &shards, &rest) != 2 || shards < 1 ||
+        shards > 100000 || shard < 1 || shard > shards)
+        return CliError{CliError::Usage,
+                        "--shard " + text + ": expected I/N with 1 <= I <= N <= 100000"};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
+    if (!f.mergeDirs.empty())
+        return Merge(f);
+    if (f.maxFrequency < 1 || f.maxFrequency > 60)
+        return CliError{CliError::Usage, "--max-frequency: expected 1 to 60"};
+    if (f.threads < 0 || f.threads > 1024)
+        return CliError{CliError::Usage, "--threads: expected 1 to 1024, or 0 for every core"};
+    int shard = 1, shards = 1;
+    if (!f.shard.empty())
+        if (std::optional<CliError> error = ParseShard(f.shard, shard, shards))
+            return error;
+    if (f.resume && f.outputDir.empty())
+        return CliError{CliError::Usage, "--resume: needs --output, the folder to go on in"};
+
+    const std::vector<Triple> all = CensusTriples(f.maxFrequency);
+    const std::vector<Triple> mine = ShardTriples(all, shard, shards);
+    std::vector<ChamberRecord> records;
+    std::vector<Triple> todo = mine;
+    if (!f.outputDir.empty()) {
+        std::error_code error;
+        fs::create_directories(f.outputDir, error);
+        if (error || !fs::is_directory(f.outputDir))
+            return CliError{CliError::Failure,
+                            "--output " + f.outputDir + ": cannot make the folder" +
+                                (error ? ": " + error.message() : std::string())};
+        std::map<Triple, CensusPart> done;
+        if (std::optional<CliError> readError = ReadParts(f.outputDir, done))
+            return readError;
+        if (!done.empty() && !f.resume)
+            return CliError{CliError::Failure,
+                            "--output " + f.outputDir + ": holds " + std::to_string(done.size()) +
+                                " census parts already; --resume goes on from them, or choose "
+                                "an empty folder"};
+        for (const auto& [triple, part] : done)
+            if (part.maxFrequency != f.maxFrequency)
+                return CliError{CliError::Failure, "--output " + f.outputDir +
+                                                       ": holds a census up to " +
+                                                       std::to_string(part.maxFrequency) +
+                                                       ", not " + std::to_string(f.maxFrequency)};
+        std::erase_if(todo, [&](const Triple& n) { return done.count(n) > 0; });
+        for (const Triple& n : mine)
+            if (const auto it = done.find(n); it != done.end())
+                records.insert(records.end(), it->second.records.begin(), it->second.records.end());
+    }
+
+    const int threads =
+        f.threads > 0 ? f.threads : int(std::max(1u, std::thread::hardware_concurrency()));
+    const CensusPlan plan = PlanCensus(todo);
+    std::fprintf(stderr,
+                 "census: %ld triples%s%s, %ld chambers, about %ld analyses; about %s on %d "
+                 "thread%s (from %d timed)\n",
+                 plan.triples,
+                 shards > 1
+                     ? (" (shard " + f.shard + " of " + std::to_string(all.size()) + ")").c_str()
+                     : "",
+                 todo.size() < mine.size()
+                     ? (", " + std::to_string(mine.size() - todo.size()) + " done before").c_str()
+                     : "",
+                 plan.chambers, plan.analyses,
+                 DurationText(plan.secondsPerAnalysis * double(plan.analyses) / threads).c_str(),
+                 threads, threads == 1 ? "" : "s", plan.sampled);
+
+    TripleRecords keep;
+    if (!f.outputDir.empty())
+        keep = [&](const std::vector<ChamberRecord>& triple) {
+            CensusPart part{f.maxFrequency, triple.empty() ? Triple{} : triple[0].frequency,
+                            triple};
+            const std::string text = CensusPartText(part);
+            const std::string path =
+                (fs::path(f.outputDir) / CensusPartFileName(part.frequency)).string();
+            const Status status = WriteFileAtomically(
+                path, {std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())});
+            if (!status.ok)
+                throw std::runtime_error(path + ": " + status.error);
+        };
+    try {
+        ProgressBar bar("census", 1000); // ends its line before the results
+        std::vector<ChamberRecord> fresh = RunCensusTriples(
+            todo, threads, [&bar](long done, long total) { bar.Update(done * 1000 / total); },
+            keep);
+        records.insert(records.end(), std::make_move_iterator(fresh.begin()),
+                       std::make_move_iterator(fresh.end()));
+    } catch (const std::runtime_error& e) {
+        return CliError{CliError::Failure, std::string(e.what()) +
+                                               "; the triples finished before are kept, and "
+                                               "--resume goes on from them"};
+    }
+    PrintCensus(SummariseCensus(std::move(records), long(mine.size())), f, f.maxFrequency);
+    return std::nullopt;
+}
+
+} // namespace vorla

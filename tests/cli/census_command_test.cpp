@@ -1,0 +1,113 @@
+// vorla3d-cli knot --census as a user runs it, whole or in shards kept in
+// folders, stopped, resumed and merged.
+#include "support/jpeg_writer.h"
+#include "support/run_process.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace vorla;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CensusCommandTest : public testing::Test {
+protected:
+    ProcessResult Run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {VORLA3D_CLI_PATH, "knot"});
+        return RunWithoutDisplay(arguments, m_folder.path().string());
+    }
+    std::string File(const std::string& name) const { return m_folder.file(name); }
+    int Parts(const std::string& dir) const {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(File(dir)))
+            count += entry.path().extension() == ".jsonl";
+        return count;
+    }
+
+    TempFolder m_folder;
+};
+
+} // namespace
+
+TEST_F(CensusCommandTest, SaysWhatItWillCostAndListsEveryTypeWithItsArea) {
+    // (1,1,1), (1,1,2), (1,1,3) and (1,2,3).
+    const ProcessResult small = Run({"--census", "--max-frequency", "3", "--threads", "1"});
+    EXPECT_EQ(small.exitCode, 0) << small.errorOutput;
+    EXPECT_EQ(small.errorOutput.rfind("census: 4 triples, ", 0), 0) << small.errorOutput;
+    EXPECT_NE(small.output.find("1 knot types in "), std::string::npos) << small.output;
+    EXPECT_NE(small.output.find("unknot"), std::string::npos) << small.output;
+
+    const ProcessResult five = Run({"--census", "--max-frequency", "5", "--csv"});
+    ASSERT_EQ(five.exitCode, 0) << five.errorOutput;
+    EXPECT_NE(five.output.find("5_2,5,2 -3 2,7,5_2,2,3,5,"), std::string::npos) << five.output;
+}
+
+TEST_F(CensusCommandTest, RefusesWhatItCannotDo) {
+    const struct {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string message;
+    } cases[] = {
+        {{"--census", "--max-frequency", "0"}, 2, "--max-frequency: expected 1 to 60"},
+        {{"--census", "--shard", "4/3"}, 2, "--shard 4/3: expected I/N"},
+        {{"--census", "--shard", "1/2x"}, 2, "--shard 1/2x: expected I/N"},
+        {{"--census", "--resume"}, 2, "--resume: needs --output"},
+        {{"--frequency", "3,2,7", "--output", "x"}, 2, "only for a census"},
+        {{"--census-merge", "nowhere"}, 1, "nowhere: not a folder"},
+        {{"--census-merge", "empty"}, 1, "empty: no census parts"},
+        {{"--census-merge", "bad"}, 1, "triple-1-1-1.jsonl: not a census part: line 1"},
+    };
+    fs::create_directory(File("empty"));
+    fs::create_directory(File("bad"));
+    ASSERT_TRUE(WriteBytes(File("bad/triple-1-1-1.jsonl"), "{\"format\": \"something else\"}\n"));
+    for (const auto& c : cases) {
+        const ProcessResult result = Run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.message;
+        EXPECT_NE(result.errorOutput.find(c.message), std::string::npos)
+            << c.message << " in " << result.errorOutput;
+    }
+}
+
+TEST_F(CensusCommandTest, ShardsKeptInFoldersMergeIntoTheSingleRunByteForByte) {
+    const ProcessResult single = Run({"--census", "--max-frequency", "6", "--json"});
+    ASSERT_EQ(single.exitCode, 0) << single.errorOutput;
+
+    for (const char* shard : {"1/3", "2/3", "3/3"}) {
+        const std::string dir = std::string("part") + shard[0];
+        const ProcessResult part =
+            Run({"--census", "--max-frequency", "6", "--shard", shard, "--output", File(dir)});
+        ASSERT_EQ(part.exitCode, 0) << part.errorOutput;
+    }
+    // Balanced by cost, each shard has some of the 14 triples.
+    EXPECT_EQ(Parts("part1") + Parts("part2") + Parts("part3"), 14);
+    for (const char* dir : {"part1", "part2", "part3"})
+        EXPECT_GT(Parts(dir), 0) << dir;
+
+    const ProcessResult merged =
+        Run({"--census-merge", File("part1"), File("part2"), File("part3"), "--json"});
+    ASSERT_EQ(merged.exitCode, 0) << merged.errorOutput;
+    EXPECT_EQ(merged.output, single.output);
+
+    // A part missing is named; a stopped run resumes from what it kept.
+    const ProcessResult partial = Run({"--census-merge", File("part1"), File("part2")});
+    EXPECT_EQ(partial.exitCode, 1);
+    EXPECT_NE(partial.errorOutput.find("triples up to 6 have no part"), std::string::npos)
+        << partial.errorOutput;
+    const ProcessResult again =
+        Run({"--census", "--max-frequency", "6", "--output", File("part1")});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_NE(again.errorOutput.find("--resume goes on from them"), std::string::npos)
+        << again.errorOutput;
+    const int before = Parts("part1");
+    const ProcessResult resumed =
+        Run({"--census", "--max-frequency", "6", "--output", File("part1"), "--resume", "--json"});
+    ASSERT_EQ(resumed.exitCode, 0) << resumed.errorOutput;
+    EXPECT_NE(resumed.errorOutput.find(std::to_string(before) + " done before"), std::string::npos)
+        << resumed.errorOutput;
+    EXPECT_EQ(resumed.output, single.output);
+    EXPECT_EQ(Parts("part1"), 14);
+}
