@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
                  "refusing one whose strands would fuse (--help for its flags)"},
         {"diagram", "Draw the knot diagram with the under-strands broken (SVG, PDF or PNG; "
                     "--help for its flags)"},
+        {"atlas", "Draw the phase map of a frequency triple: every chamber of the (dx, dy) "
+                  "phases coloured by its knot type (SVG, PDF, PNG or JSON; --help for its "
+                  "flags)"},
     };
     std::vector<CLI::App*> forwarded;
     for (const auto& [name, description] : handedOver) {

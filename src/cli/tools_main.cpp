@@ -1,5 +1,6 @@
-// vorla3d-cli-tools: vorla3d-cli's knot, mesh and diagram commands. vorla3d-cli
+// vorla3d-cli-tools: vorla3d-cli's knot, mesh, diagram and atlas commands. vorla3d-cli
 // hands them here; the program speaks under vorla3d-cli's name.
+#include "cli/atlas_command.h"
 #include "cli/command_line.h"
 #include "cli/diagram_command.h"
 #include "cli/knot_command.h"
@@ -33,6 +34,12 @@ int main(int argc, char** argv) {
         "diagram", "Draw the knot diagram with the under-strands broken (SVG, PDF or PNG)");
     AddDiagramFlags(*diagramCommand, diagram);
 
+    AtlasFlags atlas;
+    CLI::App* atlasCommand = app.add_subcommand(
+        "atlas", "Draw the phase map of a frequency triple: every chamber of the (dx, dy) "
+                 "phases coloured by its knot type (SVG, PDF, PNG or JSON)");
+    AddAtlasFlags(*atlasCommand, atlas);
+
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
 
@@ -43,5 +50,7 @@ int main(int argc, char** argv) {
         error = RunMesh(mesh);
     else if (diagramCommand->parsed())
         error = RunDiagram(diagram);
+    else if (atlasCommand->parsed())
+        error = RunAtlas(atlas);
     return Finish(error);
 }

@@ -18,32 +18,6 @@ namespace vorla {
 
 namespace {
 
-struct SurfaceFree {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextFree {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceFree>;
-using Context = std::unique_ptr<cairo_t, ContextFree>;
-
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-    out->insert(out->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
-bool EndsWith(const std::string& text, const char* suffix) {
-    const std::string s = suffix;
-    return text.size() >= s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
-}
-
 // The plane coordinates of the projection and their derivatives.
 struct Projection {
     const ClosedCurve& curve;
@@ -151,56 +125,32 @@ DiagramLayout LayOutDiagram(const KnotAnalysis& analysis, const DiagramStyle& st
     return layout;
 }
 
-std::optional<DiagramFormat> DiagramFormatOf(const std::string& path) {
-    const std::string name = Lower(path);
-    if (EndsWith(name, ".svg"))
-        return DiagramFormat::Svg;
-    if (EndsWith(name, ".pdf"))
-        return DiagramFormat::Pdf;
-    if (EndsWith(name, ".png"))
-        return DiagramFormat::Png;
-    return std::nullopt;
-}
-
 DiagramDrawing DrawKnotDiagram(DiagramFormat format, const KnotAnalysis& analysis,
                                const Scene& scene, const DiagramStyle& style) {
     if (!analysis.diagram || !analysis.loop)
         return {Status::Failure("the curve is not a knot: " + analysis.reason), {}};
-    std::vector<std::uint8_t> bytes;
     const double size = style.pageSize;
-    Surface surface;
-    switch (format) {
-    case DiagramFormat::Svg:
-        surface.reset(cairo_svg_surface_create_for_stream(AppendBytes, &bytes, size, size));
-        break;
-    case DiagramFormat::Pdf:
-        surface.reset(cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, size, size));
-        break;
-    case DiagramFormat::Png:
-        surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(std::ceil(size)),
-                                                 int(std::ceil(size))));
-        break;
-    }
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        return {Status::Failure(cairo_status_to_string(cairo_surface_status(surface.get()))), {}};
+    CairoPage page(format, size, size);
+    if (const Status status = page.status(); !status)
+        return {status, {}};
 
     const DiagramLayout layout = LayOutDiagram(analysis, style);
     const ClosedCurve& loop = *analysis.loop;
     const int axis = analysis.diagram->axis;
     const Projection projection{loop, (axis + 1) % 3, (axis + 2) % 3};
     {
-        Context cr(cairo_create(surface.get()));
+        cairo_t* const cr = page.Context();
         if (!style.transparent) {
-            cairo_set_source_rgb(cr.get(), 1.0, 1.0, 1.0);
-            cairo_paint(cr.get());
+            cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+            cairo_paint(cr);
         }
         // Page y runs down; the plane's v runs up.
-        cairo_translate(cr.get(), size / 2.0, size / 2.0);
-        cairo_scale(cr.get(), layout.scale, -layout.scale);
-        cairo_set_line_width(cr.get(), style.lineWidth / layout.scale);
-        cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_BUTT);
-        cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
-        cairo_set_source_rgb(cr.get(), 0.0, 0.0, 0.0);
+        cairo_translate(cr, size / 2.0, size / 2.0);
+        cairo_scale(cr, layout.scale, -layout.scale);
+        cairo_set_line_width(cr, style.lineWidth / layout.scale);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
 
         // Cubic pieces from the curve's own tangents: smooth at any zoom.
         const int perTurn = 48 * (loop.n[0] + loop.n[1] + loop.n[2]);
@@ -215,19 +165,19 @@ DiagramDrawing DrawKnotDiagram(DiagramFormat format, const KnotAnalysis& analysi
             const GradientWeight w =
                 weights[std::min(std::size_t(x * perTurn), weights.size() - 1)];
             const std::array<float, 3> c = BlendColour(startColour, midColour, w);
-            cairo_set_source_rgb(cr.get(), c[0], c[1], c[2]);
+            cairo_set_source_rgb(cr, c[0], c[1], c[2]);
         };
         for (const DiagramPiece& piece : layout.pieces) {
             const int steps =
                 std::max(2, int(std::ceil((piece.end - piece.start) / kTwoPi * perTurn)));
             const double h = (piece.end - piece.start) / steps;
             auto p = projection.Point(piece.start);
-            cairo_move_to(cr.get(), p[0], p[1]);
+            cairo_move_to(cr, p[0], p[1]);
             for (int k = 0; k < steps; ++k) {
                 const double t0 = piece.start + h * k, t1 = t0 + h;
                 const auto d0 = projection.Tangent(t0), d1 = projection.Tangent(t1);
                 const auto p1 = projection.Point(t1);
-                cairo_curve_to(cr.get(), p[0] + h / 3 * d0[0], p[1] + h / 3 * d0[1],
+                cairo_curve_to(cr, p[0] + h / 3 * d0[0], p[1] + h / 3 * d0[1],
                                p1[0] - h / 3 * d1[0], p1[1] - h / 3 * d1[1], p1[0], p1[1]);
                 if (style.gradient) {
                     // Butt ends side by side leave a light hairline where their
@@ -237,47 +187,37 @@ DiagramDrawing DrawKnotDiagram(DiagramFormat format, const KnotAnalysis& analysi
                         const double t2 = t1 + h / 2;
                         const auto d2 = projection.Tangent(t2);
                         const auto p2 = projection.Point(t2);
-                        cairo_curve_to(cr.get(), p1[0] + h / 6 * d1[0], p1[1] + h / 6 * d1[1],
+                        cairo_curve_to(cr, p1[0] + h / 6 * d1[0], p1[1] + h / 6 * d1[1],
                                        p2[0] - h / 6 * d2[0], p2[1] - h / 6 * d2[1], p2[0], p2[1]);
                     }
                     colourAt(t0 + h / 2);
-                    cairo_stroke(cr.get());
-                    cairo_move_to(cr.get(), p1[0], p1[1]);
+                    cairo_stroke(cr);
+                    cairo_move_to(cr, p1[0], p1[1]);
                 }
                 p = p1;
             }
             if (!style.gradient)
-                cairo_stroke(cr.get());
-            cairo_new_path(cr.get());
+                cairo_stroke(cr);
+            cairo_new_path(cr);
         }
 
         if (style.numbers) {
-            cairo_identity_matrix(cr.get());
-            cairo_select_font_face(cr.get(), "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+            cairo_identity_matrix(cr);
+            cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
                                    CAIRO_FONT_WEIGHT_NORMAL);
-            cairo_set_font_size(cr.get(), std::max(8.0, 4.0 * style.lineWidth));
-            cairo_set_source_rgb(cr.get(), 0.8, 0.0, 0.0);
+            cairo_set_font_size(cr, std::max(8.0, 4.0 * style.lineWidth));
+            cairo_set_source_rgb(cr, 0.8, 0.0, 0.0);
             const auto& crossings = analysis.diagram->crossings;
             for (std::size_t i = 0; i < crossings.size(); ++i) {
                 const std::string label = std::to_string(i + 1);
-                cairo_move_to(cr.get(),
+                cairo_move_to(cr,
                               size / 2.0 + crossings[i].u * layout.scale + 2.0 * style.lineWidth,
                               size / 2.0 - crossings[i].v * layout.scale - 2.0 * style.lineWidth);
-                cairo_show_text(cr.get(), label.c_str());
+                cairo_show_text(cr, label.c_str());
             }
         }
-        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
-            return {Status::Failure(cairo_status_to_string(cairo_status(cr.get()))), {}};
     }
-    if (format == DiagramFormat::Png) {
-        if (cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &bytes) !=
-            CAIRO_STATUS_SUCCESS)
-            return {Status::Failure("the PNG could not be made"), {}};
-    } else {
-        cairo_surface_finish(surface.get()); // flushes the SVG or PDF into bytes
-    }
-    surface.reset();
-    return {Status{}, std::move(bytes)};
+    return page.Finish();
 }
 
 Status WriteKnotDiagram(const std::string& path, const KnotAnalysis& analysis, const Scene& scene,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagram/cairo_page.h"
 #include "io/atomic_file.h"
 #include "knot/knot_analysis.h"
 #include "scene/scene.h"
@@ -43,16 +44,6 @@ std::string DiagramColourWarning(const Scene& scene, const DiagramStyle& style);
 // Where the breaks go for this analysis and style. The analysis must hold a
 // diagram (a knot).
 DiagramLayout LayOutDiagram(const KnotAnalysis& analysis, const DiagramStyle& style);
-
-enum class DiagramFormat { Svg, Pdf, Png };
-
-// The format a file name asks for by its extension, if it is one of them.
-std::optional<DiagramFormat> DiagramFormatOf(const std::string& path);
-
-struct DiagramDrawing {
-    Status status;
-    std::vector<std::uint8_t> bytes; // the whole file, when status is ok
-};
 
 // Draws the diagram in memory, for a file or for a window.
 DiagramDrawing DrawKnotDiagram(DiagramFormat format, const KnotAnalysis& analysis,

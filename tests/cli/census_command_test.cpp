@@ -1,11 +1,17 @@
 // vorla3d-cli knot --census as a user runs it, whole or in shards kept in
-// folders, stopped, resumed and merged.
+// folders, stopped, resumed and merged; and vorla3d-cli atlas, the map of the
+// chambers of one triple.
+#include "io/png_file.h"
+#include "knot/phase_chambers.h"
+#include "knot/phase_map.h"
 #include "support/jpeg_writer.h"
 #include "support/run_process.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace vorla;
@@ -17,7 +23,9 @@ namespace {
 class CensusCommandTest : public testing::Test {
 protected:
     ProcessResult Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), {VORLA3D_CLI_PATH, "knot"});
+        if (arguments.empty() || arguments[0] != "atlas")
+            arguments.insert(arguments.begin(), "knot");
+        arguments.insert(arguments.begin(), VORLA3D_CLI_PATH);
         return RunWithoutDisplay(arguments, m_folder.path().string());
     }
     std::string File(const std::string& name) const { return m_folder.file(name); }
@@ -110,4 +118,62 @@ TEST_F(CensusCommandTest, ShardsKeptInFoldersMergeIntoTheSingleRunByteForByte) {
         << resumed.errorOutput;
     EXPECT_EQ(resumed.output, single.output);
     EXPECT_EQ(Parts("part1"), 14);
+}
+
+TEST_F(CensusCommandTest, AtlasDrawsEveryChamberInItsTypesColour) {
+    const ProcessResult json = Run({"atlas", "--frequency", "2,3,5", "-o", File("map.json")});
+    ASSERT_EQ(json.exitCode, 0) << json.errorOutput;
+    const nlohmann::json map = nlohmann::json::parse(ReadBytes(File("map.json")));
+    double area = 0;
+    for (const auto& chamber : map["chambers"])
+        area += chamber["area"].get<double>();
+    EXPECT_NEAR(area, 1.0, 1e-9);
+    EXPECT_EQ(map["chambers"].size(), PhaseChambers({2, 3, 5}).size());
+    std::vector<std::string> names;
+    for (const auto& type : map["types"])
+        names.push_back(type["name"]);
+    EXPECT_NE(std::find(names.begin(), names.end(), "5_2"), names.end());
+
+    // In the PNG, each chamber's centre has its type's colour.
+    const ProcessResult png = Run({"atlas", "--frequency", "2,3,5", "-o", File("map.png")});
+    ASSERT_EQ(png.exitCode, 0) << png.errorOutput;
+    const std::string bytes = ReadBytes(File("map.png"));
+    const DecodedPng picture =
+        DecodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, 1 << 26);
+    PhaseMap expected = PhaseMapOf({2, 3, 5});
+    IdentifyPhaseMap(expected);
+    for (std::size_t c = 0; c < expected.chambers.size(); c += 7) {
+        const PhaseChamber& chamber = expected.chambers[c];
+        if (chamber.inradiusDegrees < 2)
+            continue; // too narrow to hit a pixel away from the walls
+        const int x = int(64 + chamber.centre.dx / 360 * 560);
+        const int y = int(40 + 560 - chamber.centre.dy / 360 * 560);
+        const std::array<double, 3> colour = PhaseMapColour(expected, expected.typeOf[c]);
+        const std::size_t at = (std::size_t(y) * picture.width + std::size_t(x)) * 3;
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(picture.rgb[at + k], colour[k] * 255, 2) << "chamber " << c;
+    }
+
+    for (const char* name : {"map.svg", "map.pdf"})
+        EXPECT_EQ(Run({"atlas", "--frequency", "3,4,7", "-o", File(name)}).exitCode, 0) << name;
+    EXPECT_EQ(ReadBytes(File("map.svg")).rfind("<?xml", 0), 0u);
+    EXPECT_EQ(ReadBytes(File("map.pdf")).rfind("%PDF", 0), 0u);
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } refused[] = {
+        {{"--frequency", "2,4,5", "-o", "x.svg"}, "2 and 4 have a common factor"},
+        {{"--frequency", "2,3,0", "-o", "x.svg"}, "expected whole numbers from 1 to 200"},
+        {{"--frequency", "2,3,5.5", "-o", "x.svg"}, "expected whole numbers"},
+        {{"--frequency", "2,3,5", "-o", "x.txt"}, "must end in .svg, .pdf, .png or .json"},
+    };
+    for (const auto& c : refused) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "atlas");
+        const ProcessResult result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.message;
+        EXPECT_NE(result.errorOutput.find(c.message), std::string::npos) << result.errorOutput;
+    }
+    EXPECT_FALSE(fs::exists(File("x.svg")));
 }

@@ -1,0 +1,92 @@
+#include "diagram/cairo_page.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorla {
+
+namespace {
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool EndsWith(const std::string& text, const char* suffix) {
+    const std::string s = suffix;
+    return text.size() >= s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
+}
+
+} // namespace
+
+std::optional<DiagramFormat> DiagramFormatOf(const std::string& path) {
+    std::string name = path;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (EndsWith(name, ".svg"))
+        return DiagramFormat::Svg;
+    if (EndsWith(name, ".pdf"))
+        return DiagramFormat::Pdf;
+    if (EndsWith(name, ".png"))
+        return DiagramFormat::Png;
+    return std::nullopt;
+}
+
+void CairoPage::SurfaceFree::operator()(cairo_surface_t* s) const {
+    cairo_surface_destroy(s);
+}
+void CairoPage::ContextFree::operator()(cairo_t* c) const {
+    cairo_destroy(c);
+}
+
+CairoPage::CairoPage(DiagramFormat format, double width, double height)
+    : m_format(format), m_bytes(std::make_unique<std::vector<std::uint8_t>>()) {
+    switch (format) {
+    case DiagramFormat::Svg:
+        m_surface.reset(
+            cairo_svg_surface_create_for_stream(AppendBytes, m_bytes.get(), width, height));
+        break;
+    case DiagramFormat::Pdf:
+        m_surface.reset(
+            cairo_pdf_surface_create_for_stream(AppendBytes, m_bytes.get(), width, height));
+        break;
+    case DiagramFormat::Png:
+        m_surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(std::ceil(width)),
+                                                   int(std::ceil(height))));
+        break;
+    }
+    if (cairo_surface_status(m_surface.get()) == CAIRO_STATUS_SUCCESS)
+        m_context.reset(cairo_create(m_surface.get()));
+}
+
+CairoPage::~CairoPage() = default;
+
+Status CairoPage::status() const {
+    if (cairo_surface_status(m_surface.get()) != CAIRO_STATUS_SUCCESS)
+        return Status::Failure(cairo_status_to_string(cairo_surface_status(m_surface.get())));
+    if (cairo_status(m_context.get()) != CAIRO_STATUS_SUCCESS)
+        return Status::Failure(cairo_status_to_string(cairo_status(m_context.get())));
+    return {};
+}
+
+DiagramDrawing CairoPage::Finish() {
+    if (const Status s = status(); !s)
+        return {s, {}};
+    m_context.reset();
+    if (m_format == DiagramFormat::Png) {
+        if (cairo_surface_write_to_png_stream(m_surface.get(), AppendBytes, m_bytes.get()) !=
+            CAIRO_STATUS_SUCCESS)
+            return {Status::Failure("the PNG could not be made"), {}};
+    } else {
+        cairo_surface_finish(m_surface.get()); // flushes the SVG or PDF into the bytes
+    }
+    m_surface.reset();
+    return {Status{}, std::move(*m_bytes)};
+}
+
+} // namespace vorla

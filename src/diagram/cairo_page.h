@@ -1,0 +1,54 @@
+#pragma once
+
+#include "scene/status.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// cairo's own names for its types, so that users of this header need not
+// see cairo's headers.
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace vorla {
+
+enum class DiagramFormat { Svg, Pdf, Png };
+
+// The format a file name asks for by its extension, if it is one of them.
+std::optional<DiagramFormat> DiagramFormatOf(const std::string& path);
+
+struct DiagramDrawing {
+    Status status;
+    std::vector<std::uint8_t> bytes; // the whole file, when status is ok
+};
+
+// A page drawn with cairo into memory as SVG, PDF or PNG: draw on Context(),
+// then Finish() gives the file's bytes.
+class CairoPage {
+public:
+    CairoPage(DiagramFormat format, double width, double height);
+    ~CairoPage();
+    CairoPage(const CairoPage&) = delete;
+    CairoPage& operator=(const CairoPage&) = delete;
+
+    Status status() const; // of the surface, once made
+    cairo_t* Context() const { return m_context.get(); }
+    DiagramDrawing Finish();
+
+private:
+    struct SurfaceFree {
+        void operator()(cairo_surface_t* s) const;
+    };
+    struct ContextFree {
+        void operator()(cairo_t* c) const;
+    };
+    DiagramFormat m_format;
+    std::unique_ptr<std::vector<std::uint8_t>> m_bytes; // where the stream surfaces write
+    std::unique_ptr<cairo_surface_t, SurfaceFree> m_surface;
+    std::unique_ptr<cairo_t, ContextFree> m_context;
+};
+
+} // namespace vorla

@@ -1,0 +1,176 @@
+#include "knot/phase_map.h"
+
+#include "knot/knot_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace vorla {
+
+namespace {
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+std::string PointJson(PhasePoint p) {
+    return "[" + Number(p.dx) + ", " + Number(p.dy) + "]";
+}
+
+std::string StringsJson(const std::vector<std::string>& values, bool quoted) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text += (i ? ", " : "") + (quoted ? JsonString(values[i]) : values[i]);
+    return text + "]";
+}
+
+} // namespace
+
+PhaseMap PhaseMapOf(const std::array<int, 3>& n) {
+    PhaseMap map;
+    map.frequency = n;
+    map.chambers = PhaseChambers(n);
+    return map;
+}
+
+void IdentifyPhaseMap(PhaseMap& map) {
+    const std::vector<ChamberRecord> records = AnalyseTriple(map.frequency);
+    std::map<int, std::size_t> recordOfClass;
+    for (std::size_t r = 0; r < records.size(); ++r)
+        recordOfClass[records[r].chamber] = r;
+
+    std::map<std::string, int> typeOfKey;
+    std::vector<PhaseMapType> types;
+    std::vector<int> typeOf(map.chambers.size(), -1);
+    for (std::size_t c = 0; c < map.chambers.size(); ++c) {
+        const PhaseChamber& chamber = map.chambers[c];
+        const ChamberRecord& record = records[recordOfClass.at(chamber.representative)];
+        // Curves that are not knots (flat) are told apart by their status.
+        const std::string key = record.key.empty() ? "status " + record.status : record.key;
+        auto [it, inserted] = typeOfKey.try_emplace(key, int(types.size()));
+        if (inserted) {
+            PhaseMapType type;
+            type.key = record.key;
+            type.type = record.type;
+            type.name =
+                record.key.empty() ? "not a knot (" + record.status + ")" : record.type.name;
+            types.push_back(std::move(type));
+        }
+        PhaseMapType& type = types[std::size_t(it->second)];
+        type.area += chamber.Area();
+        ++type.chambers;
+        if (chamber.phaseMarginDegrees > type.marginDegrees) {
+            type.marginDegrees = chamber.phaseMarginDegrees;
+            type.phase = chamber.phase;
+        }
+        typeOf[c] = it->second;
+    }
+
+    // The largest area first; ties in the order first met.
+    std::vector<int> order(types.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return types[std::size_t(a)].area > types[std::size_t(b)].area + 1e-12;
+    });
+    std::vector<int> rank(types.size());
+    map.types.clear();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        rank[std::size_t(order[i])] = int(i);
+        map.types.push_back(types[std::size_t(order[i])]);
+    }
+    for (int& t : typeOf)
+        t = rank[std::size_t(t)];
+    map.typeOf = std::move(typeOf);
+    map.identified = true;
+}
+
+std::string PhaseMapLabel(const PhaseMapType& type) {
+    constexpr std::size_t kShort = 28;
+    if (type.key.empty() || type.name.size() <= kShort)
+        return type.name;
+    if (type.type.candidates.size() > 1) {
+        std::string text;
+        for (std::size_t i = 0; i < type.type.candidates.size(); ++i)
+            text += (i ? " or " : "") + type.type.candidates[i];
+        return text;
+    }
+    if (type.type.candidates.size() == 1)
+        return type.type.candidates[0];
+    return "unnamed, " + std::to_string(type.type.simplifiedCrossings) + " crossings";
+}
+
+std::array<double, 3> PhaseMapColour(const PhaseMap& map, int type) {
+    static constexpr std::array<std::array<double, 3>, 10> kPalette = {{
+        {0.306, 0.475, 0.655},
+        {0.949, 0.557, 0.169},
+        {0.882, 0.341, 0.349},
+        {0.463, 0.718, 0.698},
+        {0.349, 0.631, 0.310},
+        {0.929, 0.788, 0.282},
+        {0.690, 0.478, 0.631},
+        {1.000, 0.616, 0.655},
+        {0.612, 0.459, 0.373},
+        {0.400, 0.400, 0.400},
+    }};
+    const PhaseMapType& t = map.types[std::size_t(type)];
+    if (t.key.empty())
+        return {1.0, 1.0, 1.0};
+    if (t.type.simplifiedCrossings == 0)
+        return {0.86, 0.86, 0.86};
+    // Knots other than the unknot take the palette in order, lighter on each
+    // further round.
+    int index = 0;
+    for (int i = 0; i < type; ++i)
+        index += !map.types[std::size_t(i)].key.empty() &&
+                 map.types[std::size_t(i)].type.simplifiedCrossings != 0;
+    const std::array<double, 3>& c = kPalette[std::size_t(index) % kPalette.size()];
+    const double lighten = 1.0 - std::pow(0.6, double(std::size_t(index) / kPalette.size()));
+    return {c[0] + (1 - c[0]) * lighten, c[1] + (1 - c[1]) * lighten, c[2] + (1 - c[2]) * lighten};
+}
+
+std::string PhaseMapJson(const PhaseMap& map) {
+    const std::array<int, 3>& n = map.frequency;
+    std::string json = "{\"frequency\": [" + std::to_string(n[0]) + ", " + std::to_string(n[1]) +
+                       ", " + std::to_string(n[2]) + "], \"phase_z\": 0, \"types\": [";
+    for (std::size_t t = 0; t < map.types.size(); ++t) {
+        const PhaseMapType& type = map.types[t];
+        json += std::string(t ? ",\n  " : "\n  ") + "{\"index\": " + std::to_string(t) +
+                ", \"name\": " + JsonString(type.name) +
+                ", \"label\": " + JsonString(PhaseMapLabel(type)) +
+                ", \"knot\": " + (type.key.empty() ? "false" : "true") +
+                ", \"homfly\": " + JsonString(type.type.homfly) +
+                ", \"alexander\": " + StringsJson(type.type.alexander, false) +
+                ", \"candidates\": " + StringsJson(type.type.candidates, true) +
+                ", \"area\": " + Number(type.area) +
+                ", \"chambers\": " + std::to_string(type.chambers) +
+                ", \"phase\": " + PointJson(type.phase) + "}";
+    }
+    json += "],\n \"chambers\": [";
+    for (std::size_t c = 0; c < map.chambers.size(); ++c) {
+        const PhaseChamber& chamber = map.chambers[c];
+        json += std::string(c ? ",\n  " : "\n  ") + "{\"index\": " + std::to_string(c);
+        if (map.identified)
+            json += ", \"type\": " + std::to_string(map.typeOf[c]);
+        json += ", \"area\": " + Number(chamber.Area()) + ", \"area_exact\": \"" +
+                std::to_string(chamber.areaNumerator) + "/" +
+                std::to_string(chamber.areaDenominator) +
+                "\", \"centre\": " + PointJson(chamber.centre) +
+                ", \"inradius\": " + Number(chamber.inradiusDegrees) +
+                ", \"phase\": " + PointJson(chamber.phase) + ", \"polygons\": [";
+        for (std::size_t p = 0; p < chamber.pieces.size(); ++p) {
+            json += p ? ", [" : "[";
+            for (std::size_t k = 0; k < chamber.pieces[p].size(); ++k)
+                json += (k ? ", " : "") + PointJson(chamber.pieces[p][k]);
+            json += "]";
+        }
+        json += "]}";
+    }
+    return json + "]}\n";
+}
+
+} // namespace vorla
