@@ -1,10 +1,12 @@
 // The knot analysis as the knot window pays it on every change of the
-// fields, its parts, and the census's rate on one core and on all.
+// fields, its parts, the census's rate on one core and on all, and the
+// chambers of the phase torus.
 #include "knot/alexander.h"
 #include "knot/knot_analysis.h"
 #include "knot/knot_census.h"
 #include "knot/knot_identity.h"
 #include "knot/lissajous_diagram.h"
+#include "knot/phase_map.h"
 #include "knot/strand_clearance.h"
 
 #include <benchmark/benchmark.h>
@@ -85,6 +87,28 @@ void BM_Census_7(benchmark::State& state) {
     state.counters["analyses_per_s"] = double(analysed) / seconds;
 }
 BENCHMARK(BM_Census_7)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The chambers of the largest triples of a census up to 20 (the costliest to
+// cut), and the phase map of 3,4,7 before identification.
+void BM_PhaseChambers(benchmark::State& state) {
+    const std::array<int, 3> n = {int(state.range(0)), int(state.range(1)), int(state.range(2))};
+    std::size_t chambers = 0;
+    for (auto _ : state)
+        chambers = PhaseChambers(n).size();
+    state.counters["chambers"] = double(chambers);
+}
+BENCHMARK(BM_PhaseChambers)
+    ->Args({3, 4, 7})
+    ->Args({17, 19, 20})
+    ->Args({19, 17, 20})
+    ->Args({1, 19, 20})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_PhaseMapBeforeIdentification_3_4_7(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PhaseMapOf({3, 4, 7}));
+}
+BENCHMARK(BM_PhaseMapBeforeIdentification_3_4_7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

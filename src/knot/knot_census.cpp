@@ -132,20 +132,26 @@ CensusPlan PlanCensus(const std::vector<std::array<int, 3>>& triples) {
     constexpr std::chrono::milliseconds kCalibration{1000};
     CensusPlan plan;
     plan.triples = long(triples.size());
+    std::vector<long> analysesBefore; // running total, to sample analyses evenly
     for (const std::array<int, 3>& n : triples) {
         const long chambers = ChamberCount(n);
         plan.chambers += chambers;
+        analysesBefore.push_back(plan.analyses);
         plan.analyses += chambers / (2 * n[2]) + 1;
     }
     if (triples.empty())
         return plan;
-    // Spread over the triples, whose cost grows with their size, and over the
-    // chambers within each.
+    // Analyses spread evenly over all of them, so that the large triples,
+    // which hold most analyses and the costliest, weigh as they will.
+    // Taken from the largest down, so that a short calibration still sees them.
     const auto start = Clock::now();
-    for (int k = 0; k < kSamples && Clock::now() - start < kCalibration; ++k) {
-        const std::array<int, 3>& n = triples[std::size_t(k) * triples.size() / kSamples];
-        const std::vector<PhaseChamber> chambers = PhaseChambers(n);
-        (void)Analyse(n, chambers[std::size_t(k * 7919) % chambers.size()]);
+    for (int k = kSamples - 1; k >= 0 && Clock::now() - start < kCalibration; --k) {
+        const long analysis = (2 * k + 1) * plan.analyses / (2 * kSamples);
+        const std::size_t t = std::size_t(
+            std::upper_bound(analysesBefore.begin(), analysesBefore.end(), analysis) -
+            analysesBefore.begin() - 1);
+        const std::vector<PhaseChamber> chambers = PhaseChambers(triples[t]);
+        (void)Analyse(triples[t], chambers[std::size_t(k * 7919) % chambers.size()]);
         ++plan.sampled;
     }
     plan.secondsPerAnalysis =
