@@ -11,6 +11,7 @@
 #include "render/scene_apply.h"
 #include "render/view_control.h"
 #include "ui/knot_window.h"
+#include "ui/phase_map_window.h"
 #include "ui/scene_animation.h"
 #include "ui/settings_form.h"
 
@@ -41,6 +42,8 @@ void CVorla3DDlg::OnDocumentChanged(bool viewToo) {
     ShowBackgroundOf(scene);
     if (m_knotWindow && m_knotWindow->isVisible())
         m_knotWindow->Analyse(KnotCurveOf(scene));
+    if (m_phaseMapWindow && m_phaseMapWindow->isVisible())
+        m_phaseMapWindow->ShowCurve(scene.frequency, scene.phase);
     setWindowModified(m_document.HasUnsavedChanges());
     ScheduleFrame();
 }

@@ -11,6 +11,7 @@
 #include "ui/export_commands.h"
 #include "ui/knot_window.h"
 #include "ui/owned_dialog.h"
+#include "ui/phase_map_window.h"
 #include "ui/scene_animation.h"
 #include "ui/settings_form.h"
 #include "ui/track_bar.h"
@@ -84,6 +85,10 @@ void CVorla3DDlg::AddKnotMenus() {
     QAction* knot = view->addAction(tr("&Knot"));
     knot->setData(MenuId::KnotWindow);
     knot->setCheckable(true);
+    QAction* phaseMap = view->addAction(tr("&Phase map"));
+    phaseMap->setData(MenuId::PhaseMap);
+    phaseMap->setCheckable(true);
+    connect(phaseMap, &QAction::toggled, this, &CVorla3DDlg::ShowPhaseMapWindow);
     QAction* tube = view->addAction(tr("&Tube"));
     tube->setData(MenuId::TubeView);
     tube->setCheckable(true);

@@ -16,6 +16,7 @@ namespace vorla {
 
 class ExportCommands;
 class KnotWindow;
+class PhaseMapWindow;
 class RenderWindow;
 class SceneAnimation;
 class SettingsForm;
@@ -44,6 +45,8 @@ public:
     RenderWindow& renderWindow() { return *m_render; }
     // Null until View > Knot first shows it.
     KnotWindow* knotWindow() { return m_knotWindow.get(); }
+    // Null until View > Phase map first shows it.
+    PhaseMapWindow* phaseMapWindow() { return m_phaseMapWindow.get(); }
     QAction* MenuCommand(int commandId) const;
 
     // The scene as the window shows it now, view included.
@@ -73,6 +76,8 @@ public:
     void ShowKeysHelp();
     // View > Knot: shows or hides the knot window, beside this window.
     void ShowKnotWindow(bool show = true);
+    // View > Phase map: the knot types over dx and dy, the phases as a dot.
+    void ShowPhaseMapWindow(bool show = true);
     void SetTubeView(bool on);
     void ApplyPreset(int index);
     void ChooseStartColour();
@@ -98,6 +103,8 @@ public:
 
 private:
     void PlaceKnotWindow();
+    // dx and dy from the phase map, as one step (a drag merges into one).
+    void ChoosePhases(double dx, double dy, bool dragging);
     static bool KnotWindowRemembered();
     void BuildForm();
     void AddFileCommands();
@@ -125,8 +132,10 @@ private:
     std::unique_ptr<SettingsForm> m_form;
     std::unique_ptr<SceneAnimation> m_animation;
     std::unique_ptr<ExportCommands> m_exports;
-    std::unique_ptr<KnotWindow> m_knotWindow; // made when first shown
-    SceneFileRecord m_sceneRecord;            // staging record of Save and Load
+    std::unique_ptr<KnotWindow> m_knotWindow;         // made when first shown
+    std::unique_ptr<PhaseMapWindow> m_phaseMapWindow; // made when first shown
+    int m_phaseDrags = 0;                             // to keep each drag its own step
+    SceneFileRecord m_sceneRecord;                    // staging record of Save and Load
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_recentMenu = nullptr;
     QString m_caption; // the window's own title, after the scene's name

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "knot/phase_map.h"
+
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace vorla {
+
+// View > Phase map: the chambers of the (dx, dy) torus of the curve's
+// frequencies, coloured by knot type, with the curve's phases as a dot.
+// Clicking a chamber moves the phases to its interior point; dragging the
+// dot moves them continuously; the dot turns red on a wall, where strands
+// meet. The map and the knot types are worked out off the GUI thread; a
+// newer curve replaces one still being worked on.
+class PhaseMapWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PhaseMapWindow(QWidget* parent = nullptr);
+    ~PhaseMapWindow() override;
+
+    // The curve's frequencies and phases (degrees), as the settings hold them.
+    void ShowCurve(const std::array<double, 3>& frequency, const std::array<double, 3>& phase);
+
+    bool busy() const { return !m_running.isNull(); }
+    const PhaseMap* map() const { return m_map.get(); }
+    // Why there is no map ("needs whole, pairwise coprime frequencies"), or empty.
+    QString note() const { return m_note; }
+    // The dot, as the map shows it (dz moved to 0), when there is a map.
+    std::optional<PhasePoint> dot() const;
+    bool dotOnWall() const;
+    // Where a phase of the map lies in this window.
+    QPoint PointOf(PhasePoint phase) const;
+    QWidget* view() const;
+
+signals:
+    // dx and dy to set (dz stays); `dragging` while the dot is being dragged,
+    // so that a drag makes one step.
+    void phasesChosen(double dx, double dy, bool dragging);
+    void dragFinished();
+    void mapShown();
+    void hidden();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    class MapView;
+    void Start(const std::array<int, 3>& n);
+    void Choose(PhasePoint onMap, bool dragging);
+    void Shown(std::shared_ptr<const PhaseMap> map, bool identified);
+
+    MapView* m_view = nullptr;
+    std::shared_ptr<const PhaseMap> m_map;
+    std::unique_ptr<ChamberLocator> m_locator;
+    std::array<int, 3> m_frequency{};
+    std::array<double, 3> m_phase{};
+    QString m_note;
+    QPointer<QFutureWatcherBase> m_running;
+};
+
+} // namespace vorla

@@ -1,0 +1,97 @@
+// View > Phase map on the real settings window: the map follows the curve,
+// a click moves the phases into a chamber, a drag moves them as one step.
+#include "settings_dialog_fixture.h"
+
+#include "ui/control_ids.h"
+#include "ui/phase_map_window.h"
+
+using namespace vorla;
+
+namespace {
+
+class PhaseMapTest : public SettingsDialogTest {
+protected:
+    static PhaseMapWindow& window() { return *dialog().phaseMapWindow(); }
+    static bool Identified() {
+        return WaitFor([] { return window().map() && window().map()->identified; }, 30000);
+    }
+    // The knot type's name at a phase of the map.
+    static std::string TypeAt(PhasePoint p) {
+        const PhaseMap& map = *window().map();
+        const int chamber = ChamberLocator(map.frequency)(p);
+        return chamber < 0 ? "wall" : map.types[std::size_t(map.typeOf[std::size_t(chamber)])].name;
+    }
+    static QPoint OnView(PhasePoint p) {
+        return window().view()->mapFrom(&window(), window().PointOf(p));
+    }
+};
+
+} // namespace
+
+TEST_F(PhaseMapTest, FollowsTheCurveAndMovesItsPhases) {
+    dialog().MenuCommand(MenuId::FirstPreset + 1)->trigger(); // 5_2 at 3,2,7; 39,12,0
+    QAction* action = dialog().MenuCommand(MenuId::PhaseMap);
+    action->trigger();
+    ASSERT_TRUE(dialog().phaseMapWindow() != nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    EXPECT_TRUE(action->isChecked());
+    ASSERT_TRUE(Identified());
+    EXPECT_EQ(window().map()->frequency, (std::array<int, 3>{3, 2, 7}));
+    ASSERT_TRUE(window().dot());
+    EXPECT_NEAR(window().dot()->dx, 39, 1e-9);
+    EXPECT_NEAR(window().dot()->dy, 12, 1e-9);
+    EXPECT_FALSE(window().dotOnWall());
+    EXPECT_EQ(TypeAt(*window().dot()), "5_2");
+
+    // A click in the widest unknot chamber moves the phases to its point, as
+    // one step.
+    const PhaseMap& map = *window().map();
+    int unknot = -1;
+    for (std::size_t c = 0; c < map.chambers.size(); ++c)
+        if (map.types[std::size_t(map.typeOf[c])].name == "unknot" &&
+            (unknot < 0 ||
+             map.chambers[c].inradiusDegrees > map.chambers[std::size_t(unknot)].inradiusDegrees))
+            unknot = int(c);
+    ASSERT_GE(unknot, 0);
+    const PhaseChamber& target = map.chambers[std::size_t(unknot)];
+    QTest::mouseClick(window().view(), Qt::LeftButton, {}, OnView(target.centre));
+    EXPECT_EQ(dialog().FormScene().phase,
+              (std::array<double, 3>{target.phase.dx, target.phase.dy, 0}));
+    EXPECT_EQ(TypeAt(*window().dot()), "unknot");
+    dialog().MenuCommand(MenuId::Undo)->trigger();
+    EXPECT_EQ(dialog().FormScene().phase, (std::array<double, 3>{39, 12, 0}));
+
+    // Dragging the dot moves dx and dy; the whole drag is one step.
+    const QPoint start = OnView(*window().dot());
+    QTest::mousePress(window().view(), Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 3; ++step)
+        QTest::mouseMove(window().view(), start + QPoint(4 * step, -3 * step));
+    QTest::mouseRelease(window().view(), Qt::LeftButton, {}, start + QPoint(12, -9));
+    const std::array<double, 3> dragged = dialog().FormScene().phase;
+    EXPECT_GT(dragged[0], 39.5);
+    EXPECT_GT(dragged[1], 12.5);
+    EXPECT_EQ(dragged[2], 0);
+    dialog().MenuCommand(MenuId::Undo)->trigger();
+    EXPECT_EQ(dialog().FormScene().phase, (std::array<double, 3>{39, 12, 0}));
+
+    // On a wall (7 dx = 180 m) the dot turns red; dz moves the dot as a shift of t does.
+    Type(ControlId::PhaseX, QStringLiteral("0"));
+    EXPECT_TRUE(window().dotOnWall());
+    Type(ControlId::PhaseX, QStringLiteral("39"));
+    Type(ControlId::PhaseZ, QStringLiteral("70"));
+    EXPECT_NEAR(window().dot()->dx, 39 - 30, 1e-9);
+    EXPECT_NEAR(window().dot()->dy, 12 - 20 + 360, 1e-9);
+
+    // Frequencies with a common factor have no map; coprime ones get theirs.
+    Type(ControlId::FrequencyY, QStringLiteral("6"));
+    EXPECT_FALSE(window().map());
+    EXPECT_TRUE(window().note().contains(QStringLiteral("coprime")))
+        << window().note().toStdString();
+    Type(ControlId::FrequencyY, QStringLiteral("5"));
+    ASSERT_TRUE(Identified());
+    EXPECT_EQ(window().map()->frequency, (std::array<int, 3>{3, 5, 7}));
+
+    action->trigger();
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_FALSE(action->isChecked());
+}
