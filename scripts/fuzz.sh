@@ -14,7 +14,8 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # A small quarantine keeps the sanitizer's own memory out of the limit below.
 export ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=1"
 failed=0
-for target in fuzz_scene_record fuzz_jpeg fuzz_png fuzz_number_text fuzz_cli_values; do
+for target in fuzz_scene_record fuzz_jpeg fuzz_png fuzz_number_text fuzz_cli_values \
+  fuzz_census_part; do
   mkdir -p "build-fuzz/corpus/$target"
   echo "== $target: ${seconds} s"
   # Far above what any input should cost, far below a header's lie: an input

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <sstream>
 
 namespace vorla {
@@ -14,6 +16,34 @@ namespace {
 using Json = nlohmann::json;
 constexpr const char* kFormat = "vorla3d census part";
 constexpr int kVersion = 1;
+
+// A whole number within [low, high]; anything else is refused by name, never
+// cast.
+std::int64_t Whole(const Json& j, const char* name, std::int64_t low, std::int64_t high) {
+    const Json& value = j.at(name);
+    if (!value.is_number_integer())
+        throw std::invalid_argument(std::string(name) + " is not a whole number");
+    const std::int64_t n =
+        value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(INT64_MAX)
+            ? INT64_MAX
+            : value.get<std::int64_t>();
+    if (n < low || n > high)
+        throw std::invalid_argument(std::string(name) + " is outside " + std::to_string(low) +
+                                    " to " + std::to_string(high));
+    return n;
+}
+
+std::array<int, 3> Triple(const Json& j, const char* name, int high) {
+    const Json& value = j.at(name);
+    if (!value.is_array() || value.size() != 3)
+        throw std::invalid_argument(std::string(name) + " is not three numbers");
+    std::array<int, 3> triple{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Json wrapped = {{name, value[i]}};
+        triple[i] = int(Whole(wrapped, name, 1, high));
+    }
+    return triple;
+}
 
 Json RecordJson(const ChamberRecord& r) {
     return Json{{"chamber", r.chamber},
@@ -34,8 +64,8 @@ Json RecordJson(const ChamberRecord& r) {
 ChamberRecord RecordOf(const Json& j, const std::array<int, 3>& frequency) {
     ChamberRecord r;
     r.frequency = frequency;
-    r.chamber = j.at("chamber").get<int>();
-    r.chambers = j.at("chambers").get<int>();
+    r.chamber = int(Whole(j, "chamber", 0, INT32_MAX));
+    r.chambers = int(Whole(j, "chambers", 1, INT32_MAX));
     const std::string area = j.at("area").get<std::string>();
     const std::size_t slash = area.find('/');
     if (slash == std::string::npos)
@@ -46,6 +76,9 @@ ChamberRecord RecordOf(const Json& j, const std::array<int, 3>& frequency) {
         throw std::invalid_argument("an area is outside 0 to 1");
     r.phase = j.at("phase").get<std::array<double, 3>>();
     r.marginDegrees = j.at("margin").get<double>();
+    for (const double value : {r.phase[0], r.phase[1], r.phase[2], r.marginDegrees})
+        if (!std::isfinite(value))
+            throw std::invalid_argument("a phase or margin is not a finite number");
     r.status = j.at("status").get<std::string>();
     r.key = j.at("key").get<std::string>();
     r.type.name = j.at("name").get<std::string>();
@@ -53,7 +86,7 @@ ChamberRecord RecordOf(const Json& j, const std::array<int, 3>& frequency) {
     r.type.alexander = j.at("alexander").get<std::vector<std::string>>();
     r.type.determinant = j.at("determinant").get<std::string>();
     r.type.candidates = j.at("candidates").get<std::vector<std::string>>();
-    r.type.simplifiedCrossings = j.at("crossings").get<int>();
+    r.type.simplifiedCrossings = int(Whole(j, "crossings", 0, INT32_MAX));
     return r;
 }
 
@@ -85,16 +118,11 @@ std::optional<CensusPart> ParseCensusPart(const std::string& text, std::string& 
             if (lineNumber == 1) {
                 if (j.at("format").get<std::string>() != kFormat)
                     throw std::invalid_argument("not a census part");
-                if (j.at("version").get<int>() != kVersion)
+                if (Whole(j, "version", 0, INT32_MAX) != kVersion)
                     throw std::invalid_argument("a census part of another version");
-                part.maxFrequency = j.at("max_frequency").get<int>();
-                part.frequency = j.at("frequency").get<std::array<int, 3>>();
-                classes = j.at("classes").get<std::size_t>();
-                if (part.maxFrequency < 1 || part.maxFrequency > kMaxChamberFrequency ||
-                    *std::min_element(part.frequency.begin(), part.frequency.end()) < 1 ||
-                    *std::max_element(part.frequency.begin(), part.frequency.end()) >
-                        part.maxFrequency)
-                    throw std::invalid_argument("its frequencies are outside the census");
+                part.maxFrequency = int(Whole(j, "max_frequency", 1, kMaxChamberFrequency));
+                part.frequency = Triple(j, "frequency", part.maxFrequency);
+                classes = std::size_t(Whole(j, "classes", 0, INT32_MAX));
             } else {
                 part.records.push_back(RecordOf(j, part.frequency));
             }
@@ -118,26 +146,6 @@ std::optional<CensusPart> ParseCensusPart(const std::string& text, std::string& 
 std::string CensusPartFileName(const std::array<int, 3>& frequency) {
     return "triple-" + std::to_string(frequency[0]) + "-" + std::to_string(frequency[1]) + "-" +
            std::to_string(frequency[2]) + ".jsonl";
-}
-
-std::vector<std::array<int, 3>> ShardTriples(const std::vector<std::array<int, 3>>& triples,
-                                             int shard, int shards) {
-    std::vector<std::pair<double, std::array<int, 3>>> byCost;
-    for (const std::array<int, 3>& n : triples)
-        byCost.emplace_back(TripleCost(n), n);
-    std::stable_sort(byCost.begin(), byCost.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<double> load(std::size_t(std::max(1, shards)), 0.0);
-    std::vector<std::array<int, 3>> mine;
-    for (const auto& [cost, n] : byCost) {
-        const std::size_t lightest =
-            std::size_t(std::min_element(load.begin(), load.end()) - load.begin());
-        load[lightest] += cost;
-        if (int(lightest) == shard - 1)
-            mine.push_back(n);
-    }
-    std::sort(mine.begin(), mine.end());
-    return mine;
 }
 
 } // namespace vorla

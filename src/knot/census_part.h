@@ -28,9 +28,4 @@ std::optional<CensusPart> ParseCensusPart(const std::string& text, std::string& 
 // "triple-2-3-5.jsonl"
 std::string CensusPartFileName(const std::array<int, 3>& frequency);
 
-// The triples of shard `shard` (1-based) of `shards`, balanced by expected
-// cost: the costliest triple goes to the shard with the least work so far.
-std::vector<std::array<int, 3>> ShardTriples(const std::vector<std::array<int, 3>>& triples,
-                                             int shard, int shards);
-
 } // namespace vorla

@@ -65,6 +65,26 @@ std::vector<std::array<int, 3>> CensusTriples(int maxFrequency) {
     return triples;
 }
 
+std::vector<std::array<int, 3>> ShardTriples(const std::vector<std::array<int, 3>>& triples,
+                                             int shard, int shards) {
+    std::vector<std::pair<double, std::array<int, 3>>> byCost;
+    for (const std::array<int, 3>& n : triples)
+        byCost.emplace_back(TripleCost(n), n);
+    std::stable_sort(byCost.begin(), byCost.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<double> load(std::size_t(std::max(1, shards)), 0.0);
+    std::vector<std::array<int, 3>> mine;
+    for (const auto& [cost, n] : byCost) {
+        const std::size_t lightest =
+            std::size_t(std::min_element(load.begin(), load.end()) - load.begin());
+        load[lightest] += cost;
+        if (int(lightest) == shard - 1)
+            mine.push_back(n);
+    }
+    std::sort(mine.begin(), mine.end());
+    return mine;
+}
+
 std::vector<ChamberRecord> AnalyseTriple(const std::array<int, 3>& n, bool foldSymmetries) {
     const std::vector<PhaseChamber> chambers = PhaseChambers(n);
     std::vector<ChamberRecord> records;
@@ -147,9 +167,9 @@ CensusPlan PlanCensus(const std::vector<std::array<int, 3>>& triples) {
     const auto start = Clock::now();
     for (int k = kSamples - 1; k >= 0 && Clock::now() - start < kCalibration; --k) {
         const long analysis = (2 * k + 1) * plan.analyses / (2 * kSamples);
-        const std::size_t t = std::size_t(
-            std::upper_bound(analysesBefore.begin(), analysesBefore.end(), analysis) -
-            analysesBefore.begin() - 1);
+        const std::size_t t =
+            std::size_t(std::upper_bound(analysesBefore.begin(), analysesBefore.end(), analysis) -
+                        analysesBefore.begin() - 1);
         const std::vector<PhaseChamber> chambers = PhaseChambers(triples[t]);
         (void)Analyse(triples[t], chambers[std::size_t(k * 7919) % chambers.size()]);
         ++plan.sampled;

@@ -66,6 +66,11 @@ std::vector<std::array<int, 3>> CensusTriples(int maxFrequency);
 // costing more with the crossings of its diagram.
 double TripleCost(const std::array<int, 3>& n);
 
+// The triples of shard `shard` (1-based) of `shards`, balanced by expected
+// cost: the costliest triple goes to the shard with the least work so far.
+std::vector<std::array<int, 3>> ShardTriples(const std::vector<std::array<int, 3>>& triples,
+                                             int shard, int shards);
+
 // The classes of one triple's chambers, analysed in chamber order; with
 // foldSymmetries false, every chamber is analysed apart (to check the folding).
 std::vector<ChamberRecord> AnalyseTriple(const std::array<int, 3>& n, bool foldSymmetries = true);

@@ -1,0 +1,25 @@
+// Census parts (JSON Lines): any text is a whole part or refused with a
+// reason; a part read back from its own text is the same part.
+#include "knot/census_part.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+using namespace vorla;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const std::optional<CensusPart> part = ParseCensusPart(text, error);
+    if (!part) {
+        if (error.empty())
+            std::abort();
+        return 0;
+    }
+    const std::string written = CensusPartText(*part);
+    const std::optional<CensusPart> again = ParseCensusPart(written, error);
+    if (!again || CensusPartText(*again) != written)
+        std::abort();
+    return 0;
+}
