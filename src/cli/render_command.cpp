@@ -1,6 +1,7 @@
 #include "cli/render_command.h"
 
 #include "cli/held_stop_signals.h"
+#include "cli/tiled_picture.h"
 
 #include "cli/animation.h"
 #include "cli/progress_bar.h"
@@ -135,16 +136,29 @@ std::string OutputPath(const RenderFlags& f, const RenderPlan& plan, int frame) 
     return plan.pattern ? FramePath(*plan.pattern, frame) : f.output;
 }
 
-// Draws frame i into the canvas, ready to be read.
-void DrawFrame(EglCanvas& canvas, SceneRenderer& renderer, const RenderPlan& plan, int frame,
-               bool applyCurve, bool tube) {
+// Draws frame i, tile by tile when it is larger than a tile, and gives its pixels.
+std::vector<std::uint8_t> DrawFrame(EglCanvas& canvas, SceneRenderer& renderer,
+                                    const TiledPicture& picture, PixelLayout layout,
+                                    const RenderPlan& plan, int frame, bool applyCurve, bool tube) {
     const Scene scene = FrameScene(plan.input.scene, plan.animation, frame);
     if (applyCurve)
         ApplyToCurveModel(scene, renderer.curve);
     ApplyToView(scene, renderer.view);
     renderer.view.tube = tube;
-    RenderFrame(renderer);
-    canvas.ResolveFrame();
+    return picture.Draw(renderer, layout, [&] {
+        RenderFrame(renderer);
+        canvas.ResolveFrame();
+    });
+}
+
+// Tiles of 4096 pixels a side keep the multisampled framebuffer at 384 MB;
+// VORLA_TILE_SIDE makes them smaller, so that tests can see tiles at work.
+int TileSide(const EglCanvas& canvas) {
+    int side = std::min(4096, canvas.maxSide());
+    if (const char* text = std::getenv("VORLA_TILE_SIDE"))
+        if (const std::optional<std::int32_t> value = ParseInteger(text); value && *value >= 16)
+            side = std::min(side, int(*value));
+    return side;
 }
 
 // The GL objects this run made, freed while the context is still current.
@@ -222,10 +236,11 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
                                              std::to_string(size.height) + " is larger than the " +
                                              std::to_string(canvas->maxSide()) +
                                              " pixels a side this GL can draw"};
-    if (const Status resized = canvas->Resize(size.width, size.height); !resized)
+    const TiledPicture picture(size.width, size.height, TileSide(*canvas));
+    if (const Status resized = canvas->Resize(picture.canvasWidth(), picture.canvasHeight());
+        !resized)
         return CliError{CliError::Failure, resized.error};
     InitRenderState();
-    SetViewportProjection(size.width, size.height);
 
     const int frames = plan.animation.frames;
     const bool curveChanges = CurveChanges(plan.animation);
@@ -237,8 +252,8 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
         for (int i = 0; i < frames; ++i) {
             if (const std::optional<int> signal = stopSignals.Take())
                 return Stopped(*signal, f.output + " not written");
-            DrawFrame(*canvas, renderer, plan, i, i == 0 || curveChanges, f.tube);
-            palette.AddFrame(ReadFrameRgbTopDown(size.width, size.height));
+            palette.AddFrame(DrawFrame(*canvas, renderer, picture, PixelLayout::RgbTopDown, plan, i,
+                                       i == 0 || curveChanges, f.tube));
             progress.Update(i + 1);
         }
         ProgressBar writing("frames ", frames);
@@ -247,8 +262,9 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
         for (int i = 0; i < frames; ++i) {
             if (const std::optional<int> signal = stopSignals.Take())
                 return Stopped(*signal, f.output + " not written");
-            DrawFrame(*canvas, renderer, plan, i, i == 0 || curveChanges, f.tube);
-            const std::string error = gif.AddFrame(ReadFrameRgbTopDown(size.width, size.height));
+            const std::string error =
+                gif.AddFrame(DrawFrame(*canvas, renderer, picture, PixelLayout::RgbTopDown, plan, i,
+                                       i == 0 || curveChanges, f.tube));
             if (!error.empty())
                 return CliError{CliError::Failure, f.output + ": " + error};
             writing.Update(i + 1);
@@ -277,14 +293,13 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
         }
         if (const std::optional<int> signal = stopSignals.Take())
             return Stopped(*signal, onDisk(i));
-        DrawFrame(*canvas, renderer, plan, i, !curveApplied || curveChanges, f.tube);
+        const bool png = plan.kind == OutputKind::Png;
+        const std::vector<std::uint8_t> pixels = DrawFrame(
+            *canvas, renderer, picture, png ? PixelLayout::RgbTopDown : PixelLayout::BgrBottomUp,
+            plan, i, !curveApplied || curveChanges, f.tube);
         curveApplied = true;
-        const Status written =
-            plan.kind == OutputKind::Png
-                ? WritePngFile(path, ReadFrameRgbTopDown(size.width, size.height), size.width,
-                               size.height, f.pngLevel)
-                : WriteBitmapFile(path, size.width, size.height,
-                                  ReadFrameBgrBottomUp(size.width, size.height));
+        const Status written = png ? WritePngFile(path, pixels, size.width, size.height, f.pngLevel)
+                                   : WriteBitmapFile(path, size.width, size.height, pixels);
         if (!written.ok)
             return CliError{CliError::Failure,
                             path + ": " + written.error + (plan.pattern ? "; " + onDisk(i) : "")};

@@ -6,7 +6,8 @@
 
 namespace vorla {
 
-void DrawBackground(const BackgroundState& backgroundState) {
+void DrawBackground(const BackgroundState& backgroundState,
+                    const std::array<double, 4>& frameWindow) {
     glPushMatrix();
     glLoadIdentity();
     if (backgroundState.hasImage) {
@@ -22,7 +23,7 @@ void DrawBackground(const BackgroundState& backgroundState) {
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    glOrtho(-1, 1, -1, 1, -1, 1);
+    glOrtho(frameWindow[0], frameWindow[1], frameWindow[2], frameWindow[3], -1, 1);
     glMatrixMode(GL_MODELVIEW);
 
     // t = 0 is the picture's first (top) row, placed at the top edge.
@@ -81,7 +82,8 @@ void RenderFrame(SceneRenderer& renderer) {
         glDisable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         if (!clearToColour)
-            DrawBackground(renderer.background); // opaque, replacing the cleared pixels
+            DrawBackground(renderer.background,
+                           viewState.frameWindow); // opaque, replacing the cleared pixels
         glEnable(GL_BLEND);
         glEnable(GL_LINE_SMOOTH);
     }
@@ -94,7 +96,8 @@ void RenderFrame(SceneRenderer& renderer) {
     glDisable(GL_POLYGON_SMOOTH);
     glDisable(GL_LINE_SMOOTH);
     if (ribbon)
-        DrawBackground(renderer.background); // fills only what the ribbon left uncovered
+        DrawBackground(renderer.background,
+                       viewState.frameWindow); // fills only what the ribbon left uncovered
     glDisable(GL_BLEND);
 }
 

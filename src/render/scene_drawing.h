@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace vorla {
 
 class SceneRenderer;
@@ -10,8 +12,10 @@ struct BackgroundState;
 // surface and read back. Needs the model-view matrix current.
 void RenderFrame(SceneRenderer& renderer);
 
-// The background quad over the whole viewport; leaves matrices, matrix mode
-// and texturing as it found them.
-void DrawBackground(const BackgroundState& background);
+// The background quad over the whole frame, of which `frameWindow` (left,
+// right, bottom, top in the frame's -1 to 1) is the part in the viewport;
+// leaves matrices, matrix mode and texturing as it found them.
+void DrawBackground(const BackgroundState& background,
+                    const std::array<double, 4>& frameWindow = {-1.0, 1.0, -1.0, 1.0});
 
 } // namespace vorla

@@ -94,7 +94,7 @@ void RenderTubeFrame(SceneRenderer& renderer) {
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    DrawBackground(renderer.background);
+    DrawBackground(renderer.background, viewState.frameWindow);
     // A light at the viewer, set while the matrix is the eye's own.
     const GLfloat towardsViewer[4] = {0.3f, 0.4f, 1.0f, 0.0f};
     const GLfloat ambient[4] = {0.25f, 0.25f, 0.25f, 1.0f};

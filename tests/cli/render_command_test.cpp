@@ -416,3 +416,55 @@ TEST_F(RenderCommandTest, APlainBackgroundEqualsAPictureOfItsColour) {
         EXPECT_EQ(ReadBytes(File("cleared.bmp")), ReadBytes(File("textured.bmp"))) << colour;
     }
 }
+
+// A picture larger than a tile is drawn tile by tile; with tiles of 200
+// pixels a 640 x 480 picture takes 12 of them, edges included, and must come
+// out as the picture drawn whole does.
+TEST_F(RenderCommandTest, APictureDrawnInTilesEqualsItDrawnWhole) {
+    for (const std::string style : {"", "--ribbon", "--tube"}) {
+        std::vector<std::string> arguments = {"render",      "--phase",      "39,12,0",
+                                              "--frequency", "3,2,7",        "--size",
+                                              "640x480",     "--background", "#203040"};
+        if (!style.empty())
+            arguments.push_back(style);
+        std::vector<std::string> whole = arguments, tiled = arguments;
+        whole.insert(whole.end(), {"-o", File("whole.png")});
+        tiled.insert(tiled.end(), {"-o", File("tiled.png")});
+        ASSERT_EQ(Run(whole).exitCode, 0) << style;
+        tiled.insert(tiled.begin(), {"/usr/bin/env", "VORLA_TILE_SIDE=200", VORLA3D_CLI_PATH});
+        const ProcessResult result = RunWithoutDisplay(tiled, File(""));
+        ASSERT_EQ(result.exitCode, 0) << style << ": " << result.errorOutput;
+        const DecodedPng a = Png("whole.png"), b = Png("tiled.png");
+        ASSERT_EQ(a.rgb.size(), b.rgb.size());
+        // A smoothed edge may take a sample more or less where it runs
+        // through a sample point, as a tile's rasteriser rounds apart from the
+        // whole frame's, so single pixels differ; but every pixel the strand
+        // lights in one has one lit at most a pixel away in the other (a seam
+        // or gap between tiles would leave it dark), and the light is the same.
+        const auto lightAt = [](const DecodedPng& png, int x, int y) {
+            const std::size_t at = (std::size_t(y) * 640 + std::size_t(x)) * 3;
+            return std::abs(png.rgb[at] - 0x20) + std::abs(png.rgb[at + 1] - 0x30) +
+                   std::abs(png.rgb[at + 2] - 0x40);
+        };
+        long lightA = 0, lightB = 0;
+        int alone = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                lightA += lightAt(a, x, y);
+                lightB += lightAt(b, x, y);
+                for (const auto& [one, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+                    if (lightAt(*one, x, y) < 200)
+                        continue;
+                    bool near = false;
+                    for (int dy = -1; dy <= 1 && !near; ++dy)
+                        for (int dx = -1; dx <= 1 && !near; ++dx)
+                            near = x + dx >= 0 && x + dx < 640 && y + dy >= 0 && y + dy < 480 &&
+                                   lightAt(*other, x + dx, y + dy) >= 60;
+                    alone += !near;
+                }
+            }
+        EXPECT_EQ(alone, 0) << style;
+        EXPECT_NEAR(double(lightB), double(lightA), 0.02 * double(lightA)) << style;
+        EXPECT_GT(LitPixels(b), 1000) << style;
+    }
+}
