@@ -137,9 +137,9 @@ std::string OutputPath(const RenderFlags& f, const RenderPlan& plan, int frame) 
 }
 
 // Draws frame i, tile by tile when it is larger than a tile, and gives its pixels.
-std::vector<std::uint8_t> DrawFrame(EglCanvas& canvas, SceneRenderer& renderer,
-                                    const TiledPicture& picture, PixelLayout layout,
-                                    const RenderPlan& plan, int frame, bool applyCurve, bool tube) {
+FramePixels DrawFrame(EglCanvas& canvas, SceneRenderer& renderer, const TiledPicture& picture,
+                      PixelLayout layout, const RenderPlan& plan, int frame, bool applyCurve,
+                      bool tube) {
     const Scene scene = FrameScene(plan.input.scene, plan.animation, frame);
     if (applyCurve)
         ApplyToCurveModel(scene, renderer.curve);
@@ -294,7 +294,7 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
         if (const std::optional<int> signal = stopSignals.Take())
             return Stopped(*signal, onDisk(i));
         const bool png = plan.kind == OutputKind::Png;
-        const std::vector<std::uint8_t> pixels = DrawFrame(
+        const FramePixels pixels = DrawFrame(
             *canvas, renderer, picture, png ? PixelLayout::RgbTopDown : PixelLayout::BgrBottomUp,
             plan, i, !curveApplied || curveChanges, f.tube);
         curveApplied = true;

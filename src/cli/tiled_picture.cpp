@@ -31,8 +31,8 @@ int TiledPicture::tiles() const {
     return ((m_width + m_tileSide - 1) / m_tileSide) * ((m_height + m_tileSide - 1) / m_tileSide);
 }
 
-std::vector<std::uint8_t> TiledPicture::Draw(SceneRenderer& renderer, PixelLayout layout,
-                                             const std::function<void()>& drawAndResolve) const {
+FramePixels TiledPicture::Draw(SceneRenderer& renderer, PixelLayout layout,
+                               const std::function<void()>& drawAndResolve) const {
     const auto read = [layout](int width, int height) {
         return layout == PixelLayout::RgbTopDown ? ReadFrameRgbTopDown(width, height)
                                                  : ReadFrameBgrBottomUp(width, height);
@@ -44,7 +44,7 @@ std::vector<std::uint8_t> TiledPicture::Draw(SceneRenderer& renderer, PixelLayou
         return read(m_width, m_height);
     }
     const std::size_t rowBytes = RowBytes(m_width, layout);
-    std::vector<std::uint8_t> picture(rowBytes * std::size_t(m_height), 0);
+    FramePixels picture(rowBytes * std::size_t(m_height), 0);
     for (int y = 0; y < m_height; y += m_tileSide)
         for (int x = 0; x < m_width; x += m_tileSide) {
             const int tileWidth = std::min(m_tileSide, m_width - x);
@@ -52,7 +52,7 @@ std::vector<std::uint8_t> TiledPicture::Draw(SceneRenderer& renderer, PixelLayou
             renderer.view.frameWindow =
                 SetTileProjection(m_width, m_height, x, y, tileWidth, tileHeight);
             drawAndResolve();
-            const std::vector<std::uint8_t> tile = read(tileWidth, tileHeight);
+            const FramePixels tile = read(tileWidth, tileHeight);
             const std::size_t tileRowBytes = RowBytes(tileWidth, layout);
             for (int row = 0; row < tileHeight; ++row) {
                 // Rows count from the top in one layout, from the bottom in the other.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/frame_readback.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -30,8 +32,8 @@ public:
     // drawAndResolve draws the renderer's frame into the canvas and makes it
     // readable; it is called once a tile, with the projection and the
     // renderer's frame window set for that tile.
-    std::vector<std::uint8_t> Draw(SceneRenderer& renderer, PixelLayout layout,
-                                   const std::function<void()>& drawAndResolve) const;
+    FramePixels Draw(SceneRenderer& renderer, PixelLayout layout,
+                     const std::function<void()>& drawAndResolve) const;
 
 private:
     int m_width;

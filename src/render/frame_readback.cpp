@@ -23,23 +23,26 @@ void ReadPixels(int width, int height, GLenum format, GLint alignment, std::uint
 
 } // namespace
 
-std::vector<std::uint8_t> ReadFrameBgrBottomUp(int width, int height) {
+FramePixels ReadFrameBgrBottomUp(int width, int height) {
     if (width <= 0 || height <= 0)
         return {};
     const std::size_t stride = BitmapRowStride(width);
-    std::vector<std::uint8_t> pixels(stride * std::size_t(height));
+    FramePixels pixels(stride * std::size_t(height));
+    // The fill bytes at the rows' ends, which GL skips, are zeros in the file.
+    if (const std::size_t fill = stride - 3 * std::size_t(width); fill > 0)
+        for (int row = 0; row < height; ++row)
+            std::memset(pixels.data() + std::size_t(row) * stride + stride - fill, 0, fill);
     // A pack alignment of 4 makes GL write exactly the file's padded rows,
-    // bottom first and blue-green-red, so nothing is rearranged here. The
-    // vector's zeros stay in the fill bytes GL skips.
+    // bottom first and blue-green-red, so nothing is rearranged here.
     ReadPixels(width, height, GL_BGR, 4, pixels.data());
     return pixels;
 }
 
-std::vector<std::uint8_t> ReadFrameRgbTopDown(int width, int height) {
+FramePixels ReadFrameRgbTopDown(int width, int height) {
     if (width <= 0 || height <= 0)
         return {};
     const std::size_t rowBytes = 3 * std::size_t(width);
-    std::vector<std::uint8_t> pixels(rowBytes * std::size_t(height));
+    FramePixels pixels(rowBytes * std::size_t(height));
     ReadPixels(width, height, GL_RGB, 1, pixels.data());
     // GL hands the bottom row over first; swap rows in place.
     const auto row = std::make_unique_for_overwrite<std::uint8_t[]>(rowBytes);

@@ -136,7 +136,7 @@ TEST_F(PictureCommandsTest, LinesKeepTheirFullColour) {
         ChangeScene([&c](Scene& s) { s.startColour = s.midColour = c.colour; });
         DrawPendingFrame();
         ASSERT_TRUE(renderWindow().RedrawWithoutSwap());
-        const std::vector<std::uint8_t> rgb =
+        const FramePixels rgb =
             ReadFrameRgbTopDown(renderWindow().clientWidth, renderWindow().clientHeight);
         int red = 0, greenBlue = 0;
         for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {

@@ -21,7 +21,7 @@ protected:
     }
 
     // The render window's picture once the pending frame is drawn.
-    static std::vector<std::uint8_t> Picture() {
+    static FramePixels Picture() {
         DrawPendingFrame();
         EXPECT_TRUE(renderWindow().RedrawWithoutSwap());
         return ReadFrameRgbTopDown(renderWindow().clientWidth, renderWindow().clientHeight);
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(UndoTest, AMistypedFieldComesBackWithItsPicture) {
     for (const QString& typed : {QStringLiteral("q"), QString()}) {
-        const std::vector<std::uint8_t> before = Picture();
+        const FramePixels before = Picture();
         Type(ControlId::FrequencyX, typed);
         EXPECT_EQ(dialog().document().scene().frequency[0], 0.0) << typed.toStdString();
         ASSERT_NE(Picture(), before) << "the flat curve shows";
@@ -58,9 +58,9 @@ TEST_F(UndoTest, AMistypedFieldComesBackWithItsPicture) {
 }
 
 TEST_F(UndoTest, APresetIsUndoneAndRedoneByItsKeys) {
-    const std::vector<std::uint8_t> before = Picture();
+    const FramePixels before = Picture();
     dialog().MenuCommand(MenuId::FirstPreset)->trigger();
-    const std::vector<std::uint8_t> preset = Picture();
+    const FramePixels preset = Picture();
     ASSERT_NE(preset, before);
     const QString presetName = dialog().MenuCommand(MenuId::FirstPreset)->text();
     EXPECT_EQ(dialog().MenuCommand(MenuId::Undo)->text(),
