@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -55,17 +57,23 @@ double Median(std::vector<double> v) {
 }
 
 // Program and bare run in turn; the one that goes first alternates.
+// beforeEach runs before every run of either.
 void Paired(benchmark::State& state, const std::vector<std::string>& program,
-            const std::vector<std::string>& bare, int frames) {
+            const std::vector<std::string>& bare, int frames,
+            const std::function<void()>& beforeEach = [] {}) {
     std::vector<double> programTimes, bareTimes, programPeak, barePeak;
     bool programFirst = true;
     for (auto _ : state) {
         Run p, b;
         if (programFirst) {
+            beforeEach();
             p = RunProcess(program);
+            beforeEach();
             b = RunProcess(bare);
         } else {
+            beforeEach();
             b = RunProcess(bare);
+            beforeEach();
             p = RunProcess(program);
         }
         programFirst = !programFirst;
@@ -106,14 +114,21 @@ BENCHMARK(BM_OnePicturePng)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// 60 frames at 1920 x 1080, turning as Play does.
+// 60 frames at 1920 x 1080, turning as Play does, into an empty folder: a
+// sequence is written anew, not over the frames of the run before (where
+// ext4 allocates each replaced file's blocks at once, which a rename over a
+// file pays more for than a truncation does).
 void BM_FrameSequence1920x1080(benchmark::State& state, const char* format) {
     TempFolder folder;
     const std::string ext = format;
+    const auto emptyFolder = [&folder] {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove(entry.path());
+    };
     Paired(state,
            {VORLA3D_CLI_PATH, "render", "--size", "1920x1080", "--frames", "60", "--spin", "0,1,0",
             "-o", folder.file("cli_%04d." + ext)},
-           {BARE_RENDER_PATH, "1920", "1080", "60", folder.file("bare"), ext}, 60);
+           {BARE_RENDER_PATH, "1920", "1080", "60", folder.file("bare"), ext}, 60, emptyFolder);
 }
 BENCHMARK_CAPTURE(BM_FrameSequence1920x1080, bmp, "bmp")
     ->Iterations(3)
