@@ -85,13 +85,25 @@ void RenderFrame(SceneRenderer& renderer) {
             DrawBackground(renderer.background,
                            viewState.frameWindow); // opaque, replacing the cleared pixels
         glEnable(GL_BLEND);
-        glEnable(GL_LINE_SMOOTH);
     }
 
     const GLuint list = renderer.curveList.Get(renderer.curve, ribbon);
-    if (!ribbon) // as wide to the eye on a high-density screen
+    if (ribbon) {
+        glCallList(list);
+    } else {
+        // Multisampled lines come out faint and broken where they lie on a
+        // pixel boundary (a quarter of their colour, with gaps), and smoothed
+        // lines made of many short segments lose colour. So the line is drawn
+        // twice, single-sampled: an aliased core of its full colour, solid
+        // wherever it lies, then the smoothed line over it for soft edges.
         glLineWidth(float(renderer.curve.curveWidth * viewState.pixelRatio));
-    glCallList(list);
+        glDisable(GL_MULTISAMPLE);
+        glDisable(GL_LINE_SMOOTH);
+        glCallList(list);
+        glEnable(GL_LINE_SMOOTH);
+        glCallList(list);
+        glEnable(GL_MULTISAMPLE);
+    }
 
     glDisable(GL_POLYGON_SMOOTH);
     glDisable(GL_LINE_SMOOTH);

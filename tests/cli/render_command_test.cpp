@@ -468,3 +468,39 @@ TEST_F(RenderCommandTest, APictureDrawnInTilesEqualsItDrawnWhole) {
         EXPECT_GT(LitPixels(b), 1000) << style;
     }
 }
+
+// A straight line (the curve seen edge-on with an axis off) is solid and at
+// its full colour wherever it lies: on a pixel's centre or on the boundary
+// between two, vertical or horizontal, one pixel wide or more.
+TEST_F(RenderCommandTest, LinesAreSolidAndFullColourWhereverTheyLie) {
+    const struct {
+        const char* axes; // x off: a vertical line; y off: a horizontal one
+        const char* size; // even: the line on a boundary; odd: on a pixel's centre
+        const char* width;
+    } cases[] = {{"yz", "640x480", "1"}, {"yz", "641x480", "1"}, {"xz", "640x480", "1"},
+                 {"xz", "640x481", "1"}, {"yz", "640x480", "3"}, {"xz", "640x481", "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.axes << " " << c.size << " width " << c.width);
+        ASSERT_EQ(Run({"render", "--axes", c.axes, "--size", c.size, "--width", c.width,
+                       "--start-colour", "#ffffff", "--mid-colour", "#ffffff", "-o", "line.png"})
+                      .exitCode,
+                  0);
+        const DecodedPng png = Png("line.png");
+        const bool vertical = std::string(c.axes) == "yz";
+        const int centre = vertical ? int(png.width) / 2 : int(png.height) / 2;
+        const auto at = [&](int along, int across) {
+            const int x = vertical ? across : along, y = vertical ? along : across;
+            return int(png.rgb[(std::size_t(y) * png.width + std::size_t(x)) * 3]);
+        };
+        // Along the middle half of the line, every step has a pixel of full colour.
+        const int length = vertical ? int(png.height) : int(png.width);
+        int broken = 0;
+        for (int along = length / 3; along < 2 * length / 3; ++along) {
+            int brightest = 0;
+            for (int across = centre - 3; across <= centre + 3; ++across)
+                brightest = std::max(brightest, at(along, across));
+            broken += brightest < 250;
+        }
+        EXPECT_EQ(broken, 0);
+    }
+}

@@ -200,3 +200,35 @@ TEST_F(RenderWindowTest, CurveAtOrBehindTheEyeIsNotDrawn) {
     for (std::size_t i = 0; i < frame.size(); i += 4)
         ASSERT_EQ(frame[i] | frame[i + 1] | frame[i + 2], 0) << "pixel " << i / 4;
 }
+
+// A straight line (the curve edge-on with an axis off) is solid and at its
+// full colour wherever it lies in the window: on a pixel's centre or on a
+// boundary, vertical or horizontal, one pixel wide or more.
+TEST_F(RenderWindowTest, LinesAreSolidAndFullColourWhereverTheyLie) {
+    const struct {
+        bool vertical; // x off: vertical; y off: horizontal
+        int width, height, lineWidth;
+    } cases[] = {{true, 640, 480, 1},  {true, 641, 480, 1}, {false, 640, 480, 1},
+                 {false, 640, 481, 1}, {true, 640, 480, 3}, {false, 640, 481, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.vertical ? "vertical " : "horizontal ") << c.width
+                                        << "x" << c.height << " width " << c.lineWidth);
+        ResizeTo(c.width, c.height);
+        renderWindow().renderer.curve.SetAxesEnabled(!c.vertical, c.vertical, true);
+        renderWindow().renderer.curve.SetCurveWidth(c.lineWidth);
+        const auto frame = DrawAndReadFrame();
+        const int centre = c.vertical ? c.width / 2 : c.height / 2;
+        const int length = c.vertical ? c.height : c.width;
+        int broken = 0;
+        for (int along = length / 3; along < 2 * length / 3; ++along) {
+            int brightest = 0;
+            for (int across = centre - 3; across <= centre + 3; ++across) {
+                const std::size_t x = std::size_t(c.vertical ? across : along);
+                const std::size_t y = std::size_t(c.vertical ? along : across);
+                brightest = std::max(brightest, int(frame[(y * std::size_t(c.width) + x) * 4]));
+            }
+            broken += brightest < 250;
+        }
+        EXPECT_EQ(broken, 0);
+    }
+}
