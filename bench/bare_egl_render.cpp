@@ -81,9 +81,14 @@ int main(int argc, char** argv) {
         glRotatef(float(frame), 0, 1, 0);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        // The line as the program draws it: a solid single-sampled core,
+        // then the smoothed line over it.
+        glDisable(GL_MULTISAMPLE);
+        glCallList(list);
         glEnable(GL_LINE_SMOOTH);
         glCallList(list);
         glDisable(GL_LINE_SMOOTH);
+        glEnable(GL_MULTISAMPLE);
         glDisable(GL_BLEND);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
