@@ -10,9 +10,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -58,9 +58,10 @@ double Median(std::vector<double> v) {
 
 // Program and bare run in turn; the one that goes first alternates.
 // beforeEach runs before every run of either.
-void Paired(benchmark::State& state, const std::vector<std::string>& program,
-            const std::vector<std::string>& bare, int frames,
-            const std::function<void()>& beforeEach = [] {}) {
+void Paired(
+    benchmark::State& state, const std::vector<std::string>& program,
+    const std::vector<std::string>& bare, int frames,
+    const std::function<void()>& beforeEach = [] {}) {
     std::vector<double> programTimes, bareTimes, programPeak, barePeak;
     bool programFirst = true;
     for (auto _ : state) {

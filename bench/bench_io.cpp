@@ -92,7 +92,11 @@ bool OpenWindowAt(int width, int height) {
 // blue-green-red rows and write the 54-byte header and the rows with stdio.
 // The two alternate in one loop, and which goes first swaps every time, so
 // both see the same machine state and neither always gets a warm cache.
-void BM_ExportFrameAgainstBare1920x1080(benchmark::State& state) {
+// Over the file of the last round, or to a new file (the old one removed
+// first, on both sides): ext4 allocates a replaced file's blocks at once,
+// and a rename over a file (the program's atomic write) pays more for that
+// than the bare truncation in place does.
+void BM_ExportFrameAgainstBare1920x1080(benchmark::State& state, bool newFile) {
     if (!OpenWindowAt(1920, 1080)) {
         state.SkipWithError("no 1920 x 1080 render window");
         return;
@@ -106,6 +110,8 @@ void BM_ExportFrameAgainstBare1920x1080(benchmark::State& state) {
     for (auto _ : state) {
         const auto program = [&] {
             const auto t0 = PairedTiming::Clock::now();
+            if (newFile)
+                std::remove(path.c_str());
             const Status result =
                 WriteBitmapFile(path, 1920, 1080, ReadFrameBgrBottomUp(1920, 1080));
             timing.addProgram(t0, PairedTiming::Clock::now());
@@ -116,6 +122,8 @@ void BM_ExportFrameAgainstBare1920x1080(benchmark::State& state) {
             const auto t0 = PairedTiming::Clock::now();
             glPixelStorei(GL_PACK_ALIGNMENT, 4);
             glReadPixels(0, 0, 1920, 1080, GL_BGR, GL_UNSIGNED_BYTE, pixels.data());
+            if (newFile)
+                std::remove(barePath.c_str());
             std::FILE* file = std::fopen(barePath.c_str(), "wb");
             std::fwrite(headers.data(), 1, headers.size(), file);
             std::fwrite(pixels.data(), 1, pixels.size(), file);
@@ -126,7 +134,10 @@ void BM_ExportFrameAgainstBare1920x1080(benchmark::State& state) {
     }
     timing.report(state);
 }
-BENCHMARK(BM_ExportFrameAgainstBare1920x1080)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportFrameAgainstBare1920x1080, over_the_last, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportFrameAgainstBare1920x1080, new_file, true)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DecodeJpeg4000x3000(benchmark::State& state) {
     const std::string& path = LargeJpeg();
