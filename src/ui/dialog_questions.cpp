@@ -86,13 +86,13 @@ FusedChoice AskAboutFusedStrands(QWidget* parent, const QString& message, double
                            {QObject::tr("Export &anyway"), QMessageBox::DestructiveRole}));
 }
 
-UnsavedChoice AskAboutUnsavedChanges(QWidget* parent) {
+UnsavedChoice AskAboutUnsavedChanges(QWidget* parent, const QString& question) {
     const auto tr = [](const char* text) {
         return QCoreApplication::translate("CVorla3DDlg", text);
     };
-    return UnsavedChoice(AskTwoWaysOrCancel(
-        parent, QMessageBox::Warning, tr("Save changes to the scene?"),
-        {tr("&Save"), QMessageBox::AcceptRole}, {tr("&Discard"), QMessageBox::DestructiveRole}));
+    return UnsavedChoice(AskTwoWaysOrCancel(parent, QMessageBox::Warning, question,
+                                            {tr("&Save"), QMessageBox::AcceptRole},
+                                            {tr("&Discard"), QMessageBox::DestructiveRole}));
 }
 
 PictureChoice AskAboutPictureElsewhere(QWidget* parent, const QString& picture) {

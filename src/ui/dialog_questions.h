@@ -34,8 +34,9 @@ std::optional<ModelExportOptions> AskModelOptions(QWidget* parent, const ModelEx
 std::optional<DiagramExportOptions> AskDiagramOptions(QWidget* parent,
                                                       const DiagramExportOptions& last);
 FusedChoice AskAboutFusedStrands(QWidget* parent, const QString& message, double cleanRadiusMm);
-// "Save changes to the scene?" with Save, Discard and Cancel.
-UnsavedChoice AskAboutUnsavedChanges(QWidget* parent);
+// The question ("Save changes to knot52.vorla before closing?") with Save,
+// Discard and Cancel.
+UnsavedChoice AskAboutUnsavedChanges(QWidget* parent, const QString& question);
 // The scene's background picture lies in another folder than the scene.
 PictureChoice AskAboutPictureElsewhere(QWidget* parent, const QString& pictureName);
 
@@ -50,7 +51,8 @@ struct DialogQuestions {
         askDiagramOptions = AskDiagramOptions;
     std::function<FusedChoice(QWidget*, const QString&, double)> askFusedChoice =
         AskAboutFusedStrands;
-    std::function<UnsavedChoice(QWidget*)> askUnsavedChoice = AskAboutUnsavedChanges;
+    std::function<UnsavedChoice(QWidget*, const QString&)> askUnsavedChoice =
+        AskAboutUnsavedChanges;
     std::function<PictureChoice(QWidget*, const QString&)> askPictureChoice =
         AskAboutPictureElsewhere;
     // Messages for the user (a file that could not be read or written, Play

@@ -104,7 +104,7 @@ void CVorla3DDlg::ApplyPreset(int index) {
 }
 
 void CVorla3DDlg::NewScene() {
-    if (!MaySetSceneAside())
+    if (!MaySetSceneAside(tr("starting a new scene")))
         return;
     m_animation->Reset();
     SyncViewIntoDocument();

@@ -20,15 +20,25 @@
 
 namespace vorla {
 
+namespace {
+
+// "knot52.png"; "knot.png" for a scene never saved.
+QString SuggestedName(const QString& sceneName, const char* suffix) {
+    return (sceneName.isEmpty() ? QStringLiteral("knot") : sceneName) + QLatin1Char('.') +
+           QLatin1String(suffix);
+}
+
+} // namespace
+
 ExportCommands::ExportCommands(QWidget& window, const DialogQuestions& questions,
                                RenderWindow& render)
     : m_window(window), m_questions(questions), m_render(render) {}
 
-void ExportCommands::Picture() {
+void ExportCommands::Picture(const QString& sceneName) {
     const std::optional<QString> path = m_questions.chooseFile(
         &m_window,
         {FileDialogRequest::Mode::Save, QObject::tr("PNG picture (*.png);;Windows Bitmap (*.bmp)"),
-         QStringLiteral("png")});
+         QStringLiteral("png"), QObject::tr("Export picture"), SuggestedName(sceneName, "png")});
     if (!path)
         return;
     const WaitCursor wait;
@@ -47,7 +57,7 @@ void ExportCommands::Picture() {
         m_questions.TellWriteFailure(&m_window, *path, result.error);
 }
 
-void ExportCommands::Model(const Scene& scene) {
+void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
     QSettings settings;
     ModelExportOptions last{settings.value(QStringLiteral("model/sizeMm"), 80.0).toDouble(),
                             settings.value(QStringLiteral("model/tubeMm"), 2.0).toDouble(),
@@ -95,9 +105,10 @@ void ExportCommands::Model(const Scene& scene) {
         }
     }
     const std::optional<QString> path = m_questions.chooseFile(
-        &m_window, {FileDialogRequest::Mode::Save,
-                    QObject::tr("STL model (*.stl);;Wavefront OBJ with colours (*.obj)"),
-                    QStringLiteral("stl")});
+        &m_window,
+        {FileDialogRequest::Mode::Save,
+         QObject::tr("STL model (*.stl);;Wavefront OBJ with colours (*.obj)"),
+         QStringLiteral("stl"), QObject::tr("Export 3-D model"), SuggestedName(sceneName, "stl")});
     if (!path)
         return;
     const WaitCursor wait;
@@ -107,7 +118,7 @@ void ExportCommands::Model(const Scene& scene) {
         m_questions.TellWriteFailure(&m_window, *path, written.error);
 }
 
-void ExportCommands::Diagram(const Scene& scene) {
+void ExportCommands::Diagram(const Scene& scene, const QString& sceneName) {
     const KnotAnalysis analysis = AnalyzeKnot(KnotCurveOf(scene));
     if (!analysis.diagram) {
         QMessageBox box(QMessageBox::Information, QObject::tr("Vorla 3D"),
@@ -133,7 +144,8 @@ void ExportCommands::Diagram(const Scene& scene) {
     const std::optional<QString> path = m_questions.chooseFile(
         &m_window, {FileDialogRequest::Mode::Save,
                     QObject::tr("SVG drawing (*.svg);;PDF document (*.pdf);;PNG picture (*.png)"),
-                    QStringLiteral("svg")});
+                    QStringLiteral("svg"), QObject::tr("Export knot diagram"),
+                    SuggestedName(sceneName, "svg")});
     if (!path)
         return;
     DiagramStyle style;

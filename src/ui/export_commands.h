@@ -2,6 +2,8 @@
 
 #include "scene/scene.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace vorla {
@@ -16,12 +18,15 @@ class ExportCommands {
 public:
     ExportCommands(QWidget& window, const DialogQuestions& questions, RenderWindow& render);
 
+    // sceneName: the scene file's name without its suffix ("knot52"), from
+    // which the file dialogs suggest a name; empty for a scene never saved.
+
     // The render window's frame as PNG or BMP, by the chosen file's suffix.
-    void Picture();
+    void Picture(const QString& sceneName);
     // The scene's tube as STL or OBJ, after the clearance check.
-    void Model(const Scene& scene);
+    void Model(const Scene& scene, const QString& sceneName);
     // The scene's knot diagram as SVG, PDF or PNG.
-    void Diagram(const Scene& scene);
+    void Diagram(const Scene& scene, const QString& sceneName);
 
 private:
     QWidget& m_window;

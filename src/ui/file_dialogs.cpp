@@ -26,6 +26,10 @@ std::optional<QString> AskForFile(QWidget* parent, const FileDialogRequest& requ
             dialog.setDefaultSuffix(match.captured(1));
     });
     dialog.setDirectory(QDir::current());
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+    if (!request.suggestedName.isEmpty())
+        dialog.selectFile(request.suggestedName);
     if (request.mode == FileDialogRequest::Mode::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile); // Qt asks before replacing a file

@@ -17,6 +17,8 @@ struct FileDialogRequest {
     Mode mode;
     QString filter;        // e.g. "Vorla 3D save file (*.vorla)"; several joined by ";;"
     QString defaultSuffix; // without the dot: the first filter's
+    QString title;         // what the dialog is for ("Export picture"); the platform's when empty
+    QString suggestedName; // a file name to start from, e.g. "knot52.png"
 };
 
 // Shows the dialog; nothing on Cancel. After OK the chosen file's folder

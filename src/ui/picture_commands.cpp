@@ -19,7 +19,9 @@ void CVorla3DDlg::ChooseBackgroundImage() {
         this, {FileDialogRequest::Mode::Open,
                tr("Pictures (*.jpg *.jpeg *.png);;JPEG Interchange Format (*.jpg "
                   "*.jpeg);;PNG picture (*.png)"),
-               QStringLiteral("jpg")});
+               QStringLiteral("jpg"),
+               tr("Choose background picture"),
+               {}});
     if (path)
         ShowBackgroundPicture(*path);
 }

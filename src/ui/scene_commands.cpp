@@ -24,8 +24,14 @@ namespace vorla {
 namespace {
 
 FileDialogRequest SceneFileDialog(FileDialogRequest::Mode mode) {
-    return {mode, QCoreApplication::translate("CVorla3DDlg", "Vorla 3D save file (*.vorla)"),
-            QStringLiteral("vorla")};
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("CVorla3DDlg", text);
+    };
+    return {mode,
+            tr("Vorla 3D save file (*.vorla)"),
+            QStringLiteral("vorla"),
+            mode == FileDialogRequest::Mode::Save ? tr("Save scene") : tr("Open scene"),
+            {}};
 }
 
 std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
@@ -128,7 +134,7 @@ bool CVorla3DDlg::WriteSceneTo(const QString& path) {
 
 void CVorla3DDlg::LoadScene() {
     m_animation->Stop();
-    if (!MaySetSceneAside())
+    if (!MaySetSceneAside(tr("opening another scene")))
         return;
     const std::optional<QString> path =
         questions.chooseFile(this, SceneFileDialog(FileDialogRequest::Mode::Open));
@@ -138,7 +144,7 @@ void CVorla3DDlg::LoadScene() {
 
 void CVorla3DDlg::OpenRecentScene(const QString& path) {
     m_animation->Stop();
-    if (MaySetSceneAside())
+    if (MaySetSceneAside(tr("opening another scene")))
         OpenScene(path);
 }
 

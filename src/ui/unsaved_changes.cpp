@@ -26,10 +26,18 @@ void CVorla3DDlg::UpdateTitle() {
     setWindowModified(HasUnsavedChanges());
 }
 
-bool CVorla3DDlg::MaySetSceneAside() {
+QString CVorla3DDlg::SceneName() const {
+    return m_document.path().isEmpty() ? QString()
+                                       : QFileInfo(m_document.path()).completeBaseName();
+}
+
+bool CVorla3DDlg::MaySetSceneAside(const QString& action) {
     if (!HasUnsavedChanges())
         return true;
-    switch (questions.askUnsavedChoice(this)) {
+    const QString scene =
+        m_document.path().isEmpty() ? tr("this scene") : QFileInfo(m_document.path()).fileName();
+    switch (
+        questions.askUnsavedChoice(this, tr("Save changes to %1 before %2?").arg(scene, action))) {
     case UnsavedChoice::Save:
         return SaveScene();
     case UnsavedChoice::Discard:
@@ -42,7 +50,7 @@ bool CVorla3DDlg::MaySetSceneAside() {
 
 void CVorla3DDlg::reject() {
     // Escape and the title bar's close button end the program.
-    if (MaySetSceneAside())
+    if (MaySetSceneAside(tr("closing")))
         QDialog::reject();
 }
 

@@ -113,8 +113,10 @@ void CVorla3DDlg::AddKnotMenus() {
         auto* diagram = new QAction(tr("Export knot &diagram..."), file);
         diagram->setData(MenuId::ExportDiagram);
         file->insertActions(after, {model, diagram});
-        connect(model, &QAction::triggered, this, [this] { m_exports->Model(FormScene()); });
-        connect(diagram, &QAction::triggered, this, [this] { m_exports->Diagram(FormScene()); });
+        connect(model, &QAction::triggered, this,
+                [this] { m_exports->Model(FormScene(), SceneName()); });
+        connect(diagram, &QAction::triggered, this,
+                [this] { m_exports->Diagram(FormScene(), SceneName()); });
     }
     auto* presets = new QMenu(tr("&Presets"), m_menuBar);
     const auto list = KnotPresets();
@@ -192,7 +194,7 @@ void CVorla3DDlg::ConnectCommands() {
     connect(m_form->Button(ControlId::BackgroundColour), &QAbstractButton::clicked, this,
             &CVorla3DDlg::ChooseBackgroundColour);
     const auto exportPicture = [this] {
-        m_exports->Picture();
+        m_exports->Picture(SceneName());
         ScheduleFrame(); // the picture was drawn unswapped
     };
     connect(m_form->Button(ControlId::TakeImage), &QAbstractButton::clicked, this, exportPicture);
@@ -253,7 +255,7 @@ void CVorla3DDlg::KeepBesideRenderWindow() {
 }
 
 void CVorla3DDlg::ExitProgram() {
-    if (MaySetSceneAside())
+    if (MaySetSceneAside(tr("closing")))
         questions.quitProgram();
 }
 

@@ -93,7 +93,10 @@ public:
     bool HasUnsavedChanges() const;
     // Before the scene is ended or replaced: true when it may go (nothing
     // unsaved, saved now, or discarded), false when the user cancelled.
-    bool MaySetSceneAside();
+    // `action` says what is about to happen ("closing"), for the question.
+    bool MaySetSceneAside(const QString& action);
+    // The scene file's name without its suffix; empty for a scene never saved.
+    QString SceneName() const;
 
     // The questions the window asks; tests answer in their place.
     DialogQuestions questions;

@@ -105,7 +105,9 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramAliveAndTheCurveTrue) {
     dialog().questions.askFusedChoice = [&](QWidget*, const QString&, double) {
         return FusedChoice(pick(3));
     };
-    dialog().questions.askUnsavedChoice = [&](QWidget*) { return UnsavedChoice(pick(3)); };
+    dialog().questions.askUnsavedChoice = [&](QWidget*, const QString&) {
+        return UnsavedChoice(pick(3));
+    };
     dialog().questions.askPictureChoice = [&](QWidget*, const QString&) {
         return PictureChoice(pick(3));
     };

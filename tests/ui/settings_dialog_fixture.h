@@ -114,7 +114,7 @@ public:
 
     // Tests start from File > New whatever the test before changed; those
     // about unsaved changes answer the question themselves.
-    static UnsavedChoice DiscardChanges(QWidget*) { return UnsavedChoice::Discard; }
+    static UnsavedChoice DiscardChanges(QWidget*, const QString&) { return UnsavedChoice::Discard; }
 
     // The messages the dialog showed since the test began, in place of boxes.
     static QStringList& Messages() {

@@ -31,8 +31,9 @@ protected:
 
     // Answers the question with `answer` and counts how often it came.
     void AnswerUnsavedWith(UnsavedChoice answer) {
-        dialog().questions.askUnsavedChoice = [this, answer](QWidget*) {
+        dialog().questions.askUnsavedChoice = [this, answer](QWidget*, const QString& question) {
             ++m_asked;
+            m_question = question;
             return answer;
         };
     }
@@ -41,6 +42,7 @@ protected:
 
     TempFolder m_folder;
     int m_asked = 0;
+    QString m_question;
 };
 
 } // namespace
@@ -238,7 +240,9 @@ TEST_F(UnsavedChangesTest, FilesThatAreNotScenesChangeNothingAndSaySo) {
         {"axis.vorla", {}, withRecord([](SceneFileRecord& r) { r.axisEnabled[2] = 2; }), "z axis"},
     };
     Type(ControlId::AmplitudeA, QStringLiteral("70"));
-    dialog().questions.askUnsavedChoice = [](QWidget*) { return UnsavedChoice::Discard; };
+    dialog().questions.askUnsavedChoice = [](QWidget*, const QString&) {
+        return UnsavedChoice::Discard;
+    };
     for (const Case& c : cases) {
         if (c.bytes.empty())
             ASSERT_TRUE(WriteSceneFile(c.record, File(c.name)).ok);
@@ -340,4 +344,36 @@ TEST_F(UnsavedChangesTest, PngPicturesLoadAndOtherFilesSayWhy) {
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].contains(QStringLiteral("notes.jpg")));
     EXPECT_FALSE(renderWindow().renderer.background.hasImage);
+}
+
+// The questions say which scene and what is about to happen; the file
+// dialogs say what they export and suggest a name from the scene's.
+TEST_F(UnsavedChangesTest, QuestionsAndFileDialogsNameTheScene) {
+    AnswerUnsavedWith(UnsavedChoice::Cancel);
+    Type(ControlId::AmplitudeA, QStringLiteral("70"));
+    dialog().NewScene();
+    EXPECT_EQ(m_question,
+              QStringLiteral("Save changes to this scene before starting a new scene?"));
+
+    ASSERT_TRUE(WriteScene(Scene{}, File("knot52.vorla")).ok);
+    dialog().questions.askUnsavedChoice = DiscardChanges;
+    ASSERT_TRUE(dialog().OpenScene(QString::fromStdString(File("knot52.vorla"))));
+    AnswerUnsavedWith(UnsavedChoice::Cancel);
+    Type(ControlId::AmplitudeA, QStringLiteral("70"));
+    dialog().ExitProgram();
+    EXPECT_EQ(m_question, QStringLiteral("Save changes to knot52.vorla before closing?"));
+    dialog().LoadScene();
+    EXPECT_EQ(m_question,
+              QStringLiteral("Save changes to knot52.vorla before opening another scene?"));
+
+    std::vector<FileDialogRequest> asked;
+    dialog().questions.chooseFile = [&asked](QWidget*, const FileDialogRequest& request) {
+        asked.push_back(request);
+        return std::optional<QString>();
+    };
+    dialog().MenuCommand(MenuId::ExportPicture)->trigger();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Export picture"));
+    EXPECT_EQ(asked[0].suggestedName, QStringLiteral("knot52.png"));
+    dialog().questions.askUnsavedChoice = DiscardChanges;
 }
