@@ -13,6 +13,9 @@
 #include "ui/owned_dialog.h"
 #include "ui/wait_cursor.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -55,6 +58,18 @@ void ExportCommands::Picture(const QString& sceneName) {
     }
     if (!result.ok)
         m_questions.TellWriteFailure(&m_window, *path, result.error);
+}
+
+void ExportCommands::CopyPicture() {
+    if (!m_render.RedrawWithoutSwap()) {
+        m_questions.Tell(&m_window, QObject::tr("There is no picture to copy."));
+        return;
+    }
+    const int width = m_render.clientWidth, height = m_render.clientHeight;
+    const FramePixels rgb = ReadFrameRgbTopDown(width, height);
+    // The image owns a copy: the frame's buffer goes when this returns.
+    const QImage image = QImage(rgb.data(), width, height, 3 * width, QImage::Format_RGB888).copy();
+    QGuiApplication::clipboard()->setImage(image);
 }
 
 void ExportCommands::Model(const Scene& scene, const QString& sceneName) {

@@ -23,6 +23,8 @@ public:
 
     // The render window's frame as PNG or BMP, by the chosen file's suffix.
     void Picture(const QString& sceneName);
+    // Edit > Copy picture: the render window's frame on the clipboard.
+    void CopyPicture();
     // The scene's tube as STL or OBJ, after the clearance check.
     void Model(const Scene& scene, const QString& sceneName);
     // The scene's knot diagram as SVG, PDF or PNG.

@@ -71,6 +71,14 @@ void CVorla3DDlg::AddEditMenu() {
         action->setShortcutContext(Qt::WindowShortcut);
     edit->addAction(undo);
     edit->addAction(redo);
+    edit->addSeparator();
+    // Ctrl+C copies the picture unless a text field has the focus: the
+    // field takes its own copy key first.
+    QAction* copy = edit->addAction(tr("&Copy picture"));
+    copy->setData(MenuId::CopyPicture);
+    copy->setShortcuts(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, [this] { m_exports->CopyPicture(); });
     const QList<QAction*> top = m_menuBar->actions();
     m_menuBar->insertMenu(top.value(top.indexOf(file) + 1), edit);
 }

@@ -9,7 +9,11 @@
 #include "support/temp_folder.h"
 #include "ui/control_ids.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <GL/gl.h>
@@ -292,4 +296,32 @@ TEST_F(PictureCommandsTest, ExportByExtensionWritesPngOrBmp) {
         EXPECT_EQ(png.rgb[1], 128);
         EXPECT_EQ(png.rgb[2], 255);
     }
+}
+
+// Edit > Copy picture (Ctrl+C outside a text field) puts the render window's
+// picture on the clipboard; in a text field Ctrl+C copies the field's text.
+TEST_F(PictureCommandsTest, CopyPicturePutsTheRenderWindowsPictureOnTheClipboard) {
+    dialog().MenuCommand(MenuId::FirstPreset + 1)->trigger();
+    QGuiApplication::clipboard()->clear();
+    dialog().MenuCommand(MenuId::CopyPicture)->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    DrawPendingFrame();
+    ASSERT_TRUE(renderWindow().RedrawWithoutSwap());
+    const int width = renderWindow().clientWidth, height = renderWindow().clientHeight;
+    const FramePixels rgb = ReadFrameRgbTopDown(width, height);
+    ASSERT_EQ(copied.width(), width);
+    ASSERT_EQ(copied.height(), height);
+    const QImage expected =
+        QImage(rgb.data(), width, height, 3 * width, QImage::Format_RGB888).copy();
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB888), expected);
+
+    // With the focus in a field, Ctrl+C is the field's.
+    QGuiApplication::clipboard()->clear();
+    QLineEdit* field = dialog().form().Edit(ControlId::FrequencyX);
+    field->setFocus();
+    field->selectAll();
+    QTest::keySequence(field, QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), field->text());
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
 }
