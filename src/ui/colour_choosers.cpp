@@ -10,34 +10,47 @@
 
 namespace vorla {
 
-bool CVorla3DDlg::ChooseColour(std::uint32_t& colour) {
+bool CVorla3DDlg::ChooseColour(Scene& next, std::uint32_t Scene::*colour) {
     QColorDialog dialog(this);
     // Qt's own dialog keeps the process-wide custom colours the choosers share.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (colour != 0)
-        dialog.setCurrentColor(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
-    if (RunOwnedDialog(dialog) != QDialog::Accepted)
+    const std::uint32_t before = next.*colour;
+    if (before != 0)
+        dialog.setCurrentColor(QColor(RedOf(before), GreenOf(before), BlueOf(before)));
+    // The render window shows the colour as it is being chosen; only OK
+    // makes it a step of the scene, and Cancel brings the scene's back.
+    connect(&dialog, &QColorDialog::currentColorChanged, this, [this, next, colour](QColor c) {
+        Scene preview = next;
+        preview.*colour = ColourFromRgb(c.red(), c.green(), c.blue());
+        if (colour == &Scene::backgroundColour)
+            preview.hasImage = false;
+        ShowInRenderWindow(preview);
+    });
+    const bool accepted = RunOwnedDialog(dialog) == QDialog::Accepted;
+    if (!accepted) {
+        ShowInRenderWindow(m_document.scene());
         return false;
+    }
     const QColor chosen = dialog.selectedColor();
-    colour = ColourFromRgb(chosen.red(), chosen.green(), chosen.blue());
+    next.*colour = ColourFromRgb(chosen.red(), chosen.green(), chosen.blue());
     return true;
 }
 
 void CVorla3DDlg::ChooseStartColour() {
     Scene next = m_document.scene();
-    if (ChooseColour(next.startColour))
+    if (ChooseColour(next, &Scene::startColour))
         ChangeScene(tr("start colour"), next);
 }
 
 void CVorla3DDlg::ChooseMidColour() {
     Scene next = m_document.scene();
-    if (ChooseColour(next.midColour))
+    if (ChooseColour(next, &Scene::midColour))
         ChangeScene(tr("midpoint colour"), next);
 }
 
 void CVorla3DDlg::ChooseBackgroundColour() {
     Scene next = m_document.scene();
-    if (!ChooseColour(next.backgroundColour))
+    if (!ChooseColour(next, &Scene::backgroundColour))
         return;
     next.hasImage = false; // the picture stays loaded but no longer shows
     ChangeScene(tr("background colour"), next);

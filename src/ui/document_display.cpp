@@ -48,6 +48,12 @@ void CVorla3DDlg::OnDocumentChanged(bool viewToo) {
     ScheduleFrame();
 }
 
+void CVorla3DDlg::ShowInRenderWindow(const Scene& scene) {
+    ApplyToCurveModel(scene, m_render->renderer.curve);
+    ShowBackgroundOf(scene);
+    ScheduleFrame();
+}
+
 void CVorla3DDlg::ShowBackgroundOf(const Scene& scene) {
     BackgroundState& background = m_render->renderer.background;
     const bool sizeChanged = background.imageWidth != scene.imageWidth ||

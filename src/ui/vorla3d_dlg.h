@@ -123,7 +123,12 @@ private:
     void SyncViewIntoDocument();
     // Moves this window beside the render window when that grew over it.
     void KeepBesideRenderWindow();
-    bool ChooseColour(std::uint32_t& colour);
+    // Asks for one of the scene's colours, showing it live in the render
+    // window; true, with `next` holding it, on OK.
+    bool ChooseColour(Scene& next, std::uint32_t Scene::*colour);
+    // Curve colours and background of `scene` in the render window alone,
+    // not in the document.
+    void ShowInRenderWindow(const Scene& scene);
     void ShowMessage(const QString& message);
     bool WriteSceneTo(const QString& path);
     void MarkSceneSaved(const QString& path);

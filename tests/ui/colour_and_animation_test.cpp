@@ -2,6 +2,7 @@
 #include "settings_dialog_fixture.h"
 
 #include "ui/colour_swatch.h"
+#include "ui/form/colour_text.h"
 #include "ui/scene_animation.h"
 #include "ui/track_bar.h"
 
@@ -62,16 +63,14 @@ TEST_F(SettingsDialogTest, ChosenColoursReachLabelSwatchAndCurve) {
 }
 
 TEST_F(SettingsDialogTest, CancelInTheColourDialogChangesNothing) {
-    const auto frames = renderWindow().framesDrawn;
-    renderWindow().renderer.background.hasImage = true;
+    const int steps = dialog().document().undoStack().count();
     AnswerColourDialog(QColor(10, 20, 30), false);
     QTest::mouseClick(dialog().form().Button(ControlId::BackgroundColour), Qt::LeftButton);
     EXPECT_EQ(renderWindow().renderer.background.colour, 0u);
-    EXPECT_TRUE(renderWindow().renderer.background.hasImage);
+    EXPECT_EQ(dialog().document().scene().backgroundColour, 0u);
     EXPECT_EQ(dialog().form().ItemText(ControlId::BackgroundColourLabel),
               QStringLiteral("R: 0, G: 0, B: 0"));
-    EXPECT_EQ(renderWindow().framesDrawn, frames);
-    renderWindow().renderer.background.hasImage = false;
+    EXPECT_EQ(dialog().document().undoStack().count(), steps);
 }
 
 TEST_F(SettingsDialogTest, BackgroundColourReplacesAShownPicture) {
@@ -168,4 +167,34 @@ TEST_F(SettingsDialogTest, TimerStepsTurnOnlyTheTickedAxes) {
     dialog().animation().Step();
     EXPECT_EQ(renderWindow().renderer.view.rotationX, x);
     EXPECT_EQ(renderWindow().framesDrawn, before + 1);
+}
+
+// The colour shows in the render window while the dialog is open; Cancel
+// brings the scene's colour back and leaves no step to undo.
+TEST_F(SettingsDialogTest, TheColourChooserPreviewsLiveAndCancelRestores) {
+    const Scene before = dialog().document().scene();
+    const int steps = dialog().document().undoStack().count();
+    float previewBlue = -1, previewRed = -1;
+    std::uint32_t documentDuringPreview = 0;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* chooser = qobject_cast<QColorDialog*>(modal);
+        if (!chooser) {
+            modal->close();
+            return;
+        }
+        chooser->setCurrentColor(QColor(0, 0, 255));
+        QCoreApplication::processEvents();
+        previewRed = renderWindow().renderer.curve.startColour[0];
+        previewBlue = renderWindow().renderer.curve.startColour[2];
+        documentDuringPreview = dialog().document().scene().startColour;
+        chooser->reject();
+    });
+    QTest::mouseClick(dialog().form().Button(ControlId::StartColour), Qt::LeftButton);
+    EXPECT_EQ(previewRed, 0.0f);
+    EXPECT_EQ(previewBlue, 1.0f);
+    EXPECT_EQ(documentDuringPreview, before.startColour) << "a preview is no change";
+    EXPECT_EQ(dialog().document().scene().startColour, before.startColour);
+    EXPECT_EQ(renderWindow().renderer.curve.startColour[0],
+              float(RedOf(before.startColour) / 255.0));
+    EXPECT_EQ(dialog().document().undoStack().count(), steps);
 }
