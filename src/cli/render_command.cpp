@@ -1,7 +1,7 @@
 #include "cli/render_command.h"
 
 #include "cli/held_stop_signals.h"
-#include "cli/tiled_picture.h"
+#include "render/tiled_picture.h"
 
 #include "cli/animation.h"
 #include "cli/progress_bar.h"
@@ -154,7 +154,7 @@ FramePixels DrawFrame(EglCanvas& canvas, SceneRenderer& renderer, const TiledPic
 // Tiles of 4096 pixels a side keep the multisampled framebuffer at 384 MB;
 // VORLA_TILE_SIDE makes them smaller, so that tests can see tiles at work.
 int TileSide(const EglCanvas& canvas) {
-    int side = std::min(4096, canvas.maxSide());
+    int side = std::min(kPictureTileSide, canvas.maxSide());
     if (const char* text = std::getenv("VORLA_TILE_SIDE"))
         if (const std::optional<std::int32_t> value = ParseInteger(text); value && *value >= 16)
             side = std::min(side, int(*value));

@@ -1,6 +1,6 @@
 #include "render/egl_canvas.h"
 
-#include "render/sampled_frame.h"
+#include "render/offscreen_frame.h"
 
 #define GL_GLEXT_PROTOTYPES
 #include <EGL/egl.h>
@@ -26,17 +26,11 @@ std::string EglError(const char* what) {
 struct EglCanvas::State {
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext context = EGL_NO_CONTEXT;
-    SampledFrame sampled; // drawn into
-    GLuint resolved = 0;  // one sample a pixel: read from
-    GLuint resolvedColour = 0;
+    std::unique_ptr<OffscreenFrame> frame; // made once the context is current
 
     ~State() {
         if (context != EGL_NO_CONTEXT) {
-            sampled.Release();
-            if (resolved != 0) {
-                glDeleteFramebuffers(1, &resolved);
-                glDeleteRenderbuffers(1, &resolvedColour);
-            }
+            frame.reset(); // its GL objects go while the context is still current
             eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             eglDestroyContext(display, context);
         }
@@ -101,33 +95,13 @@ Status EglCanvas::Resize(int width, int height) {
     if (width < 1 || height < 1 || width > m_maxSide || height > m_maxSide)
         return Status::Failure("the size must be 1 to " + std::to_string(m_maxSide) +
                                " pixels a side");
-    State& s = *m_state;
-    if (s.resolved == 0) {
-        glGenFramebuffers(1, &s.resolved);
-        glGenRenderbuffers(1, &s.resolvedColour);
-    }
-    // Multisampling smooths lines and ribbon edges at their full colour.
-    const bool drawComplete = s.sampled.Resize(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, s.resolved);
-    glBindRenderbuffer(GL_RENDERBUFFER, s.resolvedColour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                              s.resolvedColour);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
-    const bool readComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    s.sampled.Bind();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolved);
-    if (glGetError() == GL_OUT_OF_MEMORY || !drawComplete || !readComplete)
-        return Status::Failure("the GL could not make a " + std::to_string(width) + " x " +
-                               std::to_string(height) + " picture");
-    return {};
+    if (!m_state->frame)
+        m_state->frame = std::make_unique<OffscreenFrame>();
+    return m_state->frame->Resize(width, height);
 }
 
 void EglCanvas::ResolveFrame() {
-    const State& s = *m_state;
-    s.sampled.ResolveInto(s.resolved);
-    s.sampled.Bind();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolved);
+    m_state->frame->Resolve();
 }
 
 } // namespace vorla

@@ -1,5 +1,7 @@
 #include "render/render_window.h"
 
+#include "render/offscreen_frame.h"
+
 #include "render/gl_render_window.h"
 #include "render/render_state.h"
 #include "render/scene_drawing.h"
@@ -8,6 +10,8 @@
 #include <QOpenGLContext>
 
 #include <GL/gl.h>
+
+#include <algorithm>
 
 namespace vorla {
 
@@ -130,6 +134,51 @@ bool RenderWindow::RedrawWithoutSwap() {
     if (sampledFrame.ready())
         sampledFrame.ResolveInto(0);
     return true;
+}
+
+int RenderWindow::MaxPictureSide() {
+    if (!MakeContextCurrent())
+        return 0;
+    GLint maxRenderbuffer = 0;
+    GLint maxViewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
+    return std::min({maxRenderbuffer, maxViewport[0], maxViewport[1]});
+}
+
+std::optional<FramePixels> RenderWindow::DrawPictureAtSize(int width, int height,
+                                                           PixelLayout layout, std::string& error) {
+    const int maxSide = MaxPictureSide();
+    if (maxSide == 0) {
+        error = "there is no render window to draw the picture with";
+        return std::nullopt;
+    }
+    if (width < 1 || height < 1 || width > maxSide || height > maxSide) {
+        error = "the size must be 1 to " + std::to_string(maxSide) + " pixels a side";
+        return std::nullopt;
+    }
+    std::optional<FramePixels> pixels;
+    {
+        const TiledPicture picture(width, height, std::min(kPictureTileSide, maxSide));
+        OffscreenFrame frame;
+        if (const Status made = frame.Resize(picture.canvasWidth(), picture.canvasHeight());
+            !made) {
+            error = made.error;
+        } else {
+            pixels = picture.Draw(renderer, layout, [&] {
+                frame.Bind();
+                RenderFrame(renderer);
+                frame.Resolve();
+            });
+        }
+    } // the offscreen buffers go while the context is current
+    // Back to the window's own buffers and projection.
+    if (sampledFrame.ready())
+        sampledFrame.Bind();
+    else
+        SampledFrame::BindWindowFramebuffer();
+    SetViewportProjection(clientWidth, clientHeight);
+    return pixels;
 }
 
 void RenderWindow::DrawScene() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "render/frame_readback.h"
+#include "render/tiled_picture.h"
+
 #include "render/sampled_frame.h"
 #include "render/scene_renderer.h"
 
@@ -10,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QOpenGLContext;
 
@@ -61,6 +66,14 @@ public:
     // Draws a frame into the back buffer without showing it, so that the back
     // buffer can be read back. Returns false without a window.
     bool RedrawWithoutSwap();
+
+    // The frame drawn offscreen at width x height (larger than the window
+    // too, in tiles when it is larger than the GL draws at once), its pixels
+    // in `layout`; nothing, with the reason in `error`, when the GL cannot.
+    std::optional<FramePixels> DrawPictureAtSize(int width, int height, PixelLayout layout,
+                                                 std::string& error);
+    // The largest side DrawPictureAtSize draws: the GL's framebuffer limit.
+    int MaxPictureSide();
 
     void SetReporter(RenderWindowReporter reporter);
 

@@ -37,6 +37,10 @@ void SampledFrame::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
 }
 
+void SampledFrame::BindWindowFramebuffer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void SampledFrame::ResolveInto(std::uint32_t framebuffer) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);

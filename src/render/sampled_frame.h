@@ -17,6 +17,8 @@ public:
     bool Resize(int width, int height);
     // Binds it for drawing.
     void Bind() const;
+    // Binds the window's own framebuffer (0) for drawing and reading.
+    static void BindWindowFramebuffer();
     // Resolves it into `framebuffer` (0: the window's back buffer) and leaves
     // that bound for drawing and reading.
     void ResolveInto(std::uint32_t framebuffer) const;

@@ -9,6 +9,10 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QMessageBox>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vorla {
 
@@ -76,6 +80,39 @@ std::optional<DiagramExportOptions> AskDiagramOptions(QWidget* parent,
         return std::nullopt;
     return DiagramExportOptions{page->value(), colours->isChecked(), transparent->isChecked(),
                                 numbers->isChecked()};
+}
+
+std::optional<QSize> AskPictureSize(QWidget* parent, QSize start, int maxSide) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QObject::tr("Export picture at size"));
+    auto* form = new QFormLayout(&dialog);
+    QSpinBox* sides[2];
+    for (QSpinBox*& side : sides) {
+        side = new QSpinBox(&dialog);
+        side->setRange(1, maxSide);
+        side->setSuffix(QObject::tr(" pixels"));
+    }
+    sides[0]->setValue(start.width());
+    sides[1]->setValue(start.height());
+    auto* keep = new QCheckBox(QObject::tr("&Keep the window's proportions"), &dialog);
+    keep->setChecked(true);
+    // With the proportions kept, each side follows the other.
+    const double ratio = double(std::max(1, start.height())) / std::max(1, start.width());
+    QObject::connect(sides[0], &QSpinBox::valueChanged, &dialog, [=](int width) {
+        if (keep->isChecked() && sides[0]->hasFocus())
+            sides[1]->setValue(std::clamp(int(std::lround(width * ratio)), 1, maxSide));
+    });
+    QObject::connect(sides[1], &QSpinBox::valueChanged, &dialog, [=](int height) {
+        if (keep->isChecked() && sides[1]->hasFocus())
+            sides[0]->setValue(std::clamp(int(std::lround(height / ratio)), 1, maxSide));
+    });
+    form->addRow(QObject::tr("&Width:"), sides[0]);
+    form->addRow(QObject::tr("&Height:"), sides[1]);
+    form->addRow(keep);
+    AddOkCancel(dialog, *form);
+    if (RunOwnedDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return QSize(sides[0]->value(), sides[1]->value());
 }
 
 FusedChoice AskAboutFusedStrands(QWidget* parent, const QString& message, double cleanRadiusMm) {

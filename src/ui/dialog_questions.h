@@ -3,6 +3,7 @@
 #include "ui/file_dialogs.h"
 
 #include <QCoreApplication>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -33,6 +34,9 @@ enum class PictureChoice { CopyBeside, SaveWithout, Cancel };
 std::optional<ModelExportOptions> AskModelOptions(QWidget* parent, const ModelExportOptions& last);
 std::optional<DiagramExportOptions> AskDiagramOptions(QWidget* parent,
                                                       const DiagramExportOptions& last);
+// The size of a picture to export, from `start` (the window's), each side 1
+// to maxSide; with the proportions kept, a side follows the other.
+std::optional<QSize> AskPictureSize(QWidget* parent, QSize start, int maxSide);
 FusedChoice AskAboutFusedStrands(QWidget* parent, const QString& message, double cleanRadiusMm);
 // The question ("Save changes to knot52.vorla before closing?") with Save,
 // Discard and Cancel.
@@ -49,6 +53,7 @@ struct DialogQuestions {
         askModelOptions = AskModelOptions;
     std::function<std::optional<DiagramExportOptions>(QWidget*, const DiagramExportOptions&)>
         askDiagramOptions = AskDiagramOptions;
+    std::function<std::optional<QSize>(QWidget*, QSize, int)> askPictureSize = AskPictureSize;
     std::function<FusedChoice(QWidget*, const QString&, double)> askFusedChoice =
         AskAboutFusedStrands;
     std::function<UnsavedChoice(QWidget*, const QString&)> askUnsavedChoice =

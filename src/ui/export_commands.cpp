@@ -60,6 +60,39 @@ void ExportCommands::Picture(const QString& sceneName) {
         m_questions.TellWriteFailure(&m_window, *path, result.error);
 }
 
+void ExportCommands::PictureAtSize(const QString& sceneName) {
+    const int maxSide = m_render.MaxPictureSide();
+    if (maxSide == 0) {
+        m_questions.Tell(&m_window, QObject::tr("There is no render window to draw with."));
+        return;
+    }
+    const std::optional<QSize> size = m_questions.askPictureSize(
+        &m_window, QSize(m_render.clientWidth, m_render.clientHeight), maxSide);
+    if (!size)
+        return;
+    const std::optional<QString> path = m_questions.chooseFile(
+        &m_window,
+        {FileDialogRequest::Mode::Save, QObject::tr("PNG picture (*.png);;Windows Bitmap (*.bmp)"),
+         QStringLiteral("png"), QObject::tr("Export picture at size"),
+         SuggestedName(sceneName, "png")});
+    if (!path)
+        return;
+    const WaitCursor wait;
+    const bool png = path->endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    std::string error;
+    const std::optional<FramePixels> pixels =
+        m_render.DrawPictureAtSize(size->width(), size->height(),
+                                   png ? PixelLayout::RgbTopDown : PixelLayout::BgrBottomUp, error);
+    Status result = Status::Failure(error);
+    if (pixels) {
+        const std::string local = ToLocalPath(*path);
+        result = png ? WritePngFile(local, *pixels, size->width(), size->height())
+                     : WriteBitmapFile(local, size->width(), size->height(), *pixels);
+    }
+    if (!result.ok)
+        m_questions.TellWriteFailure(&m_window, *path, result.error);
+}
+
 void ExportCommands::CopyPicture() {
     if (!m_render.RedrawWithoutSwap()) {
         m_questions.Tell(&m_window, QObject::tr("There is no picture to copy."));

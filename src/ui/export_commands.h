@@ -23,6 +23,9 @@ public:
 
     // The render window's frame as PNG or BMP, by the chosen file's suffix.
     void Picture(const QString& sceneName);
+    // File > Export picture at size...: the frame drawn offscreen at a chosen
+    // size, as PNG or BMP.
+    void PictureAtSize(const QString& sceneName);
     // Edit > Copy picture: the render window's frame on the clipboard.
     void CopyPicture();
     // The scene's tube as STL or OBJ, after the clearance check.

@@ -116,11 +116,15 @@ void CVorla3DDlg::AddKnotMenus() {
     if (auto* file = qobject_cast<QMenu*>(picture->parent())) {
         const QList<QAction*> actions = file->actions();
         QAction* after = actions.value(actions.indexOf(picture) + 1);
+        auto* atSize = new QAction(tr("Export picture at &size..."), file);
+        atSize->setData(MenuId::ExportPictureAtSize);
+        connect(atSize, &QAction::triggered, this,
+                [this] { m_exports->PictureAtSize(SceneName()); });
         auto* model = new QAction(tr("Export 3-D &model..."), file);
         model->setData(MenuId::ExportModel);
         auto* diagram = new QAction(tr("Export knot &diagram..."), file);
         diagram->setData(MenuId::ExportDiagram);
-        file->insertActions(after, {model, diagram});
+        file->insertActions(after, {atSize, model, diagram});
         connect(model, &QAction::triggered, this,
                 [this] { m_exports->Model(FormScene(), SceneName()); });
         connect(diagram, &QAction::triggered, this,

@@ -106,3 +106,42 @@ TEST_F(CliMatchesWindowTest, FileNewShowsTheDefaultScene) {
     expected.imageHeight = shown.imageHeight;
     EXPECT_EQ(shown, expected);
 }
+
+// File > Export picture at size draws offscreen at the size asked, larger
+// than the window too, and gives the command line's picture of that size.
+TEST_F(CliMatchesWindowTest, APictureAtSizeIsTheCommandLinesPictureOfThatSize) {
+    TempFolder folder;
+    Scene scene = dialog().FormScene();
+    scene.frequency = {3.0, 4.0, 7.0};
+    scene.phase = {10.0, 30.0, 70.0};
+    scene.curveWidth = 2;
+    scene.ribbon = true;
+    PutScene(scene);
+    const std::string scenePath = folder.file("big.vorla");
+    AnswerFilesWith(scenePath);
+    dialog().MenuCommand(MenuId::Save)->trigger();
+
+    QSize offered;
+    dialog().questions.askPictureSize = [&offered](QWidget*, QSize start, int maxSide) {
+        offered = start;
+        EXPECT_GE(maxSide, 4096);
+        return std::optional<QSize>(QSize(1500, 400));
+    };
+    const std::string windowPicture = folder.file("big_window.bmp");
+    AnswerFilesWith(windowPicture);
+    dialog().MenuCommand(MenuId::ExportPictureAtSize)->trigger();
+    dialog().questions.askPictureSize = AskPictureSize;
+    EXPECT_EQ(offered, QSize(renderWindow().clientWidth, renderWindow().clientHeight));
+
+    const ProcessResult run = RunWithoutDisplay(
+        {VORLA3D_CLI_PATH, "render", scenePath, "--size", "1500x400", "-o", "big_cli.bmp"},
+        folder.path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+    const std::string window = ReadBytes(windowPicture),
+                      cli = ReadBytes(folder.file("big_cli.bmp"));
+    ASSERT_EQ(window.size(), 54u + 1500u * 400u * 3u);
+    EXPECT_LT(DifferentPixels(window, cli), 0.001);
+
+    // The window draws as before.
+    EXPECT_TRUE(renderWindow().RedrawWithoutSwap());
+}

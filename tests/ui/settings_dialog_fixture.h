@@ -49,6 +49,7 @@ public:
         dialog().questions.chooseFile = AskForFile;
         dialog().questions.askModelOptions = AskModelOptions;
         dialog().questions.askDiagramOptions = AskDiagramOptions;
+        dialog().questions.askPictureSize = AskPictureSize;
         dialog().questions.askFusedChoice = AskAboutFusedStrands;
         if (dialog().MenuCommand(MenuId::TubeView)->isChecked())
             dialog().MenuCommand(MenuId::TubeView)->trigger();

@@ -1,4 +1,4 @@
-#include "cli/tiled_picture.h"
+#include "render/tiled_picture.h"
 
 #include "render/frame_readback.h"
 #include "render/render_state.h"

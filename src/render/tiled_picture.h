@@ -20,6 +20,9 @@ enum class PixelLayout {
 // multisampled 12000 x 12000 is already too much for Mesa's llvmpipe): each
 // tile is drawn with its part of the frustum and copied into place. A
 // picture that fits one tile is drawn as the window draws it.
+// Tiles of 4096 pixels a side keep the multisampled framebuffer at 384 MB.
+inline constexpr int kPictureTileSide = 4096;
+
 class TiledPicture {
 public:
     TiledPicture(int width, int height, int tileSide);
