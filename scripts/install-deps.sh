@@ -10,7 +10,7 @@ packages=(
   regina-normal regina-normal-dev nlohmann-json3-dev
   slurm-wlm munge
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth locales fonts-dejavu-core
+  xvfb xauth locales fonts-dejavu-core fonts-noto-core
   desktop-file-utils appstream shared-mime-info file
 )
 

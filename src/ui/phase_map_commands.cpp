@@ -44,7 +44,10 @@ void CVorla3DDlg::ShowPhaseMapWindow(bool show) {
         if (screen) {
             const QRect available = screen->availableGeometry();
             const QRect settings = frameGeometry();
-            const QSize size = m_phaseMapWindow->size();
+            // Within the screen, leaving room for a title bar and borders.
+            const QSize size = m_phaseMapWindow->size().boundedTo(
+                QSize(available.width() - 16, available.height() - 48));
+            m_phaseMapWindow->resize(size);
             if (settings.left() - available.left() >= size.width() + 16)
                 m_phaseMapWindow->move(settings.left() - size.width() - 16, settings.top());
             else if (available.bottom() - settings.bottom() >= size.height() + 40)

@@ -19,12 +19,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorla {
 
@@ -189,11 +195,28 @@ void CVorla3DDlg::BuildForm() {
     AddKnotMenus();
     layout->setMenuBar(m_menuBar);
 
-    auto* form = new QWidget(this);
+    auto* form = new QWidget;
     form->setFixedSize(units.toPixelsX(tmpl::kFrame.width), units.toPixelsY(tmpl::kFrame.height));
     m_form =
         std::make_unique<SettingsForm>(BuildControls(form, tmpl::kControls, units), m_document);
-    layout->addWidget(form);
+    // On a screen too short for the form (large fonts, a high scale factor)
+    // the form scrolls, and the window keeps to the screen.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(form);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    constexpr int kTitleAndFrame = 48; // a window manager's title bar and borders, roughly
+    const int room = screen ? screen->availableGeometry().height() - kTitleAndFrame -
+                                  m_menuBar->sizeHint().height()
+                            : form->height();
+    if (form->height() <= room) {
+        scroll->setFixedSize(form->size());
+    } else {
+        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        scroll->setFixedSize(form->width() + bar, std::max(room, 100));
+    }
+    layout->addWidget(scroll);
 }
 
 void CVorla3DDlg::ConnectCommands() {
@@ -249,7 +272,7 @@ void CVorla3DDlg::OnInitDialog() {
     // Beside the render window rather than under it, also once a picture
     // has widened the render window.
     if (m_render->window) {
-        move(m_render->window->frameGeometry().right() + 1, 0);
+        PlaceBesideRenderWindow();
         connect(m_render->window.get(), &QWindow::widthChanged, this,
                 &CVorla3DDlg::KeepBesideRenderWindow, Qt::UniqueConnection);
     } else {
@@ -263,7 +286,22 @@ void CVorla3DDlg::OnInitDialog() {
 void CVorla3DDlg::KeepBesideRenderWindow() {
     const QRect render = m_render->window ? m_render->window->frameGeometry() : QRect();
     if (render.isValid() && frameGeometry().intersects(render))
-        move(render.right() + 1, frameGeometry().top());
+        PlaceBesideRenderWindow();
+}
+
+void CVorla3DDlg::PlaceBesideRenderWindow() {
+    const QRect render = m_render->window->frameGeometry();
+    // Beside it when the screen has room; else as far aside as the screen
+    // allows, overlapping it as little as possible.
+    adjustSize(); // the size the form settles on, before the window first shows
+    const QRect frame(frameGeometry().topLeft(), frameGeometry().size().expandedTo(size()));
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
+    const int right = std::clamp(render.right() + 1, available.left(),
+                                 std::max(available.left(), available.right() + 1 - frame.width()));
+    const int top = std::clamp(render.top(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - frame.height()));
+    move(right, top);
 }
 
 void CVorla3DDlg::ExitProgram() {

@@ -123,6 +123,7 @@ private:
     void SyncViewIntoDocument();
     // Moves this window beside the render window when that grew over it.
     void KeepBesideRenderWindow();
+    void PlaceBesideRenderWindow();
     // Asks for one of the scene's colours, showing it live in the render
     // window; true, with `next` holding it, on OK.
     bool ChooseColour(Scene& next, std::uint32_t Scene::*colour);
