@@ -204,6 +204,9 @@ void CVorla3DDlg::BuildForm() {
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click on a control that takes no focus (an arrow button) leaves the
+    // focus in its field rather than giving it to the scroll area.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(form);
     const QScreen* screen = QGuiApplication::primaryScreen();
     constexpr int kTitleAndFrame = 48; // a window manager's title bar and borders, roughly
