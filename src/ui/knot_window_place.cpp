@@ -5,12 +5,16 @@
 #include "ui/vorla3d_dlg.h"
 
 #include "knot/knot_curve.h"
+#include "render/gl_render_window.h"
+#include "render/render_window.h"
 #include "ui/control_ids.h"
 #include "ui/knot_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
+#include <QWindow>
 
 namespace vorla {
 
@@ -39,11 +43,35 @@ void CVorla3DDlg::ShowKnotWindow(bool show) {
             if (isVisible())
                 ShowKnotWindow(false);
         });
+        // It follows the settings window when that moves, and when the
+        // render window grows and pushes the settings window aside.
+        if (QWindow* handle = windowHandle()) {
+            connect(handle, &QWindow::xChanged, this, &CVorla3DDlg::FollowWithKnotWindow);
+            connect(handle, &QWindow::yChanged, this, &CVorla3DDlg::FollowWithKnotWindow);
+        }
+        if (m_render->window) {
+            connect(m_render->window.get(), &QWindow::widthChanged, this,
+                    &CVorla3DDlg::FollowWithKnotWindow);
+            connect(m_render->window.get(), &QWindow::heightChanged, this,
+                    &CVorla3DDlg::FollowWithKnotWindow);
+        }
     }
     m_knotWindow->Analyse(KnotCurveOf(m_document.scene()));
     PlaceKnotWindow();
     m_knotWindow->show();
     m_knotWindow->raise();
+}
+
+void CVorla3DDlg::FollowWithKnotWindow() {
+    // Once the moves of this turn of the event loop have settled.
+    if (m_knotWindowFollowing)
+        return;
+    m_knotWindowFollowing = true;
+    QTimer::singleShot(0, this, [this] {
+        m_knotWindowFollowing = false;
+        if (m_knotWindow && m_knotWindow->isVisible())
+            PlaceKnotWindow();
+    });
 }
 
 bool CVorla3DDlg::KnotWindowRemembered() {

@@ -106,6 +106,8 @@ public:
 
 private:
     void PlaceKnotWindow();
+    // Places the knot window again once the windows have stopped moving.
+    void FollowWithKnotWindow();
     // dx and dy from the phase map, as one step (a drag merges into one).
     void ChoosePhases(double dx, double dy, bool dragging);
     static bool KnotWindowRemembered();
@@ -143,8 +145,10 @@ private:
     std::unique_ptr<ExportCommands> m_exports;
     std::unique_ptr<KnotWindow> m_knotWindow;         // made when first shown
     std::unique_ptr<PhaseMapWindow> m_phaseMapWindow; // made when first shown
-    int m_phaseDrags = 0;                             // to keep each drag its own step
-    SceneFileRecord m_sceneRecord;                    // staging record of Save and Load
+    int m_phaseDrags = 0;
+    bool m_knotWindowFollowing = false; // a placement is on its way                             //
+                                        // to keep each drag its own step
+    SceneFileRecord m_sceneRecord;      // staging record of Save and Load
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_recentMenu = nullptr;
     QString m_caption; // the window's own title, after the scene's name

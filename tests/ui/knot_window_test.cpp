@@ -2,6 +2,7 @@
 #include "settings_dialog_fixture.h"
 
 #include "knot/knot_presets.h"
+#include "render/gl_render_window.h"
 #include "ui/control_ids.h"
 #include "ui/knot_window.h"
 
@@ -81,5 +82,37 @@ TEST_F(KnotWindowTest, ViewKnotShowsAndHidesTheWindowBesideTheSettings) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog().knotWindow()));
     dialog().knotWindow()->close(); // by its title bar
     EXPECT_FALSE(knot->isChecked());
+    ASSERT_TRUE(WaitFor([] { return !dialog().knotWindow()->busy(); }));
+}
+
+// The knot window follows the settings window: when it moves, and when the
+// render window grows and pushes it aside; it never covers it.
+TEST_F(KnotWindowTest, TheKnotWindowFollowsTheSettingsWindow) {
+    dialog().MenuCommand(MenuId::KnotWindow)->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog().knotWindow()));
+    const QRect screen = dialog().screen()->availableGeometry();
+    const auto apart = [] {
+        return !dialog().knotWindow()->frameGeometry().intersects(dialog().frameGeometry());
+    };
+    EXPECT_TRUE(apart());
+
+    QWindow* render = renderWindow().window.get();
+    const QSize renderSize = render->size();
+    for (const QSize size : {QSize(800, 520), renderSize}) {
+        render->resize(size);
+        ASSERT_TRUE(WaitFor([&] { return render->size() == size; }));
+        EXPECT_TRUE(WaitFor([&] {
+            return !dialog().frameGeometry().intersects(render->frameGeometry()) && apart();
+        })) << size.width()
+            << "x" << size.height();
+        EXPECT_TRUE(screen.contains(dialog().knotWindow()->frameGeometry()));
+    }
+
+    const QPoint before = dialog().knotWindow()->pos();
+    dialog().move(dialog().pos() + QPoint(0, 40));
+    EXPECT_TRUE(WaitFor([&] { return dialog().knotWindow()->pos() != before; }));
+    EXPECT_TRUE(apart());
+    dialog().move(dialog().pos() - QPoint(0, 40));
+    dialog().knotWindow()->close();
     ASSERT_TRUE(WaitFor([] { return !dialog().knotWindow()->busy(); }));
 }
