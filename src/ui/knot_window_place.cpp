@@ -89,9 +89,13 @@ void CVorla3DDlg::PlaceKnotWindow() {
                          settings.right() - geometry().right(),
                          settings.bottom() - geometry().bottom());
     QSize size = m_knotWindow->size();
+    // Right of the settings window if it fits there (narrowed, as far as its
+    // text allows), else left of it, else over as little of it as the screen
+    // allows.
+    const int roomRight = available.right() - settings.right() - frame.left() - frame.right();
+    if (size.width() > roomRight && roomRight >= m_knotWindow->minimumSizeHint().width())
+        size.setWidth(roomRight);
     const int outerWidth = size.width() + frame.left() + frame.right();
-    // Right of the settings window if it fits there, else left of it, else
-    // over as little of it as the screen allows.
     int left = settings.right() + 1;
     if (left + outerWidth > available.right() + 1 &&
         settings.left() - outerWidth >= available.left())

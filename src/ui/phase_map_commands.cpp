@@ -1,6 +1,8 @@
 // View > Phase map: the window, where it goes, and the phases it chooses.
 #include "ui/vorla3d_dlg.h"
 
+#include "render/gl_render_window.h"
+#include "render/render_window.h"
 #include "ui/control_ids.h"
 #include "ui/phase_map_window.h"
 
@@ -8,6 +10,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalBlocker>
+
+#include <vector>
 
 namespace vorla {
 
@@ -38,26 +42,49 @@ void CVorla3DDlg::ShowPhaseMapWindow(bool show) {
                 &CVorla3DDlg::ChoosePhases);
         connect(m_phaseMapWindow.get(), &PhaseMapWindow::dragFinished, this,
                 [this] { ++m_phaseDrags; });
-        // Left of the settings window when there is room, else below it; the
-        // window manager decides when neither fits.
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect available = screen->availableGeometry();
-            const QRect settings = frameGeometry();
-            // Within the screen, leaving room for a title bar and borders.
-            const QSize size = m_phaseMapWindow->size().boundedTo(
-                QSize(available.width() - 16, available.height() - 48));
-            m_phaseMapWindow->resize(size);
-            if (settings.left() - available.left() >= size.width() + 16)
-                m_phaseMapWindow->move(settings.left() - size.width() - 16, settings.top());
-            else if (available.bottom() - settings.bottom() >= size.height() + 40)
-                m_phaseMapWindow->move(settings.left(), settings.bottom() + 8);
-        }
     }
+    PlacePhaseMapWindow();
     const Scene& scene = m_document.scene();
     m_phaseMapWindow->ShowCurve(scene.frequency, scene.phase);
     m_phaseMapWindow->show();
     m_phaseMapWindow->raise();
+}
+
+void CVorla3DDlg::PlacePhaseMapWindow() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect settings = frameGeometry();
+    const QRect render = m_render->window ? m_render->window->frameGeometry() : QRect();
+    const QSize least = m_phaseMapWindow->minimumSizeHint();
+    const QSize wanted = m_phaseMapWindow->size();
+    constexpr int kFrame = 48; // a title bar and borders, roughly
+    // Where it may go, best first: under the render window, beside the
+    // settings window (right, then left), or where it covers the least.
+    std::vector<QRect> spaces;
+    if (render.isValid())
+        spaces.push_back(QRect(QPoint(available.left(), render.bottom() + 1),
+                               QPoint(settings.left() - 1, available.bottom())));
+    spaces.push_back(QRect(QPoint(settings.right() + 1, available.top()), available.bottomRight()));
+    spaces.push_back(QRect(available.topLeft(), QPoint(settings.left() - 1, available.bottom())));
+    for (const QRect& space : spaces) {
+        if (space.width() < least.width() + 16 || space.height() < least.height() + kFrame)
+            continue;
+        const QSize size = wanted.boundedTo(QSize(space.width() - 16, space.height() - kFrame));
+        m_phaseMapWindow->resize(size);
+        m_phaseMapWindow->move(space.topLeft());
+        return;
+    }
+    // No room beside the settings window: as small as it goes, at the far
+    // side of the screen from it.
+    const QSize size = least.expandedTo(QSize(1, 1))
+                           .boundedTo(QSize(available.width() - 16, available.height() - kFrame));
+    m_phaseMapWindow->resize(size);
+    const bool settingsOnTheRight = settings.center().x() > available.center().x();
+    m_phaseMapWindow->move(settingsOnTheRight ? available.left()
+                                              : available.right() + 1 - size.width() - 16,
+                           available.top());
 }
 
 void CVorla3DDlg::ChoosePhases(double dx, double dy, bool dragging) {

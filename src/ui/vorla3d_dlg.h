@@ -108,6 +108,8 @@ private:
     void PlaceKnotWindow();
     // Places the knot window again once the windows have stopped moving.
     void FollowWithKnotWindow();
+    // Where the phase map goes: beside the other windows, off the settings window.
+    void PlacePhaseMapWindow();
     // dx and dy from the phase map, as one step (a drag merges into one).
     void ChoosePhases(double dx, double dy, bool dragging);
     static bool KnotWindowRemembered();

@@ -5,6 +5,8 @@
 #include "ui/control_ids.h"
 #include "ui/phase_map_window.h"
 
+#include <QScreen>
+
 using namespace vorla;
 
 namespace {
@@ -35,6 +37,9 @@ TEST_F(PhaseMapTest, FollowsTheCurveAndMovesItsPhases) {
     ASSERT_TRUE(dialog().phaseMapWindow() != nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     EXPECT_TRUE(action->isChecked());
+    EXPECT_FALSE(window().frameGeometry().intersects(dialog().frameGeometry()))
+        << "over the settings window";
+    EXPECT_TRUE(dialog().screen()->availableGeometry().contains(window().frameGeometry()));
     ASSERT_TRUE(Identified());
     EXPECT_EQ(window().map()->frequency, (std::array<int, 3>{3, 2, 7}));
     ASSERT_TRUE(window().dot());
