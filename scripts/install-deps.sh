@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libjpeg62-turbo-dev libspng-dev libgif-dev libcli11-dev libegl-dev libegl-mesa0 libflint-dev libcairo2-dev libexpat1-dev
-  regina-normal regina-normal-dev nlohmann-json3-dev
+  regina-normal regina-normal-dev nlohmann-json3-dev libtinygltf-dev
   slurm-wlm munge
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth locales fonts-dejavu-core fonts-noto-core
@@ -27,4 +27,14 @@ if ((${#missing[@]})); then
   if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The Khronos glTF validator for the glTF tests, from the npm registry, into
+# .tools/ beside the sources (the machine's Node.js and npm).
+validator_version=2.0.0-dev.3.10
+root=$(cd "$(dirname "$0")/.." && pwd)
+if command -v npm >/dev/null &&
+  [[ $(node -p "require('$root/.tools/node_modules/gltf-validator/package.json').version" 2>/dev/null) != "$validator_version" ]]; then
+  npm install --prefix "$root/.tools" --no-audit --no-fund --silent "gltf-validator@$validator_version" ||
+    echo "note: the glTF validator could not be installed; its test will be skipped"
 fi

@@ -36,7 +36,9 @@ std::string FusedStrandsMessage(const FusedStrands& f, double radiusMm, double g
 
 void AddMeshFlags(CLI::App& command, MeshFlags& f) {
     AddCurveFlags(command, f.curve);
-    command.add_option("-o,--output", f.output, "Model file: .stl (binary) or .obj (with colours)");
+    command.add_option("-o,--output", f.output,
+                       "Model file: .stl (binary), .obj (with colours), .glb or .gltf (glTF 2.0, "
+                       "in metres, with colours)");
     command.add_option("--size-mm", f.options.sizeMm,
                        "Largest extent of the model in millimetres (default 80)");
     command.add_option("--tube-mm", f.tubeMm,
@@ -52,13 +54,15 @@ void AddMeshFlags(CLI::App& command, MeshFlags& f) {
 std::optional<CliError> RunMesh(const MeshFlags& f) {
     TubeModelOptions o = f.options;
     if (f.output.empty())
-        return CliError{CliError::Usage, "-o: name the model file (.stl or .obj)"};
-    std::string ext = f.output.size() >= 4 ? f.output.substr(f.output.size() - 4) : "";
-    for (char& c : ext)
+        return CliError{CliError::Usage, "-o: name the model file (.stl, .obj, .glb or .gltf)"};
+    std::string name = f.output;
+    for (char& c : name)
         c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (ext != ".stl" && ext != ".obj")
-        return CliError{CliError::Usage,
-                        "-o: \"" + f.output + "\": the file name must end in .stl or .obj"};
+    if (!name.ends_with(".stl") && !name.ends_with(".obj") && !name.ends_with(".glb") &&
+        !name.ends_with(".gltf"))
+        return CliError{CliError::Usage, "-o: \"" + f.output +
+                                             "\": the file name must end in .stl, .obj, .glb or "
+                                             ".gltf"};
     if (!(o.sizeMm > 0.0 && o.sizeMm <= 1e5))
         return CliError{CliError::Usage, "--size-mm: expected a size above 0 and at most 100000"};
     if (f.tubeMm && !(*f.tubeMm > 0.0 && *f.tubeMm < o.sizeMm / 2.0))

@@ -1,5 +1,7 @@
 #include "mesh/mesh_files.h"
 
+#include "mesh/gltf_file.h"
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -135,7 +137,11 @@ Status WriteMeshFile(const std::string& path, const TubeMesh& mesh) {
             path, {std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()),
                                                  text.size())});
     }
-    return Status::Failure("the file name must end in .stl or .obj");
+    if (EndsWith(path, ".glb") || EndsWith(path, ".gltf")) {
+        const std::vector<std::uint8_t> bytes = EncodeGltf(mesh, EndsWith(path, ".glb"));
+        return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
+    }
+    return Status::Failure("the file name must end in .stl, .obj, .glb or .gltf");
 }
 
 } // namespace vorla

@@ -155,7 +155,8 @@ void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
     const std::optional<QString> path = m_questions.chooseFile(
         &m_window,
         {FileDialogRequest::Mode::Save,
-         QObject::tr("STL model (*.stl);;Wavefront OBJ with colours (*.obj)"),
+         QObject::tr("STL model (*.stl);;Wavefront OBJ with colours (*.obj);;glTF binary (*.glb);;"
+                     "glTF (*.gltf)"),
          QStringLiteral("stl"), QObject::tr("Export 3-D model"), SuggestedName(sceneName, "stl")});
     if (!path)
         return;
