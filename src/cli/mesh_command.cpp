@@ -38,7 +38,7 @@ void AddMeshFlags(CLI::App& command, MeshFlags& f) {
     AddCurveFlags(command, f.curve);
     command.add_option("-o,--output", f.output,
                        "Model file: .stl (binary), .obj (with colours), .glb or .gltf (glTF 2.0, "
-                       "in metres, with colours)");
+                       "in metres, with colours), .3mf (millimetres, with colours)");
     command.add_option("--size-mm", f.options.sizeMm,
                        "Largest extent of the model in millimetres (default 80)");
     command.add_option("--tube-mm", f.tubeMm,
@@ -54,15 +54,17 @@ void AddMeshFlags(CLI::App& command, MeshFlags& f) {
 std::optional<CliError> RunMesh(const MeshFlags& f) {
     TubeModelOptions o = f.options;
     if (f.output.empty())
-        return CliError{CliError::Usage, "-o: name the model file (.stl, .obj, .glb or .gltf)"};
+        return CliError{CliError::Usage,
+                        "-o: name the model file (.stl, .obj, .glb, .gltf or .3mf)"};
     std::string name = f.output;
     for (char& c : name)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     if (!name.ends_with(".stl") && !name.ends_with(".obj") && !name.ends_with(".glb") &&
-        !name.ends_with(".gltf"))
-        return CliError{CliError::Usage, "-o: \"" + f.output +
-                                             "\": the file name must end in .stl, .obj, .glb or "
-                                             ".gltf"};
+        !name.ends_with(".gltf") && !name.ends_with(".3mf"))
+        return CliError{CliError::Usage,
+                        "-o: \"" + f.output +
+                            "\": the file name must end in .stl, .obj, .glb, .gltf "
+                            "or .3mf"};
     if (!(o.sizeMm > 0.0 && o.sizeMm <= 1e5))
         return CliError{CliError::Usage, "--size-mm: expected a size above 0 and at most 100000"};
     if (f.tubeMm && !(*f.tubeMm > 0.0 && *f.tubeMm < o.sizeMm / 2.0))

@@ -1,6 +1,7 @@
 #include "mesh/mesh_files.h"
 
 #include "mesh/gltf_file.h"
+#include "mesh/threemf_file.h"
 
 #include <algorithm>
 #include <bit>
@@ -141,7 +142,9 @@ Status WriteMeshFile(const std::string& path, const TubeMesh& mesh) {
         const std::vector<std::uint8_t> bytes = EncodeGltf(mesh, EndsWith(path, ".glb"));
         return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
     }
-    return Status::Failure("the file name must end in .stl, .obj, .glb or .gltf");
+    if (EndsWith(path, ".3mf"))
+        return WriteThreeMf(path, mesh);
+    return Status::Failure("the file name must end in .stl, .obj, .glb, .gltf or .3mf");
 }
 
 } // namespace vorla

@@ -22,7 +22,7 @@ std::string EncodeObj(const TubeMesh& mesh);
 // otherwise the first culprit, in words.
 std::string NonFiniteReason(const TubeMesh& mesh);
 
-// By the file name's extension (.stl, .obj, .glb or .gltf), atomically; refused, with
+// By the file name's extension (.stl, .obj, .glb, .gltf or .3mf), atomically; refused, with
 // nothing written, when NonFiniteReason finds a culprit.
 Status WriteMeshFile(const std::string& path, const TubeMesh& mesh);
 

@@ -156,7 +156,7 @@ void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
         &m_window,
         {FileDialogRequest::Mode::Save,
          QObject::tr("STL model (*.stl);;Wavefront OBJ with colours (*.obj);;glTF binary (*.glb);;"
-                     "glTF (*.gltf)"),
+                     "glTF (*.gltf);;3MF with colours (*.3mf)"),
          QStringLiteral("stl"), QObject::tr("Export 3-D model"), SuggestedName(sceneName, "stl")});
     if (!path)
         return;
