@@ -297,7 +297,7 @@ TEST_F(RenderCommandTest, MeshAndDiagramWriteFilesOrSayWhyNot) {
         {{"mesh", "moved.vorla", "-o", "moved.stl"}, 0, ""},
         {{"diagram", "moved.vorla", "-o", "moved.svg"}, 0, ""},
         {{"render", "moved.vorla", "-o", "moved.png"}, 1, "gone.jpg: no such picture file"},
-        {{"mesh", "-o", "knot.ply"}, 2, ".stl or .obj"},
+        {{"mesh", "-o", "knot.ply"}, 2, ".stl, .obj, .glb, .gltf or .3mf"},
         {{"mesh", "--size-mm", "-5", "-o", "bad.stl"}, 2, "--size-mm"},
         {{"mesh", "--frequency", "3,4,7", "--phase", "20,50,0", "-o", "close.stl"},
          1,
