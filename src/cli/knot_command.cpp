@@ -27,6 +27,8 @@ void AddKnotFlags(CLI::App& command, KnotFlags& f) {
                        "Census: keep each finished triple in this folder (JSON Lines)");
     command.add_flag("--resume", f.census.resume,
                      "Census: go on from the triples already in the --output folder");
+    // Taken only to say why it is gone.
+    command.add_option("--phase-steps", f.phaseSteps)->group("");
     command
         .add_option("--census-merge", f.census.mergeDirs,
                     "Merge the census parts in these folders into one census")
@@ -36,6 +38,10 @@ void AddKnotFlags(CLI::App& command, KnotFlags& f) {
 std::optional<CliError> RunKnot(const KnotFlags& f) {
     if (f.json && f.census.csv)
         return CliError{CliError::Usage, "--json and --csv: choose one"};
+    if (f.phaseSteps)
+        return CliError{CliError::Usage,
+                        "--phase-steps: the census no longer samples a grid of phases; it "
+                        "analyses every chamber between the walls where strands meet, exactly"};
     if (f.census.census || !f.census.mergeDirs.empty()) {
         CensusFlags census = f.census;
         census.json = f.json;

@@ -18,6 +18,7 @@ struct KnotFlags {
     CurveFlags curve;
     bool json = false;
     CensusFlags census;
+    std::optional<int> phaseSteps; // the grid census's flag, refused with the reason
 };
 
 void AddKnotFlags(CLI::App& command, KnotFlags& flags);
