@@ -58,6 +58,19 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// Gives the temporary file the mode a newly created file gets (mkstemp makes
+// it private), then renames it over `path`.
+Status Replace(TemporaryFile& temporary, const std::string& path) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::chmod(temporary.path().c_str(), 0666 & ~mask) != 0)
+        return Reason();
+    if (::rename(temporary.path().c_str(), path.c_str()) != 0)
+        return Reason();
+    temporary.keep();
+    return {};
+}
+
 } // namespace
 
 Status WriteFileAtomically(const std::string& path,
@@ -65,13 +78,6 @@ Status WriteFileAtomically(const std::string& path,
     TemporaryFile temporary(path + ".XXXXXX");
     if (!temporary.valid())
         return Reason();
-
-    // mkstemp makes the file private; give it the mode a newly created file gets.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(temporary.fd(), 0666 & ~mask) != 0)
-        return Reason();
-
     for (std::span<const std::uint8_t> part : parts) {
         if (!WriteAll(temporary.fd(), part))
             return Reason();
@@ -80,10 +86,17 @@ Status WriteFileAtomically(const std::string& path,
     // is what is asked; forcing the data to disk would triple the export time.
     if (!temporary.close())
         return Reason();
-    if (::rename(temporary.path().c_str(), path.c_str()) != 0)
+    return Replace(temporary, path);
+}
+
+Status WriteFileAtomicallyBy(const std::string& path,
+                             const std::function<Status(const std::string& temporary)>& write) {
+    TemporaryFile temporary(path + ".XXXXXX");
+    if (!temporary.valid() || !temporary.close())
         return Reason();
-    temporary.keep();
-    return {};
+    if (const Status written = write(temporary.path()); !written)
+        return written;
+    return Replace(temporary, path);
 }
 
 } // namespace vorla

@@ -3,6 +3,7 @@
 #include "scene/status.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,5 +15,10 @@ namespace vorla {
 // write never destroys an existing file.
 Status WriteFileAtomically(const std::string& path,
                            const std::vector<std::span<const std::uint8_t>>& parts);
+
+// The same for a library that writes files only by name: `write` fills the
+// temporary file at the path it is given, which then replaces `path`.
+Status WriteFileAtomicallyBy(const std::string& path,
+                             const std::function<Status(const std::string& temporary)>& write);
 
 } // namespace vorla

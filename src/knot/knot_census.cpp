@@ -50,9 +50,18 @@ ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber) 
 
 } // namespace
 
+namespace {
+
+// About one class of chambers in 2 nz: the shifts of t make nz of a class,
+// the reversal of t doubles it.
+long EstimatedClasses(long chambers, const std::array<int, 3>& n) {
+    return chambers / (2 * n[2]) + 1;
+}
+
+} // namespace
+
 double TripleCost(const std::array<int, 3>& n) {
-    const double classes = double(ChamberCount(n)) / (2.0 * n[2]) + 1.0;
-    return classes * (2.0 * n[0] * n[1] + 10.0);
+    return double(EstimatedClasses(ChamberCount(n), n)) * (2.0 * n[0] * n[1] + 10.0);
 }
 
 std::vector<std::array<int, 3>> CensusTriples(int maxFrequency) {
@@ -86,7 +95,12 @@ std::vector<std::array<int, 3>> ShardTriples(const std::vector<std::array<int, 3
 }
 
 std::vector<ChamberRecord> AnalyseTriple(const std::array<int, 3>& n, bool foldSymmetries) {
-    const std::vector<PhaseChamber> chambers = PhaseChambers(n);
+    return AnalyseChambers(n, PhaseChambers(n), foldSymmetries);
+}
+
+std::vector<ChamberRecord> AnalyseChambers(const std::array<int, 3>& n,
+                                           const std::vector<PhaseChamber>& chambers,
+                                           bool foldSymmetries) {
     std::vector<ChamberRecord> records;
     for (std::size_t i = 0; i < chambers.size(); ++i) {
         const PhaseChamber& chamber = chambers[i];
@@ -157,7 +171,7 @@ CensusPlan PlanCensus(const std::vector<std::array<int, 3>>& triples) {
         const long chambers = ChamberCount(n);
         plan.chambers += chambers;
         analysesBefore.push_back(plan.analyses);
-        plan.analyses += chambers / (2 * n[2]) + 1;
+        plan.analyses += EstimatedClasses(chambers, n);
     }
     if (triples.empty())
         return plan;

@@ -8,6 +8,8 @@
 
 namespace vorla {
 
+struct PhaseChamber;
+
 // Every knot type among the curves with pairwise coprime whole frequencies
 // up to a bound (each triple once up to the order of the axes, nx <= ny <= nz)
 // and dz = 0 (shifting t moves all three phases, so one may be fixed). The
@@ -74,6 +76,10 @@ std::vector<std::array<int, 3>> ShardTriples(const std::vector<std::array<int, 3
 // The classes of one triple's chambers, analysed in chamber order; with
 // foldSymmetries false, every chamber is analysed apart (to check the folding).
 std::vector<ChamberRecord> AnalyseTriple(const std::array<int, 3>& n, bool foldSymmetries = true);
+// The same for chambers already cut (PhaseChambers(n)).
+std::vector<ChamberRecord> AnalyseChambers(const std::array<int, 3>& n,
+                                           const std::vector<PhaseChamber>& chambers,
+                                           bool foldSymmetries = true);
 
 // The census the records make, whatever order they come in.
 CensusResult SummariseCensus(std::vector<ChamberRecord> records, long triples);

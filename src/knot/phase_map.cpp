@@ -38,7 +38,7 @@ PhaseMap PhaseMapOf(const std::array<int, 3>& n) {
 }
 
 void IdentifyPhaseMap(PhaseMap& map) {
-    const std::vector<ChamberRecord> records = AnalyseTriple(map.frequency);
+    const std::vector<ChamberRecord> records = AnalyseChambers(map.frequency, map.chambers);
     std::map<int, std::size_t> recordOfClass;
     for (std::size_t r = 0; r < records.size(); ++r)
         recordOfClass[records[r].chamber] = r;

@@ -1,15 +1,11 @@
 #include "mesh/threemf_file.h"
 
+#include "io/atomic_file.h"
+
 #include <Model/COM/NMR_DLLInterfaces.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vorla {
 
@@ -88,29 +84,15 @@ Status WriteThreeMf(const std::string& path, const TubeMesh& mesh) {
 
     if (lib3mf_model_querywriter(model.get(), "3mf", Out(writer)) != LIB3MF_OK)
         return failed("make a 3MF writer");
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        return Status::Failure(std::strerror(errno));
-    ::close(fd);
-    if (lib3mf_writer_writetofileutf8(writer.get(), temporary.c_str()) != LIB3MF_OK) {
-        ::unlink(temporary.c_str());
+    return WriteFileAtomicallyBy(path, [&writer](const std::string& temporary) {
+        if (lib3mf_writer_writetofileutf8(writer.get(), temporary.c_str()) == LIB3MF_OK)
+            return Status{};
         DWORD code = 0;
         LPCSTR message = nullptr;
         lib3mf_getlasterror(writer.get(), &code, &message);
         return Status::Failure(std::string("lib3mf could not write the package: ") +
                                (message ? message : "error " + std::to_string(code)));
-    }
-    // The mode a newly created file gets; mkstemp made it private.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::chmod(temporary.c_str(), 0666 & ~mask) != 0 ||
-        ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const Status error = Status::Failure(std::strerror(errno));
-        ::unlink(temporary.c_str());
-        return error;
-    }
-    return {};
+    });
 }
 
 } // namespace vorla
