@@ -39,7 +39,7 @@ void BM_ModelToStlAgainstFwrite(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = PairedTiming::Clock::now();
         const TubeModel model = PrepareTubeModel(KnotScene(), {});
-        const TubeMesh mesh = BuildTube(model.line, model.radiusMm, model.segments);
+        const TubeMesh mesh = BuildModelTube(model);
         const Status written = WriteMeshFile(path, mesh);
         const auto t1 = PairedTiming::Clock::now();
         triangles = mesh.triangles.size();

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libjpeg62-turbo-dev libspng-dev libgif-dev libcli11-dev libegl-dev libegl-mesa0 libflint-dev libcairo2-dev libexpat1-dev
   regina-normal regina-normal-dev nlohmann-json3-dev libtinygltf-dev lib3mf-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev chromium
   slurm-wlm munge
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth locales fonts-dejavu-core fonts-noto-core

@@ -1,8 +1,9 @@
 // vorla3d-cli: the scene drawn without a display.
 //
 // Pictures are drawn here; knot, mesh and diagram run in vorla3d-cli-tools,
-// which this program hands them to, so that the libraries only they need
-// (FLINT, cairo and theirs) are not loaded for every picture.
+// and videos in vorla3d-cli-video, which this program hands them to, so that
+// the libraries only they need (FLINT, cairo, the codecs and theirs) are not
+// loaded for every picture.
 #include "cli/render_command.h"
 
 #include "cli/command_line.h"
@@ -21,14 +22,14 @@ using namespace vorla;
 
 namespace {
 
-// Runs vorla3d-cli-tools from this program's own folder in place of this
-// process; returns only when it could not be started.
-int HandOver(const std::string& command, const std::vector<std::string>& rest) {
+// Runs `program` from this program's own folder in place of this process
+// with the words given; returns only when it could not be started.
+int HandOver(const char* program, const std::vector<std::string>& arguments) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string tools = (self.parent_path() / "vorla3d-cli-tools").string();
-    std::vector<std::string> words{tools, command};
-    words.insert(words.end(), rest.begin(), rest.end());
+    const std::string tools = (self.parent_path() / program).string();
+    std::vector<std::string> words{tools};
+    words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     RenderFlags render;
     CLI::App* renderCommand =
         app.add_subcommand("render", "Draw the scene into a PNG or BMP picture, a numbered frame "
-                                     "sequence, or an animated GIF");
+                                     "sequence, an animated GIF, or an MP4 or WebM video");
     AddRenderFlags(*renderCommand, render);
 
     // Their flags are read by vorla3d-cli-tools: everything after the name goes there.
@@ -78,7 +79,13 @@ int main(int argc, char** argv) {
         return *exit;
 
     for (CLI::App* command : forwarded)
-        if (command->parsed())
-            return HandOver(command->get_name(), command->remaining());
+        if (command->parsed()) {
+            std::vector<std::string> words{command->get_name()};
+            const std::vector<std::string> rest = command->remaining();
+            words.insert(words.end(), rest.begin(), rest.end());
+            return HandOver("vorla3d-cli-tools", words);
+        }
+    if (WritesVideo(render))
+        return HandOver("vorla3d-cli-video", std::vector<std::string>(argv + 1, argv + argc));
     return Finish(RunRender(render));
 }

@@ -45,9 +45,14 @@ void AddMeshFlags(CLI::App& command, MeshFlags& f) {
                        "Tube radius in millimetres (default 2.5% of --size-mm)");
     command.add_option("--gap-mm", f.options.gapMm,
                        "Least gap between two tubes that still prints apart, mm (default 0.4)");
-    command.add_option("--segments", f.options.segments, "Vertices round the tube (default 24)");
-    command.add_option("--samples", f.options.samples,
-                       "Points along the curve (default 6285, as the window samples it)");
+    command.add_option("--tolerance-mm", f.options.toleranceMm,
+                       "Farthest the model's surface may lie from the exact tube, mm (default "
+                       "0.01); sets the tube's sides and the spacing of its rings");
+    command.add_option("--segments", f.segments,
+                       "Vertices round the tube (default: the fewest --tolerance-mm allows)");
+    command.add_option("--samples", f.samples,
+                       "Points along the curve, evenly spaced (default: spaced by curvature for "
+                       "--tolerance-mm; 6285 is the window's sampling)");
     command.add_flag("--force", f.force, "Write the model even where strands would fuse");
 }
 
@@ -73,10 +78,14 @@ std::optional<CliError> RunMesh(const MeshFlags& f) {
     o.tubeMm = f.tubeMm.value_or(0.0); // 0: the default share of the size
     if (!(o.gapMm >= 0.0 && o.gapMm < o.sizeMm))
         return CliError{CliError::Usage, "--gap-mm: expected 0 or more, below the size"};
-    if (o.segments < 3 || o.segments > 256)
+    if (!(o.toleranceMm >= 0.001 && o.toleranceMm <= 10.0))
+        return CliError{CliError::Usage, "--tolerance-mm: expected 0.001 to 10 millimetres"};
+    if (f.segments && (*f.segments < 3 || *f.segments > 256))
         return CliError{CliError::Usage, "--segments: expected 3 to 256"};
-    if (o.samples < 3 || o.samples > 1000000)
+    if (f.samples && (*f.samples < 3 || *f.samples > 1000000))
         return CliError{CliError::Usage, "--samples: expected 3 to 1000000"};
+    o.segments = f.segments.value_or(0); // 0: from the tolerance
+    o.samples = f.samples.value_or(0);   // 0: spaced by curvature
 
     CurveInput input;
     if (std::optional<CliError> error = ReadCurveInput(f.curve, input, PictureUse::Ignore))
@@ -88,7 +97,7 @@ std::optional<CliError> RunMesh(const MeshFlags& f) {
         return CliError{CliError::Failure,
                         FusedStrandsMessage(*model.fused, model.radiusMm, o.gapMm) +
                             " (--tube-mm), or write it anyway with --force"};
-    const TubeMesh mesh = BuildTube(model.line, model.radiusMm, model.segments);
+    const TubeMesh mesh = BuildModelTube(model);
     const Status written = WriteMeshFile(f.output, mesh);
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};

@@ -33,7 +33,7 @@ constexpr PixelSize kWindowSize{640, 480};
 constexpr int kMaxFrames = 100000;
 constexpr double kMinFps = 0.002;
 
-enum class OutputKind { Png, Bmp, Gif };
+enum class OutputKind { Png, Bmp, Gif, Video };
 
 struct RenderPlan {
     CurveInput input;
@@ -41,6 +41,7 @@ struct RenderPlan {
     OutputKind kind = OutputKind::Png;
     std::optional<FramePathPattern> pattern; // for numbered frame files
     std::optional<PixelSize> size;
+    VideoFormat videoFormat = VideoFormat::Mp4;
 };
 
 std::string LowerExtension(const std::string& path) {
@@ -57,7 +58,8 @@ bool CurveChanges(const Animation& animation) {
 
 std::optional<CliError> MakePlan(const RenderFlags& f, RenderPlan& plan) {
     if (f.output.empty())
-        return CliError{CliError::Usage, "-o: name the output file (.png, .bmp or .gif)"};
+        return CliError{CliError::Usage,
+                        "-o: name the output file (.png, .bmp, .gif, .mp4 or .webm)"};
     const std::string ext = LowerExtension(f.output);
     if (ext == ".png")
         plan.kind = OutputKind::Png;
@@ -65,9 +67,13 @@ std::optional<CliError> MakePlan(const RenderFlags& f, RenderPlan& plan) {
         plan.kind = OutputKind::Bmp;
     else if (ext == ".gif")
         plan.kind = OutputKind::Gif;
-    else
+    else if (const std::optional<VideoFormat> video = VideoFormatOfPath(f.output)) {
+        plan.kind = OutputKind::Video;
+        plan.videoFormat = *video;
+    } else
         return CliError{CliError::Usage,
-                        "-o: \"" + f.output + "\": the file name must end in .png, .bmp or .gif"};
+                        "-o: \"" + f.output +
+                            "\": the file name must end in .png, .bmp, .gif, .mp4 or .webm"};
 
     if (!f.size.empty() && !(plan.size = ParseSize(f.size)))
         return CliError{CliError::Usage,
@@ -99,15 +105,34 @@ std::optional<CliError> MakePlan(const RenderFlags& f, RenderPlan& plan) {
     if (f.pngLevel < 0 || f.pngLevel > 9)
         return CliError{CliError::Usage, "--png-level: expected 0 to 9"};
 
+    if (f.crf != -1) {
+        const CrfRange range = CrfRangeOf(plan.videoFormat);
+        if (plan.kind != OutputKind::Video)
+            return CliError{CliError::Usage, "--crf: only for a video (.mp4 or .webm)"};
+        if (f.crf < range.lowest || f.crf > range.highest)
+            return CliError{CliError::Usage,
+                            "--crf: expected " + std::to_string(range.lowest) + " to " +
+                                std::to_string(range.highest) + " for " +
+                                (plan.videoFormat == VideoFormat::Mp4 ? "MP4" : "WebM") + ", got " +
+                                std::to_string(f.crf)};
+    }
+    if (plan.kind == OutputKind::Video && plan.size &&
+        (plan.size->width % 2 != 0 || plan.size->height % 2 != 0))
+        return CliError{CliError::Usage, "--size: " + f.size +
+                                             ": a video needs an even width and height (its "
+                                             "colours are stored for 2x2 pixels)"};
+
     plan.pattern = ParseFramePattern(f.output);
-    if (f.resume && !(plan.pattern && plan.kind != OutputKind::Gif))
+    const bool singleFile = plan.kind == OutputKind::Gif || plan.kind == OutputKind::Video;
+    if (f.resume && !(plan.pattern && !singleFile))
         return CliError{CliError::Usage, "--resume: only for a numbered frame sequence (e.g. "
                                          "-o frames/knot_%04d.png)"};
-    if (plan.kind != OutputKind::Gif && plan.animation.frames > 1 && !plan.pattern)
+    if (!singleFile && plan.animation.frames > 1 && !plan.pattern)
         return CliError{CliError::Usage, "-o: " + std::to_string(plan.animation.frames) +
                                              " frames need a frame number in the file name (e.g. "
-                                             "frames/knot_%04d.png) or a .gif file"};
-    if (plan.kind == OutputKind::Gif)
+                                             "frames/knot_%04d.png), or a .gif, .mp4 or .webm "
+                                             "file"};
+    if (singleFile)
         plan.pattern.reset();
     return ReadCurveInput(f.curve, plan.input, PictureUse::Draw);
 }
@@ -175,8 +200,8 @@ void AddRenderFlags(CLI::App& command, RenderFlags& f) {
                        "Picture size WxH in pixels (default 640x480, the render window's; with a "
                        "background picture, in its proportions)");
     command.add_option("-o,--output", f.output,
-                       "Output file: .png, .bmp, or .gif for an animation; frames as a numbered "
-                       "sequence with %04d in the name");
+                       "Output file: .png or .bmp; an animation as .gif, .mp4 (H.264) or .webm "
+                       "(VP9), or frames as a numbered sequence with %04d in the name");
     command.add_option("--png-level", f.pngLevel, "PNG compression level 0-9 (default 1, fast)");
     command.add_option("--frames", f.frames, "Number of frames of an animation (default 1)");
     command.add_option("--spin", f.spin,
@@ -188,17 +213,26 @@ void AddRenderFlags(CLI::App& command, RenderFlags& f) {
                         MorphFieldNames())
         ->take_all()
         ->allow_extra_args(false);
-    command.add_option("--fps", f.fps, "Frames per second of a GIF (default 25)");
+    command.add_option("--fps", f.fps, "Frames per second of a GIF or video (default 25)");
+    command.add_option("--crf", f.crf,
+                       "Quality of a video, lower is better and larger: 0-51 for MP4 (default "
+                       "23), 0-63 for WebM (default 31)");
     command.add_flag("--tube", f.tube, "Draw the lit tube of the printable model");
     command.add_flag("--resume", f.resume,
                      "Keep the frames of a numbered sequence already written (by a run that "
                      "failed or was stopped) and draw only the rest");
 }
 
-std::optional<CliError> RunRender(const RenderFlags& f) {
+bool WritesVideo(const RenderFlags& flags) {
+    return VideoFormatOfPath(flags.output).has_value();
+}
+
+std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& openVideo) {
     RenderPlan plan;
     if (std::optional<CliError> error = MakePlan(f, plan))
         return error;
+    if (plan.kind == OutputKind::Video && !openVideo)
+        return CliError{CliError::Failure, "this program writes no video; vorla3d-cli does"};
 
     // Before the GL driver starts its threads, so that they hold them too.
     HeldStopSignals stopSignals;
@@ -230,6 +264,11 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
         const AspectLockResult lock =
             ApplyAspectLock({size.width, size.height}, true, scene.imageWidth, scene.imageHeight);
         size = {lock.size.width, lock.size.height};
+    }
+    if (plan.kind == OutputKind::Video && !plan.size) {
+        // A video's colours cover 2x2 pixels: the default size drops an odd pixel.
+        size.width = std::max(2, size.width & ~1);
+        size.height = std::max(2, size.height & ~1);
     }
     if (size.width > canvas->maxSide() || size.height > canvas->maxSide())
         return CliError{CliError::Usage, "--size: " + std::to_string(size.width) + "x" +
@@ -272,6 +311,35 @@ std::optional<CliError> RunRender(const RenderFlags& f) {
         const Status written = gif.Finish(f.output);
         if (!written.ok)
             return CliError{CliError::Failure, f.output + ": " + written.error};
+        return std::nullopt;
+    }
+
+    if (plan.kind == OutputKind::Video) {
+        VideoOptions options;
+        options.format = plan.videoFormat;
+        options.width = size.width;
+        options.height = size.height;
+        options.fps = f.fps;
+        options.crf = f.crf;
+        std::string error;
+        const std::unique_ptr<VideoSink> video = openVideo(f.output, options, error);
+        if (!video)
+            return CliError{CliError::Failure, f.output + ": " + error};
+        // Each frame goes to the encoder as it is drawn; a stop or an error
+        // drops the writer, which removes what it had written.
+        ProgressBar progress("frames", frames);
+        for (int i = 0; i < frames; ++i) {
+            if (const std::optional<int> signal = stopSignals.Take())
+                return Stopped(*signal, f.output + " not written");
+            const Status added =
+                video->AddFrame(DrawFrame(*canvas, renderer, picture, PixelLayout::RgbTopDown, plan,
+                                          i, i == 0 || curveChanges, f.tube));
+            if (!added)
+                return CliError{CliError::Failure, f.output + ": " + added.error};
+            progress.Update(i + 1);
+        }
+        if (const Status finished = video->Finish(); !finished)
+            return CliError{CliError::Failure, f.output + ": " + finished.error};
         return std::nullopt;
     }
 

@@ -2,6 +2,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/curve_flags.h"
+#include "io/video_options.h"
 
 #include <optional>
 #include <string>
@@ -23,12 +24,18 @@ struct RenderFlags {
     std::string spin;
     std::vector<std::string> morphs;
     double fps = 25.0;
+    int crf = -1; // a video's quality; -1: the format's default
     bool tube = false;
     bool resume = false; // skip the frames of a sequence already on disk
 };
 
 void AddRenderFlags(CLI::App& command, RenderFlags& flags);
 
-std::optional<CliError> RunRender(const RenderFlags& flags);
+// True when the output is a video (.mp4, .webm): vorla3d-cli hands those to
+// vorla3d-cli-video, the one program that loads the codec libraries.
+bool WritesVideo(const RenderFlags& flags);
+
+// `openVideo` makes the video files; without it a video is refused.
+std::optional<CliError> RunRender(const RenderFlags& flags, const VideoSinkOpener& openVideo = {});
 
 } // namespace vorla

@@ -60,13 +60,19 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 // Gives the temporary file the mode a newly created file gets (mkstemp makes
 // it private), then renames it over `path`.
-Status Replace(TemporaryFile& temporary, const std::string& path) {
+Status RenameOver(const std::string& temporary, const std::string& path) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    if (::chmod(temporary.path().c_str(), 0666 & ~mask) != 0)
+    if (::chmod(temporary.c_str(), 0666 & ~mask) != 0)
         return Reason();
-    if (::rename(temporary.path().c_str(), path.c_str()) != 0)
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
         return Reason();
+    return {};
+}
+
+Status Replace(TemporaryFile& temporary, const std::string& path) {
+    if (Status renamed = RenameOver(temporary.path(), path); !renamed)
+        return renamed;
     temporary.keep();
     return {};
 }
@@ -89,14 +95,38 @@ Status WriteFileAtomically(const std::string& path,
     return Replace(temporary, path);
 }
 
+PendingFile::PendingFile(const std::string& path) : m_path(path) {
+    TemporaryFile temporary(path + ".XXXXXX");
+    if (!temporary.valid() || !temporary.close()) {
+        m_error = std::strerror(errno);
+        return;
+    }
+    temporary.keep();
+    m_temporary = temporary.path();
+}
+
+PendingFile::~PendingFile() {
+    if (!m_committed && !m_temporary.empty())
+        ::unlink(m_temporary.c_str());
+}
+
+Status PendingFile::Commit() {
+    if (m_temporary.empty())
+        return Status::Failure(m_error);
+    if (Status renamed = RenameOver(m_temporary, m_path); !renamed)
+        return renamed;
+    m_committed = true;
+    return {};
+}
+
 Status WriteFileAtomicallyBy(const std::string& path,
                              const std::function<Status(const std::string& temporary)>& write) {
-    TemporaryFile temporary(path + ".XXXXXX");
-    if (!temporary.valid() || !temporary.close())
-        return Reason();
-    if (const Status written = write(temporary.path()); !written)
+    PendingFile pending(path);
+    if (pending.temporaryPath().empty())
+        return Status::Failure(pending.error());
+    if (const Status written = write(pending.temporaryPath()); !written)
         return written;
-    return Replace(temporary, path);
+    return pending.Commit();
 }
 
 } // namespace vorla

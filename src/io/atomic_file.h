@@ -21,4 +21,25 @@ Status WriteFileAtomically(const std::string& path,
 Status WriteFileAtomicallyBy(const std::string& path,
                              const std::function<Status(const std::string& temporary)>& write);
 
+// A file written under a temporary name beside `path` by whatever writes it
+// (a descriptor or a library that takes a name), which replaces `path` only
+// at Commit; removed when dropped uncommitted, so a failed or cancelled write
+// leaves nothing behind and an existing file as it was.
+class PendingFile {
+public:
+    explicit PendingFile(const std::string& path);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    // Empty when the temporary file could not be made; error() says why.
+    const std::string& temporaryPath() const { return m_temporary; }
+    const std::string& error() const { return m_error; }
+    Status Commit();
+
+private:
+    std::string m_path, m_temporary, m_error;
+    bool m_committed = false;
+};
+
 } // namespace vorla

@@ -4,6 +4,7 @@
 #include "knot/lissajous_diagram.h"
 #include "knot/meeting_phases.h"
 #include "knot/strand_clearance.h"
+#include "mesh/tube_resolution.h"
 #include "scene/scene.h"
 
 #include <algorithm>
@@ -14,6 +15,10 @@
 namespace vorla {
 
 namespace {
+
+// Points along a curve spaced by curvature, at most; a model this fine is
+// about 10 million triangles.
+constexpr int kMaxAdaptiveSamples = 200000;
 
 // No projection with more crossings than this is looked at for the bound.
 constexpr long kMaxBoundCrossings = 1000;
@@ -62,7 +67,6 @@ CrossingBound(const LissajousCurve& curve, const std::array<double, 3>& phaseDeg
 
 TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) {
     TubeModel model;
-    model.segments = options.segments;
     const CurveInputs in = CurveInputsOf(scene);
 
     LissajousCurve curve;
@@ -83,43 +87,71 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
     curve.closed = closed;
     curve.period = kTwoPi / (closed && common > 1 ? double(common) : 1.0);
 
-    const int samples = std::max(options.samples, 3);
-    const double step = closed ? curve.period / samples : curve.period / (samples - 1);
-    model.line.closed = closed;
-    model.closed = closed;
+    // The size and the tube come first: the spacing of the points depends on both.
+    const int windowSamples = 6285;
     Point3 low{INFINITY, INFINITY, INFINITY}, high{-INFINITY, -INFINITY, -INFINITY};
-    for (int i = 0; i < samples; ++i) {
-        const Point3 p = curve.Point(step * i);
+    const int boundSamples = std::max({options.samples, windowSamples * 4, 3});
+    const double boundStep =
+        closed ? curve.period / boundSamples : curve.period / (boundSamples - 1);
+    for (int i = 0; i < boundSamples; ++i) {
+        const Point3 p = curve.Point(boundStep * i);
         for (std::size_t a = 0; a < 3; ++a) {
             low[a] = std::min(low[a], p[a]);
             high[a] = std::max(high[a], p[a]);
         }
-        model.line.points.push_back(p);
     }
     const double extent = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
     model.radiusMm = options.tubeMm > 0.0 ? options.tubeMm : 0.025 * options.sizeMm;
-    const double scale = (options.sizeMm - 2.0 * model.radiusMm) / extent;
+    const double tolerance = options.toleranceMm > 0.0 ? options.toleranceMm : 0.01;
+    model.segments = options.segments > 0 ? options.segments : RingSides(model.radiusMm, tolerance);
+    model.ringRadiusMm = RingVertexRadius(model.radiusMm, model.segments);
+    // The ring's corners reach ringRadiusMm: the size holds them.
+    const double scale = (options.sizeMm - 2.0 * model.ringRadiusMm) / extent;
     if (!std::isfinite(scale) || scale <= 0.0) {
         model.error = extent > 0.0 ? "the tube is as thick as the whole model"
                                    : "the curve is a single point";
-        model.line.points.clear();
         return model;
     }
-    for (Point3& p : model.line.points)
+
+    std::vector<double> parameters;
+    if (options.samples > 0) {
+        const int samples = std::max(options.samples, 3);
+        const double step = closed ? curve.period / samples : curve.period / (samples - 1);
+        for (int i = 0; i < samples; ++i)
+            parameters.push_back(step * i);
+    } else {
+        parameters =
+            CurvatureSpacedParameters(curve, scale, model.radiusMm, tolerance, kMaxAdaptiveSamples);
+    }
+    model.line.closed = closed;
+    model.closed = closed;
+    for (double t : parameters) {
+        Point3 p = curve.Point(t);
         for (std::size_t a = 0; a < 3; ++a)
             p[a] = (p[a] - 0.5 * (low[a] + high[a])) * scale;
+        model.line.points.push_back(p);
+    }
 
+    // The gradient runs along the window's evenly spaced samples; a point
+    // between two of them blends their weights.
     const std::vector<GradientWeight> weights =
-        GradientWeights(std::size_t(samples), in.gradientRepeat);
-    for (const GradientWeight& w : weights)
+        GradientWeights(std::size_t(windowSamples), in.gradientRepeat);
+    for (double t : parameters) {
+        const double at = std::clamp(t / curve.period * windowSamples, 0.0, windowSamples - 1.0);
+        const std::size_t i = std::size_t(at);
+        const std::size_t next = std::min(i + 1, weights.size() - 1);
+        const float f = float(at - double(i));
+        const GradientWeight w{weights[i].start + f * (weights[next].start - weights[i].start),
+                               weights[i].mid + f * (weights[next].mid - weights[i].mid)};
         model.line.colours.push_back(BlendColour(in.startColour, in.midColour, w));
+    }
 
     // Two tubes print apart when their centre lines are 2r + gap apart.
     const double needed = 2.0 * model.radiusMm + options.gapMm;
     // The check refines each close pair with Newton steps, so it needs only
     // enough samples to see every pair of strands, not the model's own.
     const double turns = std::abs(curve.n[0]) + std::abs(curve.n[1]) + std::abs(curve.n[2]);
-    const int checkSamples = int(std::clamp(64.0 * turns, 1024.0, double(samples)));
+    const int checkSamples = int(std::clamp(64.0 * turns, 1024.0, double(windowSamples)));
     std::optional<StrandClearance> close = FindStrandClearance(curve, needed / scale, checkSamples);
     if (closed) {
         const std::optional<StrandClearance> bound =
@@ -151,6 +183,10 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
         }
     }
     return model;
+}
+
+TubeMesh BuildModelTube(const TubeModel& model) {
+    return BuildTube(model.line, model.ringRadiusMm, model.segments);
 }
 
 } // namespace vorla

@@ -16,8 +16,11 @@ struct TubeModelOptions {
     double sizeMm = 80.0; // the model's largest extent, tube included
     double tubeMm = 0.0;  // tube radius; 0 gives 2.5% of the size
     double gapMm = 0.4;   // the least air between two tubes that prints
-    int segments = 24;    // vertices round the tube
-    int samples = 6285;   // points along the curve (the window's sampling)
+    // The farthest the model's surface may lie from the exact tube: it sets
+    // the ring's sides and the spacing of the centre line's points.
+    double toleranceMm = 0.01;
+    int segments = 0; // vertices round the tube; 0: the fewest the tolerance allows
+    int samples = 0;  // points along the curve, evenly in t; 0: spaced by curvature
 };
 
 struct FusedStrands {
@@ -28,8 +31,9 @@ struct FusedStrands {
 };
 
 struct TubeModel {
-    CentreLine line; // millimetres, centred on the origin
-    double radiusMm = 0.0;
+    CentreLine line;           // millimetres, centred on the origin
+    double radiusMm = 0.0;     // the exact tube's
+    double ringRadiusMm = 0.0; // the ring's vertices: its polygon straddles the circle
     int segments = 24;
     bool closed = true;
     std::optional<FusedStrands> fused; // set when the tubes would touch
@@ -40,5 +44,8 @@ struct TubeModel {
 // it), closed when every frequency is whole, run once round even when all
 // frequencies share a factor; coloured with the scene's gradient.
 TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options);
+
+// The model's triangles: rings of model.segments vertices at model.ringRadiusMm.
+TubeMesh BuildModelTube(const TubeModel& model);
 
 } // namespace vorla

@@ -162,7 +162,7 @@ void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
         return;
     const WaitCursor wait;
     const Status written =
-        WriteMeshFile(ToLocalPath(*path), BuildTube(model.line, model.radiusMm, model.segments));
+        WriteMeshFile(ToLocalPath(*path), BuildModelTube(model));
     if (!written.ok)
         m_questions.TellWriteFailure(&m_window, *path, written.error);
 }

@@ -34,7 +34,7 @@ TEST(ThreeMf, TheModelReadsBackAsOneColouredSolidOfItsSize) {
     options.sizeMm = 80;
     const TubeModel model = PrepareTubeModel(scene, options);
     ASSERT_TRUE(model.error.empty()) << model.error;
-    const TubeMesh mesh = BuildTube(model.line, model.radiusMm, model.segments);
+    const TubeMesh mesh = BuildModelTube(model);
     ASSERT_FALSE(mesh.colours.empty());
     TempFolder folder;
     const std::string path = folder.file("knot.3mf");

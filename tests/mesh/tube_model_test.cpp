@@ -85,7 +85,7 @@ TEST(TubeModel, WrittenModelsAreWatertightSolidsOfTheirSize) {
         ASSERT_TRUE(model.error.empty()) << model.error;
         EXPECT_EQ(model.closed, c.closed);
         EXPECT_FALSE(model.fused);
-        const TubeMesh built = BuildTube(model.line, model.radiusMm, model.segments);
+        const TubeMesh built = BuildModelTube(model);
         ASSERT_TRUE(WriteMeshFile(folder.file("model.stl"), built).ok);
         const TubeMesh mesh = ReadStl(ReadBytes(folder.file("model.stl")));
         const MeshCheck check = CheckMesh(mesh);
@@ -93,13 +93,10 @@ TEST(TubeModel, WrittenModelsAreWatertightSolidsOfTheirSize) {
         EXPECT_TRUE(check.consistent);
         EXPECT_EQ(check.degenerateTriangles, 0u);
         // Facet normals point outwards: away from the centre line's nearest point.
-        // The volume is positive only then; it matches the 24-gon section.
-        const double polygon = 12.0 * std::sin(2.0 * std::numbers::pi / 24.0);
-        const double expected = polygon * model.radiusMm * model.radiusMm * Length(model.line);
-        EXPECT_NEAR(check.volume / expected, 1.0, 0.02);
+        // The volume is positive only then; it is the exact tube's to 0.5%.
         EXPECT_NEAR(check.volume /
                         (std::numbers::pi * model.radiusMm * model.radiusMm * Length(model.line)),
-                    1.0, 0.02);
+                    1.0, 0.005);
         // The largest extent, tube included, is the size asked for.
         float low[3] = {1e9f, 1e9f, 1e9f}, high[3] = {-1e9f, -1e9f, -1e9f};
         for (const auto& p : mesh.positions)
@@ -109,7 +106,8 @@ TEST(TubeModel, WrittenModelsAreWatertightSolidsOfTheirSize) {
             }
         const double extent = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
         EXPECT_NEAR(extent, 80.0,
-                    2.0 * model.radiusMm * (1.0 - std::cos(std::numbers::pi / 24.0)) + 0.05);
+                    2.0 * model.ringRadiusMm * (1.0 - std::cos(std::numbers::pi / model.segments)) +
+                        0.05);
         EXPECT_LE(extent, 80.0 + 1e-3);
     }
 }
@@ -160,7 +158,7 @@ TEST(TubeModel, ObjCarriesNormalsAndColours) {
     options.samples = 50;
     options.segments = 6;
     const TubeModel model = PrepareTubeModel(scene, options);
-    const std::string obj = EncodeObj(BuildTube(model.line, model.radiusMm, model.segments));
+    const std::string obj = EncodeObj(BuildModelTube(model));
     EXPECT_EQ(obj.find("v ", 0) != std::string::npos, true);
     std::size_t vertices = 0, normals = 0, faces = 0;
     for (std::size_t at = 0; (at = obj.find('\n', at)) != std::string::npos; ++at) {
@@ -183,7 +181,7 @@ TEST(TubeModel, ObjNumbersIgnoreTheProcessLocale) {
     options.samples = 20;
     options.segments = 4;
     const TubeModel model = PrepareTubeModel(CurveScene({3, 2, 7}, {40.107, 11.459, 0}), options);
-    const std::string obj = EncodeObj(BuildTube(model.line, model.radiusMm, model.segments));
+    const std::string obj = EncodeObj(BuildModelTube(model));
     std::setlocale(LC_ALL, "C");
     const std::string body = obj.substr(obj.find('\n')); // past the comment line
     EXPECT_EQ(body.find(','), std::string::npos);
@@ -244,7 +242,8 @@ TEST(TubeModel, FusedStrandsAreFoundAtAnyAmplitudeRatio) {
         SCOPED_TRACE(ratio);
         Scene scene = CurveScene({3, 2, 7}, {39, 12, 0}); // 5_2
         scene.amplitude = {100.0 * ratio, 100.0, 50.0};
-        const TubeModelOptions options;
+        TubeModelOptions options;
+        options.samples = 6285; // evenly in t, for the pairwise search below
         const TubeModel model = PrepareTubeModel(scene, options);
         ASSERT_TRUE(model.error.empty()) << model.error;
         // Every pair of points of different strands: at least a strand's

@@ -1,0 +1,37 @@
+#include "io/video_options.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vorla {
+
+std::optional<VideoFormat> VideoFormatOfPath(const std::string& path) {
+    std::string name = path;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (name.ends_with(".mp4"))
+        return VideoFormat::Mp4;
+    if (name.ends_with(".webm"))
+        return VideoFormat::WebM;
+    return std::nullopt;
+}
+
+CrfRange CrfRangeOf(VideoFormat format) {
+    // x264's scale and libvpx's; their own defaults.
+    return format == VideoFormat::Mp4 ? CrfRange{0, 51, 23} : CrfRange{0, 63, 31};
+}
+
+std::string CheckVideoOptions(const VideoOptions& options) {
+    if (options.width % 2 != 0 || options.height % 2 != 0)
+        return std::to_string(options.width) + "x" + std::to_string(options.height) +
+               ": a video needs an even width and height (its colours are stored for "
+               "2x2 pixels)";
+    const CrfRange range = CrfRangeOf(options.format);
+    if (options.crf != -1 && (options.crf < range.lowest || options.crf > range.highest))
+        return "quality " + std::to_string(options.crf) + ": expected " +
+               std::to_string(range.lowest) + " to " + std::to_string(range.highest) +
+               (options.format == VideoFormat::Mp4 ? " for MP4" : " for WebM");
+    return {};
+}
+
+} // namespace vorla
