@@ -5,6 +5,7 @@
 #include "support/jpeg_writer.h"
 #include "support/run_process.h"
 #include "support/temp_folder.h"
+#include "support/video_probe.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST_F(RenderCommandTest, BadInputSaysWhatAndWritesNothing) {
         {{"render", "--background", "folder.vorla", "-o", "out.png"},
          1,
          "folder.vorla: it is a directory, not a file"},
-        {{"render", "-o", "out.jpg"}, 2, ".png, .bmp or .gif"},
+        {{"render", "-o", "out.jpg"}, 2, ".png, .bmp, .gif, .mp4 or .webm"},
         {{"render"}, 2, "-o"},
         {{"render", "--bogus", "-o", "out.png"}, 2, "--bogus"},
         {{"render", "short.vorla", "-o", "out.png"}, 1, "short.vorla: it is not a scene file"},
@@ -251,6 +252,75 @@ TEST_F(RenderCommandTest, AGifHoldsEveryFrameAndLoops) {
     EXPECT_NE(std::memcmp(gif->SavedImages[0].RasterBits, gif->SavedImages[1].RasterBits, 120 * 90),
               0);
     DGifCloseFile(gif, &error);
+}
+
+// Videos as a player reads them back; the curve is drawn in them and turns.
+TEST_F(RenderCommandTest, VideosHoldEveryFrameAtTheirSizeAndRate) {
+    struct Case {
+        std::vector<std::string> flags;
+        const char* file;
+        const char* codec;
+        int width, height, frames;
+        double fps;
+    };
+    const Case cases[] = {
+        {{"--frames", "8", "--spin", "0,45,0"}, "spin.mp4", "h264", 640, 480, 8, 25.0},
+        {{"--size", "320x240", "--frames", "5", "--fps", "10", "--crf", "40", "--morph", "dx=0:90"},
+         "morph.WEBM",
+         "vp9",
+         320,
+         240,
+         5,
+         10.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::string> arguments{"render", "--start-colour", "#ff0000"};
+        arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
+        arguments.insert(arguments.end(), {"-o", c.file});
+        const ProcessResult result = Run(arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
+        EXPECT_EQ(result.errorOutput.find("libx264"), std::string::npos); // no encoder chatter
+        const VideoProbe probe = ProbeVideo(File(c.file));
+        EXPECT_EQ(probe.error, "");
+        EXPECT_EQ(probe.codec, c.codec);
+        EXPECT_EQ(probe.width, c.width);
+        EXPECT_EQ(probe.height, c.height);
+        EXPECT_EQ(probe.frames, c.frames);
+        EXPECT_NEAR(probe.fps, c.fps, 1e-9);
+        int red = 0;
+        for (std::size_t i = 0; i + 2 < probe.middleFrameRgb.size(); i += 3)
+            red += probe.middleFrameRgb[i] > 150 && probe.middleFrameRgb[i + 1] < 100;
+        EXPECT_GT(red, 20);
+    }
+    // Refusals name the flag and the value, and write nothing.
+    const std::pair<std::vector<std::string>, const char*> refusals[] = {
+        {{"--size", "641x480", "-o", "odd.mp4"}, "--size: 641x480: a video needs an even width"},
+        {{"--crf", "52", "-o", "q.mp4"}, "--crf: expected 0 to 51 for MP4, got 52"},
+        {{"--crf", "20", "-o", "q.png"}, "--crf: only for a video"},
+        {{"--resume", "-o", "r.webm"}, "--resume: only for a numbered frame sequence"},
+    };
+    for (const auto& [flags, says] : refusals) {
+        std::vector<std::string> arguments{"render"};
+        arguments.insert(arguments.end(), flags.begin(), flags.end());
+        const ProcessResult refused = Run(arguments);
+        EXPECT_EQ(refused.exitCode, 2) << says;
+        EXPECT_NE(refused.errorOutput.find(says), std::string::npos) << refused.errorOutput;
+    }
+    EXPECT_EQ(Files(), (std::set<std::string>{"spin.mp4", "morph.WEBM"}));
+}
+
+// Stopped part way, a video is not written: no file, no temporary.
+TEST_F(RenderCommandTest, AnInterruptedVideoLeavesNoFile) {
+    const ProcessResult stopped = RunWithoutDisplay(
+        {"/usr/bin/timeout", "--preserve-status", "-s", "TERM", "2", VORLA3D_CLI_PATH, "render",
+         "--size", "64x48", "--frames", "100000", "-o", "long.mp4"},
+        m_folder.path().string());
+    EXPECT_EQ(stopped.exitCode, 143) << stopped.errorOutput;
+    EXPECT_NE(stopped.errorOutput.find("stopped (SIGTERM): long.mp4 not written"),
+              std::string::npos)
+        << stopped.errorOutput;
+    EXPECT_TRUE(Files().empty());
 }
 
 TEST_F(RenderCommandTest, HelpAndVersionAnswerWithoutRendering) {
