@@ -140,6 +140,36 @@ BENCHMARK_CAPTURE(BM_FrameSequence1920x1080, png, "png")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The same 60 frames encoded as a video against written as a PNG sequence,
+// both by vorla3d-cli ("program" is the video, "bare" the PNG frames); the
+// peak memory of 60 and 240 frames shows that a video's does not grow with
+// its length.
+void BM_Video1920x1080(benchmark::State& state, const char* format) {
+    TempFolder folder;
+    const std::string frames = std::to_string(state.range(0));
+    const auto emptyFolder = [&folder] {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove(entry.path());
+    };
+    Paired(state,
+           {VORLA3D_CLI_PATH, "render", "--size", "1920x1080", "--frames", frames, "--spin",
+            "0,1,0", "-o", folder.file(std::string("spin.") + format)},
+           {VORLA3D_CLI_PATH, "render", "--size", "1920x1080", "--frames", frames, "--spin",
+            "0,1,0", "-o", folder.file("png_%04d.png")},
+           int(state.range(0)), emptyFolder);
+}
+BENCHMARK_CAPTURE(BM_Video1920x1080, mp4, "mp4")
+    ->Arg(60)
+    ->Arg(240)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Video1920x1080, webm, "webm")
+    ->Arg(60)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // The animated GIF on its own: two drawing passes, the palette, the LZW coding.
 void BM_SpinGif640x480(benchmark::State& state) {
     TempFolder folder;
