@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
         {"atlas", "Draw the phase map of a frequency triple: every chamber of the (dx, dy) "
                   "phases coloured by its knot type (SVG, PDF, PNG or JSON; --help for its "
                   "flags)"},
+        {"page", "Write one self-contained web page (HTML with WebGL) that draws the curve, to "
+                 "turn with the mouse in any browser (--help for its flags)"},
     };
     std::vector<CLI::App*> forwarded;
     for (const auto& [name, description] : handedOver) {

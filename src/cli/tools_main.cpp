@@ -1,10 +1,11 @@
-// vorla3d-cli-tools: vorla3d-cli's knot, mesh, diagram and atlas commands. vorla3d-cli
+// vorla3d-cli-tools: vorla3d-cli's knot, mesh, diagram, atlas and page commands. vorla3d-cli
 // hands them here; the program speaks under vorla3d-cli's name.
 #include "cli/atlas_command.h"
 #include "cli/command_line.h"
 #include "cli/diagram_command.h"
 #include "cli/knot_command.h"
 #include "cli/mesh_command.h"
+#include "cli/page_command.h"
 
 #include <CLI/CLI.hpp>
 
@@ -40,6 +41,12 @@ int main(int argc, char** argv) {
                  "phases coloured by its knot type (SVG, PDF, PNG or JSON)");
     AddAtlasFlags(*atlasCommand, atlas);
 
+    PageFlags page;
+    CLI::App* pageCommand = app.add_subcommand(
+        "page", "Write one self-contained web page (HTML with WebGL) that draws the curve, to "
+                "turn with the mouse in any browser");
+    AddPageFlags(*pageCommand, page);
+
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
 
@@ -52,5 +59,7 @@ int main(int argc, char** argv) {
         error = RunDiagram(diagram);
     else if (atlasCommand->parsed())
         error = RunAtlas(atlas);
+    else if (pageCommand->parsed())
+        error = RunPage(page);
     return Finish(error);
 }

@@ -1,0 +1,46 @@
+#include "cli/page_command.h"
+
+#include "knot/knot_caption.h"
+#include "mesh/web_page_scene.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace vorla {
+
+void AddPageFlags(CLI::App& command, PageFlags& f) {
+    AddCurveFlags(command, f.curve);
+    command.add_option("-o,--output", f.output, "Web page file: .html or .htm");
+    command.add_flag("--tube", f.tube, "Draw the lit tube of the printable model");
+}
+
+std::optional<CliError> RunPage(const PageFlags& f) {
+    if (f.output.empty())
+        return CliError{CliError::Usage, "-o: name the web page file (.html)"};
+    std::string name = f.output;
+    for (char& c : name)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (!name.ends_with(".html") && !name.ends_with(".htm"))
+        return CliError{CliError::Usage,
+                        "-o: \"" + f.output + "\": the file name must end in .html or .htm"};
+
+    CurveInput input;
+    if (std::optional<CliError> error = ReadCurveInput(f.curve, input, PictureUse::Ignore))
+        return error;
+    WebPageContent page = WebPageOfScene(input.scene, f.tube);
+    page.caption = KnotCaption(input.scene);
+    page.title = f.curve.sceneFile.empty()
+                     ? "Vorla 3D: " + page.caption.front()
+                     : std::filesystem::path(f.curve.sceneFile).stem().string() + " - Vorla 3D";
+    const Status written = WriteWebPage(f.output, page);
+    if (!written.ok)
+        return CliError{CliError::Failure, f.output + ": " + written.error};
+    if (input.scene.hasImage)
+        std::fprintf(stderr, "vorla3d-cli: warning: the page shows the background colour, not "
+                             "the scene's background picture\n");
+    return std::nullopt;
+}
+
+} // namespace vorla

@@ -1,0 +1,110 @@
+#include "mesh/web_page_scene.h"
+
+#include "curve/curve_model.h"
+#include "curve/gradient.h"
+#include "mesh/tube_model.h"
+#include "mesh/tube_resolution.h"
+
+#include <algorithm>
+
+namespace vorla {
+
+namespace {
+
+// The window samples the curve this finely, at this scale.
+constexpr double kWindowStep = 0.001;
+constexpr double kWindowScale = 10.0;
+// The tube on a page: within this share of the curve's extent of the exact
+// one, far below a pixel, and a fraction of the printed model's triangles.
+constexpr double kPageTolerance = 1.0 / 4000.0;
+
+void SetUp(CurveModel& model, const CurveInputs& in) {
+    model.SetAmplitudes(in.amplitude[0], in.amplitude[1], in.amplitude[2]);
+    model.SetFrequencies(in.frequency[0], in.frequency[1], in.frequency[2]);
+    model.SetPhases(in.phaseDegrees[0], in.phaseDegrees[1], in.phaseDegrees[2]);
+    model.SetAxesEnabled(in.axisEnabled[0], in.axisEnabled[1], in.axisEnabled[2]);
+    model.SetStartColour(in.startColour[0], in.startColour[1], in.startColour[2]);
+    model.SetMidColour(in.midColour[0], in.midColour[1], in.midColour[2]);
+    model.SetGradientRepeat(in.gradientRepeat);
+    model.SetCurveWidth(in.curveWidth);
+}
+
+std::array<float, 3> Float(const Vector3& v) {
+    return {float(v.x), float(v.y), float(v.z)};
+}
+
+// The lit tube as the window shows it: 2.5% of the centre line's extent thick.
+void AddTube(WebPageContent& page, const Scene& scene, const std::vector<Vector3>& samples) {
+    Vector3 low = samples.front(), high = samples.front();
+    for (const Vector3& p : samples) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+    const double extent = std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+    if (!(extent > 0.0))
+        return;
+    TubeModelOptions options;
+    options.tubeMm = 0.025 * extent;
+    options.toleranceMm = kPageTolerance * extent;
+    options.segments = RingSides(options.tubeMm, options.toleranceMm);
+    // The size holds the ring's corners: the centre line keeps the window's scale.
+    options.sizeMm = extent + 2.0 * RingVertexRadius(options.tubeMm, options.segments);
+    const TubeModel model = PrepareTubeModel(scene, options);
+    if (!model.error.empty())
+        return;
+    const TubeMesh mesh = BuildModelTube(model);
+    // The model is centred on its box; the window's curve is where it is.
+    const std::array<double, 3> centre = {0.5 * (low.x + high.x), 0.5 * (low.y + high.y),
+                                          0.5 * (low.z + high.z)};
+    for (const auto& p : mesh.positions)
+        page.positions.push_back(
+            {float(p[0] + centre[0]), float(p[1] + centre[1]), float(p[2] + centre[2])});
+    page.normals = mesh.normals;
+    page.colours = mesh.colours;
+    for (const auto& triangle : mesh.triangles)
+        page.triangles.insert(page.triangles.end(), triangle.begin(), triangle.end());
+}
+
+} // namespace
+
+WebPageContent WebPageOfScene(const Scene& scene, bool tube) {
+    WebPageContent page;
+    const CurveInputs in = CurveInputsOf(scene);
+    page.background = ColourComponents(scene.backgroundColour);
+    page.rotationDegrees = {scene.rotationX, scene.rotationY, scene.rotationZ};
+    page.distance = scene.distance;
+    page.lineWidth = float(std::max(in.curveWidth, 1));
+    page.drawing = tube           ? PageDrawing::Tube
+                   : scene.ribbon ? PageDrawing::Ribbon
+                                  : PageDrawing::Line;
+
+    CurveModel model;
+    SetUp(model, in);
+    model.SampleCurve(kWindowStep, kWindowScale);
+    auto& points = model.points;
+    if (points.size() < 3)
+        return page;
+    if (page.drawing == PageDrawing::Tube) {
+        AddTube(page, scene, points);
+        return page;
+    }
+    // As the window's strip: a closed ribbon draws its first pair again at the end.
+    const bool closesOnItself =
+        (points.back() - points.front()).Length() <= (points[1] - points.front()).Length();
+    if (page.drawing == PageDrawing::Ribbon)
+        model.BuildRibbon(double(model.curveWidth) / 10.0);
+    GradientWalker gradient(points.size(), model.gradientRepeat);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        page.positions.push_back(Float(points[i]));
+        page.colours.push_back(
+            BlendColour(model.startColour, model.midColour, gradient.WeightAt(i)));
+    }
+    if (page.drawing == PageDrawing::Ribbon && closesOnItself && points.size() >= 2)
+        for (std::size_t i = 0; i < 2; ++i) {
+            page.positions.push_back(page.positions[i]);
+            page.colours.push_back(page.colours[i]);
+        }
+    return page;
+}
+
+} // namespace vorla
