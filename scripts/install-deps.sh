@@ -30,12 +30,17 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The Khronos glTF validator for the glTF tests, from the npm registry, into
-# .tools/ beside the sources (the machine's Node.js and npm).
-validator_version=2.0.0-dev.3.10
+# From the npm registry, into .tools/ beside the sources (the machine's
+# Node.js and npm): the Khronos glTF validator for the glTF tests, and
+# playwright-core to drive Debian's Chromium for the web page's test.
 root=$(cd "$(dirname "$0")/.." && pwd)
-if command -v npm >/dev/null &&
-  [[ $(node -p "require('$root/.tools/node_modules/gltf-validator/package.json').version" 2>/dev/null) != "$validator_version" ]]; then
-  npm install --prefix "$root/.tools" --no-audit --no-fund --silent "gltf-validator@$validator_version" ||
-    echo "note: the glTF validator could not be installed; its test will be skipped"
-fi
+npm_tool() {
+  local name=$1 version=$2
+  if command -v npm >/dev/null &&
+    [[ $(node -p "require('$root/.tools/node_modules/$name/package.json').version" 2>/dev/null) != "$version" ]]; then
+    npm install --prefix "$root/.tools" --no-audit --no-fund --silent "$name@$version" ||
+      echo "note: $name could not be installed; its test will be skipped"
+  fi
+}
+npm_tool gltf-validator 2.0.0-dev.3.10
+npm_tool playwright-core 1.66.0
