@@ -73,6 +73,8 @@ inline constexpr int Redo = 40010;
 inline constexpr int PhaseMap = 40011;
 inline constexpr int CopyPicture = 40012;
 inline constexpr int ExportPictureAtSize = 40013;
+inline constexpr int ExportAnimation = 40014;
+inline constexpr int ExportWebPage = 40015;
 inline constexpr int FirstPreset = 40100; // preset i is FirstPreset + i
 } // namespace MenuId
 

@@ -5,11 +5,14 @@
 #include "ui/question_box.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QSpinBox>
+#include <QStandardItemModel>
 
 #include <algorithm>
 #include <cmath>
@@ -113,6 +116,88 @@ std::optional<QSize> AskPictureSize(QWidget* parent, QSize start, int maxSide) {
     if (RunOwnedDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     return QSize(sides[0]->value(), sides[1]->value());
+}
+
+std::optional<AnimationExportOptions> AskAnimationOptions(QWidget* parent,
+                                                          const AnimationExportOptions& start,
+                                                          bool canSpin, int maxSide) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QObject::tr("Export animation"));
+    auto* form = new QFormLayout(&dialog);
+    auto* motion = new QComboBox(&dialog);
+    motion->addItem(QObject::tr("Spin once round the ticked axes"));
+    motion->addItem(QObject::tr("Sweep dx once round (360 degrees)"));
+    if (!canSpin)
+        qobject_cast<QStandardItemModel*>(motion->model())->item(0)->setEnabled(false);
+    motion->setCurrentIndex(canSpin && start.motion == AnimationMotion::Spin ? 0 : 1);
+    auto* frames = new QSpinBox(&dialog);
+    frames->setRange(1, 100000);
+    frames->setValue(start.frames);
+    // A video's colours cover 2x2 pixels: even sides suit every format.
+    QSpinBox* sides[2];
+    for (QSpinBox*& side : sides) {
+        side = new QSpinBox(&dialog);
+        side->setRange(2, maxSide - maxSide % 2);
+        side->setSingleStep(2);
+        side->setSuffix(QObject::tr(" pixels"));
+    }
+    sides[0]->setValue(start.size.width() & ~1);
+    sides[1]->setValue(start.size.height() & ~1);
+    auto* fps = new QDoubleSpinBox(&dialog);
+    fps->setRange(0.01, 100.0);
+    fps->setDecimals(2);
+    fps->setValue(start.fps);
+    fps->setSuffix(QObject::tr(" frames a second"));
+    auto* format = new QComboBox(&dialog);
+    format->addItems({QObject::tr("MP4 video (H.264)"), QObject::tr("WebM video (VP9)"),
+                      QObject::tr("Animated GIF"), QObject::tr("Numbered PNG pictures")});
+    format->setCurrentIndex(int(start.format));
+    form->addRow(QObject::tr("&Motion:"), motion);
+    form->addRow(QObject::tr("&Frames:"), frames);
+    form->addRow(QObject::tr("&Width:"), sides[0]);
+    form->addRow(QObject::tr("&Height:"), sides[1]);
+    form->addRow(QObject::tr("&Speed:"), fps);
+    form->addRow(QObject::tr("F&ormat:"), format);
+    AddOkCancel(dialog, *form);
+    if (RunOwnedDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    AnimationExportOptions chosen;
+    chosen.motion =
+        motion->currentIndex() == 0 ? AnimationMotion::Spin : AnimationMotion::PhaseMorph;
+    chosen.frames = frames->value();
+    // Odd sides typed in round down to even.
+    chosen.size = QSize(sides[0]->value() & ~1, sides[1]->value() & ~1);
+    chosen.fps = fps->value();
+    chosen.format = AnimationFormat(format->currentIndex());
+    return chosen;
+}
+
+namespace {
+
+class ProgressDialog final : public ExportProgress {
+public:
+    ProgressDialog(QWidget* parent, const QString& title, int total)
+        : m_dialog(title, QObject::tr("Cancel"), 0, total, parent) {
+        m_dialog.setWindowTitle(title);
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(500);
+        m_dialog.setAutoReset(false);
+    }
+    bool Continue(int done) override {
+        m_dialog.setValue(done);
+        QCoreApplication::processEvents();
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+} // namespace
+
+std::unique_ptr<ExportProgress> ShowExportProgress(QWidget* parent, const QString& title,
+                                                   int total) {
+    return std::make_unique<ProgressDialog>(parent, title, total);
 }
 
 FusedChoice AskAboutFusedStrands(QWidget* parent, const QString& message, double cleanRadiusMm) {

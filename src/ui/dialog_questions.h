@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,26 @@ struct DiagramExportOptions {
     bool transparent;
     bool numbers;
 };
+// File > Export animation...: what moves, how many frames, how large, how fast,
+// and into which kind of file.
+enum class AnimationMotion { Spin, PhaseMorph };
+enum class AnimationFormat { Mp4, WebM, Gif, PngFrames };
+struct AnimationExportOptions {
+    AnimationMotion motion = AnimationMotion::Spin;
+    int frames = 100;
+    QSize size;
+    double fps = 25.0;
+    AnimationFormat format = AnimationFormat::Mp4;
+};
+
+// Progress of a long export, shown while it runs: Continue(done) after each
+// step, false once the user has cancelled.
+class ExportProgress {
+public:
+    virtual ~ExportProgress() = default;
+    virtual bool Continue(int done) = 0;
+};
+
 // The answers of the questions below, in the order the questions offer them.
 enum class FusedChoice { UseCleanRadius, ExportAnyway, Cancel };
 enum class UnsavedChoice { Save, Discard, Cancel };
@@ -37,6 +58,14 @@ std::optional<DiagramExportOptions> AskDiagramOptions(QWidget* parent,
 // The size of a picture to export, from `start` (the window's), each side 1
 // to maxSide; with the proportions kept, a side follows the other.
 std::optional<QSize> AskPictureSize(QWidget* parent, QSize start, int maxSide);
+// The animation to export, from `start`; `canSpin` is false when no axis is
+// ticked to spin about. Sides 2 to maxSide.
+std::optional<AnimationExportOptions> AskAnimationOptions(QWidget* parent,
+                                                          const AnimationExportOptions& start,
+                                                          bool canSpin, int maxSide);
+// A progress dialog with Cancel over `parent`, for `total` steps.
+std::unique_ptr<ExportProgress> ShowExportProgress(QWidget* parent, const QString& title,
+                                                   int total);
 FusedChoice AskAboutFusedStrands(QWidget* parent, const QString& message, double cleanRadiusMm);
 // The question ("Save changes to knot52.vorla before closing?") with Save,
 // Discard and Cancel.
@@ -54,6 +83,11 @@ struct DialogQuestions {
     std::function<std::optional<DiagramExportOptions>(QWidget*, const DiagramExportOptions&)>
         askDiagramOptions = AskDiagramOptions;
     std::function<std::optional<QSize>(QWidget*, QSize, int)> askPictureSize = AskPictureSize;
+    std::function<std::optional<AnimationExportOptions>(QWidget*, const AnimationExportOptions&,
+                                                        bool, int)>
+        askAnimationOptions = AskAnimationOptions;
+    std::function<std::unique_ptr<ExportProgress>(QWidget*, const QString&, int)> showProgress =
+        ShowExportProgress;
     std::function<FusedChoice(QWidget*, const QString&, double)> askFusedChoice =
         AskAboutFusedStrands;
     std::function<UnsavedChoice(QWidget*, const QString&)> askUnsavedChoice =

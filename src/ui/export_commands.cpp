@@ -161,8 +161,7 @@ void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
     if (!path)
         return;
     const WaitCursor wait;
-    const Status written =
-        WriteMeshFile(ToLocalPath(*path), BuildModelTube(model));
+    const Status written = WriteMeshFile(ToLocalPath(*path), BuildModelTube(model));
     if (!written.ok)
         m_questions.TellWriteFailure(&m_window, *path, written.error);
 }

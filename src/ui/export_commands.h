@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 class QWidget;
 
 namespace vorla {
@@ -32,6 +34,13 @@ public:
     void Model(const Scene& scene, const QString& sceneName);
     // The scene's knot diagram as SVG, PDF or PNG.
     void Diagram(const Scene& scene, const QString& sceneName);
+    // File > Export animation...: the scene spun about the ticked axes, or
+    // its dx swept once round, drawn offscreen frame by frame into MP4, WebM,
+    // GIF or numbered PNG files, with a progress dialog that can cancel (and
+    // then leaves no file behind).
+    void Animation(const Scene& scene, const QString& sceneName, std::array<bool, 3> spinAxes);
+    // File > Export web page...: one HTML file that turns the curve in a browser.
+    void WebPage(const Scene& scene, const QString& sceneName, bool tube);
 
 private:
     QWidget& m_window;

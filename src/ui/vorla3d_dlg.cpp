@@ -130,7 +130,21 @@ void CVorla3DDlg::AddKnotMenus() {
         model->setData(MenuId::ExportModel);
         auto* diagram = new QAction(tr("Export knot &diagram..."), file);
         diagram->setData(MenuId::ExportDiagram);
-        file->insertActions(after, {atSize, model, diagram});
+        auto* animation = new QAction(tr("Export &animation..."), file);
+        animation->setData(MenuId::ExportAnimation);
+        auto* webPage = new QAction(tr("Export &web page..."), file);
+        webPage->setData(MenuId::ExportWebPage);
+        file->insertActions(after, {atSize, model, diagram, animation, webPage});
+        connect(animation, &QAction::triggered, this, [this] {
+            m_animation->Stop();
+            m_exports->Animation(FormScene(), SceneName(),
+                                 {m_form->IsChecked(ControlId::SpinX),
+                                  m_form->IsChecked(ControlId::SpinY),
+                                  m_form->IsChecked(ControlId::SpinZ)});
+        });
+        connect(webPage, &QAction::triggered, this, [this] {
+            m_exports->WebPage(FormScene(), SceneName(), m_render->renderer.view.tube);
+        });
         connect(model, &QAction::triggered, this,
                 [this] { m_exports->Model(FormScene(), SceneName()); });
         connect(diagram, &QAction::triggered, this,

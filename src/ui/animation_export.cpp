@@ -1,0 +1,216 @@
+// File > Export animation... and Export web page....
+#include "ui/export_commands.h"
+
+#include "cli/animation.h"
+#include "io/gif_file.h"
+#include "io/png_file.h"
+#include "io/video_file.h"
+#include "knot/knot_caption.h"
+#include "mesh/web_page_scene.h"
+#include "render/render_window.h"
+#include "render/scene_apply.h"
+#include "ui/dialog_questions.h"
+#include "ui/wait_cursor.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include <filesystem>
+
+namespace vorla {
+
+namespace {
+
+struct FormatFile {
+    const char* filter;
+    const char* suffix;
+};
+FormatFile FileOf(AnimationFormat format) {
+    switch (format) {
+    case AnimationFormat::WebM:
+        return {QT_TRANSLATE_NOOP("ExportCommands", "WebM video (*.webm)"), "webm"};
+    case AnimationFormat::Gif:
+        return {QT_TRANSLATE_NOOP("ExportCommands", "Animated GIF (*.gif)"), "gif"};
+    case AnimationFormat::PngFrames:
+        return {QT_TRANSLATE_NOOP("ExportCommands", "PNG pictures, numbered (*.png)"), "png"};
+    case AnimationFormat::Mp4:
+        break;
+    }
+    return {QT_TRANSLATE_NOOP("ExportCommands", "MP4 video (*.mp4)"), "mp4"};
+}
+
+// "knot.png" gives knot_0000.png, knot_0001.png, ...: as many digits as the
+// last frame needs, at least four.
+std::string FramePath(const std::string& chosen, int frame, int frames) {
+    const std::filesystem::path path(chosen);
+    const std::string number = std::to_string(frame);
+    const std::size_t width = std::max<std::size_t>(4, std::to_string(frames - 1).size());
+    return (path.parent_path() /
+            (path.stem().string() + "_" + std::string(width - std::min(width, number.size()), '0') +
+             number + ".png"))
+        .string();
+}
+
+// The window's curve and view are the scene's again when the export ends,
+// however it ends.
+struct RestoreWindowScene {
+    RenderWindow& render;
+    const Scene& scene;
+    ~RestoreWindowScene() {
+        const bool tube = render.renderer.view.tube;
+        ApplyToCurveModel(scene, render.renderer.curve);
+        ApplyToView(scene, render.renderer.view);
+        render.renderer.view.tube = tube;
+        render.DrawScene();
+    }
+};
+
+} // namespace
+
+void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
+                               std::array<bool, 3> spinAxes) {
+    const int maxSide = m_render.MaxPictureSide();
+    if (maxSide == 0) {
+        m_questions.Tell(&m_window, QObject::tr("There is no render window to draw with."));
+        return;
+    }
+    QSettings settings;
+    AnimationExportOptions start;
+    start.frames = settings.value(QStringLiteral("animation/frames"), 100).toInt();
+    start.fps = settings.value(QStringLiteral("animation/fps"), 25.0).toDouble();
+    start.format = AnimationFormat(
+        std::clamp(settings.value(QStringLiteral("animation/format"), 0).toInt(), 0, 3));
+    start.size = QSize(m_render.clientWidth, m_render.clientHeight);
+    const bool canSpin = spinAxes[0] || spinAxes[1] || spinAxes[2];
+    const std::optional<AnimationExportOptions> chosen =
+        m_questions.askAnimationOptions(&m_window, start, canSpin, maxSide);
+    if (!chosen)
+        return;
+    settings.setValue(QStringLiteral("animation/frames"), chosen->frames);
+    settings.setValue(QStringLiteral("animation/fps"), chosen->fps);
+    settings.setValue(QStringLiteral("animation/format"), int(chosen->format));
+
+    const FormatFile file = FileOf(chosen->format);
+    const std::optional<QString> path = m_questions.chooseFile(
+        &m_window, {FileDialogRequest::Mode::Save, QObject::tr(file.filter),
+                    QLatin1String(file.suffix), QObject::tr("Export animation"),
+                    (sceneName.isEmpty() ? QStringLiteral("knot") : sceneName) + QLatin1Char('.') +
+                        QLatin1String(file.suffix)});
+    if (!path)
+        return;
+    const std::string local = ToLocalPath(*path);
+
+    const int frames = chosen->frames, width = chosen->size.width(), height = chosen->size.height();
+    vorla::Animation animation;
+    animation.frames = frames;
+    if (chosen->motion == AnimationMotion::Spin && canSpin) {
+        for (std::size_t a = 0; a < 3; ++a)
+            animation.spinDegrees[a] = spinAxes[a] ? 360.0 / frames : 0.0;
+    } else {
+        animation.morphs.push_back({MorphField::PhaseX, scene.phase[0], scene.phase[0] + 360.0});
+    }
+    const RestoreWindowScene restore{m_render, scene};
+    const bool tube = m_render.renderer.view.tube;
+    std::string error;
+    const auto draw = [&](int frame, PixelLayout layout) -> std::optional<FramePixels> {
+        const Scene shown = FrameScene(scene, animation, frame);
+        ApplyToCurveModel(shown, m_render.renderer.curve);
+        ApplyToView(shown, m_render.renderer.view);
+        m_render.renderer.view.tube = tube;
+        return m_render.DrawPictureAtSize(width, height, layout, error);
+    };
+    const bool gif = chosen->format == AnimationFormat::Gif;
+    const std::unique_ptr<ExportProgress> progress = m_questions.showProgress(
+        &m_window, QObject::tr("Exporting the animation"), gif ? 2 * frames : frames);
+    const auto failed = [&](const std::string& reason) {
+        m_questions.TellWriteFailure(&m_window, *path, reason);
+    };
+
+    if (chosen->format == AnimationFormat::Mp4 || chosen->format == AnimationFormat::WebM) {
+        VideoOptions options;
+        options.format =
+            chosen->format == AnimationFormat::Mp4 ? VideoFormat::Mp4 : VideoFormat::WebM;
+        options.width = width;
+        options.height = height;
+        options.fps = chosen->fps;
+        std::unique_ptr<VideoWriter> video = VideoWriter::Open(local, options, error);
+        if (!video)
+            return failed(error);
+        for (int i = 0; i < frames; ++i) {
+            const std::optional<FramePixels> pixels = draw(i, PixelLayout::RgbTopDown);
+            if (!pixels)
+                return failed(error);
+            if (const Status added = video->AddFrame(*pixels); !added)
+                return failed(added.error);
+            if (!progress->Continue(i + 1))
+                return; // the writer goes, and its file with it
+        }
+        if (const Status finished = video->Finish(); !finished)
+            failed(finished.error);
+        return;
+    }
+    if (gif) {
+        GifPaletteBuilder palette(width, height, frames);
+        for (int i = 0; i < frames; ++i) {
+            const std::optional<FramePixels> pixels = draw(i, PixelLayout::RgbTopDown);
+            if (!pixels)
+                return failed(error);
+            palette.AddFrame(*pixels);
+            if (!progress->Continue(i + 1))
+                return;
+        }
+        GifAnimationWriter writer(width, height, palette.Build(),
+                                  std::max(1, int(std::lround(100.0 / chosen->fps))));
+        for (int i = 0; i < frames; ++i) {
+            const std::optional<FramePixels> pixels = draw(i, PixelLayout::RgbTopDown);
+            if (!pixels)
+                return failed(error);
+            if (const std::string added = writer.AddFrame(*pixels); !added.empty())
+                return failed(added);
+            if (!progress->Continue(frames + i + 1))
+                return;
+        }
+        if (const Status finished = writer.Finish(local); !finished)
+            failed(finished.error);
+        return;
+    }
+    // Numbered pictures: a cancelled or failed export removes the ones it wrote.
+    std::vector<std::string> written;
+    const auto removeWritten = [&] {
+        std::error_code ignored;
+        for (const std::string& frame : written)
+            std::filesystem::remove(frame, ignored);
+    };
+    for (int i = 0; i < frames; ++i) {
+        const std::optional<FramePixels> pixels = draw(i, PixelLayout::RgbTopDown);
+        const std::string framePath = FramePath(local, i, frames);
+        const Status saved =
+            pixels ? WritePngFile(framePath, *pixels, width, height) : Status::Failure(error);
+        if (!saved) {
+            removeWritten();
+            return failed(saved.error);
+        }
+        written.push_back(framePath);
+        if (!progress->Continue(i + 1))
+            return removeWritten();
+    }
+}
+
+void ExportCommands::WebPage(const Scene& scene, const QString& sceneName, bool tube) {
+    const std::optional<QString> path = m_questions.chooseFile(
+        &m_window,
+        {FileDialogRequest::Mode::Save, QObject::tr("Web page (*.html)"), QStringLiteral("html"),
+         QObject::tr("Export web page"),
+         (sceneName.isEmpty() ? QStringLiteral("knot") : sceneName) + QStringLiteral(".html")});
+    if (!path)
+        return;
+    const WaitCursor wait;
+    WebPageContent page = WebPageOfScene(scene, tube);
+    page.caption = KnotCaption(scene);
+    page.title = sceneName.isEmpty() ? "Vorla 3D: " + page.caption.front()
+                                     : sceneName.toStdString() + " - Vorla 3D";
+    if (const Status written = WriteWebPage(ToLocalPath(*path), page); !written)
+        m_questions.TellWriteFailure(&m_window, *path, written.error);
+}
+
+} // namespace vorla
