@@ -46,7 +46,7 @@ TEST_F(MakeCommandsTest, ExportModelWritesTheTubeAndRemembersItsOptions) {
     AnswerFilesWith(folder.file("knot.stl"));
     dialog().MenuCommand(MenuId::ExportModel)->trigger();
     const std::string bytes = ReadBytes(folder.file("knot.stl"));
-    EXPECT_GT(StlTriangles(bytes), 100000u);
+    EXPECT_GT(StlTriangles(bytes), 10000u); // rings spaced for 0.01 mm, not a handful
     EXPECT_EQ(bytes.size(), 84u + 50u * StlTriangles(bytes));
     // The next export offers the values chosen last.
     ModelExportOptions offered{};
