@@ -3,9 +3,15 @@
 #include "settings_dialog_fixture.h"
 
 #include "support/jpeg_writer.h"
+#include "support/modal.h"
 #include "support/temp_folder.h"
 #include "support/video_probe.h"
 #include "ui/control_ids.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QSpinBox>
+#include <QStandardItemModel>
 
 #include <filesystem>
 
@@ -124,4 +130,41 @@ TEST_F(AnimationExportTest, TheWebPageStandsAloneWithTheKnotsCaption) {
     EXPECT_EQ(page.substr(0, 15), "<!DOCTYPE html>");
     EXPECT_NE(page.find("The knot: 5\u2082"), std::string::npos);
     EXPECT_LT(page.size(), 1000000u);
+}
+
+// The real question: with no axis ticked it offers no spin, and odd sides
+// typed in become even ones, which every format takes.
+TEST_F(AnimationExportTest, TheQuestionOffersOnlyWhatCanBeMade) {
+    TempFolder folder;
+    Answer({}, folder.file("real.png"));
+    dialog().questions.askAnimationOptions = AskAnimationOptions;
+    bool spinOffered = true;
+    WhenModalOpens([&](QWidget* modal) {
+        const QList<QComboBox*> combos = modal->findChildren<QComboBox*>();
+        const QList<QSpinBox*> boxes = modal->findChildren<QSpinBox*>();
+        if (combos.size() != 2 || boxes.size() != 3) {
+            modal->close();
+            return;
+        }
+        spinOffered = qobject_cast<QStandardItemModel*>(combos[0]->model())->item(0)->isEnabled();
+        boxes[0]->setValue(3);   // frames
+        boxes[1]->setValue(101); // width, odd
+        boxes[2]->setValue(61);  // height, odd
+        combos[1]->setCurrentIndex(int(AnimationFormat::PngFrames));
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    dialog().MenuCommand(MenuId::ExportAnimation)->trigger();
+    EXPECT_FALSE(spinOffered);
+    EXPECT_EQ(Files(folder),
+              (std::vector<std::string>{"real_0000.png", "real_0001.png", "real_0002.png"}));
+    const std::string png = ReadBytes(folder.file("real_0000.png"));
+    ASSERT_GE(png.size(), 24u);
+    const auto be32 = [&](std::size_t at) {
+        return std::uint32_t(std::uint8_t(png[at])) << 24 |
+               std::uint32_t(std::uint8_t(png[at + 1])) << 16 |
+               std::uint32_t(std::uint8_t(png[at + 2])) << 8 |
+               std::uint32_t(std::uint8_t(png[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 100u);
+    EXPECT_EQ(be32(20), 60u);
 }
