@@ -83,7 +83,8 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramAliveAndTheCurveTrue) {
     // command wants).
     const char* const files[] = {
         "a.vorla",   "not-a-scene.vorla", "picture.png", "picture.bmp", "model.stl",
-        "model.obj", "knot.svg",          "knot.pdf",    "missing.jpg", "no/such/folder/x.vorla"};
+        "model.obj", "knot.svg",          "knot.pdf",    "missing.jpg", "no/such/folder/x.vorla",
+        "spin.mp4",  "spin.webm",         "spin.gif",    "page.html"};
     dialog().questions.chooseFile = [&](QWidget*,
                                         const FileDialogRequest&) -> std::optional<QString> {
         if (pick(4) == 0)
@@ -101,6 +102,23 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramAliveAndTheCurveTrue) {
             return std::optional<DiagramExportOptions>();
         return std::optional<DiagramExportOptions>(
             {100.0 + pick(400), pick(2) == 0, pick(2) == 0, pick(2) == 0});
+    };
+    dialog().questions.askAnimationOptions = [&](QWidget*, const AnimationExportOptions&,
+                                                 bool canSpin, int) {
+        if (pick(3) == 0)
+            return std::optional<AnimationExportOptions>();
+        return std::optional<AnimationExportOptions>(
+            {canSpin && pick(2) ? AnimationMotion::Spin : AnimationMotion::PhaseMorph, 1 + pick(4),
+             QSize(2 + 2 * pick(80), 2 + 2 * pick(60)), 1.0 + pick(50), AnimationFormat(pick(4))});
+    };
+    struct RandomCancel final : ExportProgress {
+        std::function<int(int)> pick;
+        bool Continue(int) override { return pick(4) != 0; }
+    };
+    dialog().questions.showProgress = [&](QWidget*, const QString&, int) {
+        auto progress = std::make_unique<RandomCancel>();
+        progress->pick = pick;
+        return std::unique_ptr<ExportProgress>(std::move(progress));
     };
     dialog().questions.askFusedChoice = [&](QWidget*, const QString&, double) {
         return FusedChoice(pick(3));
@@ -152,6 +170,8 @@ TEST_F(MonkeyTest, RandomEventsKeepTheProgramAliveAndTheCurveTrue) {
                         MenuId::ExportPicture,
                         MenuId::ExportModel,
                         MenuId::ExportDiagram,
+                        MenuId::ExportAnimation,
+                        MenuId::ExportWebPage,
                         MenuId::About,
                         MenuId::KnotWindow,
                         MenuId::TubeView,
