@@ -2,6 +2,7 @@
 
 #include "curve/curve_model.h"
 #include "curve/gradient.h"
+#include "curve/scene_curve.h"
 #include "mesh/tube_model.h"
 #include "mesh/tube_resolution.h"
 
@@ -17,17 +18,6 @@ constexpr double kWindowScale = 10.0;
 // The tube on a page: within this share of the curve's extent of the exact
 // one, far below a pixel, and a fraction of the printed model's triangles.
 constexpr double kPageTolerance = 1.0 / 4000.0;
-
-void SetUp(CurveModel& model, const CurveInputs& in) {
-    model.SetAmplitudes(in.amplitude[0], in.amplitude[1], in.amplitude[2]);
-    model.SetFrequencies(in.frequency[0], in.frequency[1], in.frequency[2]);
-    model.SetPhases(in.phaseDegrees[0], in.phaseDegrees[1], in.phaseDegrees[2]);
-    model.SetAxesEnabled(in.axisEnabled[0], in.axisEnabled[1], in.axisEnabled[2]);
-    model.SetStartColour(in.startColour[0], in.startColour[1], in.startColour[2]);
-    model.SetMidColour(in.midColour[0], in.midColour[1], in.midColour[2]);
-    model.SetGradientRepeat(in.gradientRepeat);
-    model.SetCurveWidth(in.curveWidth);
-}
 
 std::array<float, 3> Float(const Vector3& v) {
     return {float(v.x), float(v.y), float(v.z)};
@@ -79,7 +69,7 @@ WebPageContent WebPageOfScene(const Scene& scene, bool tube) {
                                   : PageDrawing::Line;
 
     CurveModel model;
-    SetUp(model, in);
+    ApplyToCurveModel(scene, model);
     model.SampleCurve(kWindowStep, kWindowScale);
     auto& points = model.points;
     if (points.size() < 3)

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "curve/scene_curve.h"
 #include "scene/scene.h"
 
 namespace vorla {
 
-class CurveModel;
 struct BackgroundState;
 struct ViewState;
 
 // A scene into the state that draws it. The window program and the command
-// line both go through these, so one scene gives one picture.
-
-// Calls every setter of the curve model.
-void ApplyToCurveModel(const Scene& scene, CurveModel& model);
+// line both go through these, so one scene gives one picture (the curve
+// through ApplyToCurveModel, in curve/scene_curve.h).
 
 // Rotation, distance and the ribbon switch.
 void ApplyToView(const Scene& scene, ViewState& view);
