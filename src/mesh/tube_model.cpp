@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <numeric>
 
@@ -16,9 +17,9 @@ namespace vorla {
 
 namespace {
 
-// Points along a curve spaced by curvature, at most; a model this fine is
-// about 10 million triangles.
-constexpr int kMaxAdaptiveSamples = 200000;
+// The finest model the tolerance may ask for: 20 million triangles, a 1 GB
+// STL, well past what a slicer takes.
+constexpr double kMaxModelTriangles = 20e6;
 
 // No projection with more crossings than this is looked at for the bound.
 constexpr long kMaxBoundCrossings = 1000;
@@ -120,8 +121,17 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
         for (int i = 0; i < samples; ++i)
             parameters.push_back(step * i);
     } else {
-        parameters =
-            CurvatureSpacedParameters(curve, scale, model.radiusMm, tolerance, kMaxAdaptiveSamples);
+        const int maxRings = int(kMaxModelTriangles / (2.0 * model.segments));
+        parameters = CurvatureSpacedParameters(curve, scale, model.radiusMm, tolerance, maxRings);
+        if (parameters.empty()) {
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "a tube within %g mm of the exact one would take more than %g million "
+                          "triangles; a larger tolerance takes fewer",
+                          tolerance, kMaxModelTriangles / 1e6);
+            model.error = text;
+            return model;
+        }
     }
     model.line.closed = closed;
     model.closed = closed;

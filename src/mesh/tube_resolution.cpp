@@ -71,7 +71,9 @@ std::vector<double> CurvatureSpacedParameters(const LissajousCurve& curve, doubl
         cumulative[j] = cumulative[j - 1] + 0.5 * (density[j - 1] + density[j]) * dt;
 
     const double total = cumulative.back();
-    const int count = std::clamp(int(std::ceil(total)) + 1, 8, std::max(maxSamples, 8));
+    if (!(total + 1.0 <= double(maxSamples)))
+        return {};
+    const int count = std::max(int(std::ceil(total)) + 1, 8);
     // Open curves keep both ends: count - 1 chords; closed ones count chords.
     const int chords = curve.closed ? count : count - 1;
     std::vector<double> parameters;

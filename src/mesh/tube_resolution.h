@@ -24,7 +24,8 @@ double RingVertexRadius(double radius, int sides);
 // `tubeRadius` within `tolerance` of the exact tube: a chord of length h
 // across curvature k departs from the arc by h^2 k / 8, and the tube's outer
 // side, at radius r, by (1 + r k) as much. Spaced by arc length where the
-// curve is straight, closer where it bends. Capped at `maxSamples`.
+// curve is straight, closer where it bends. Empty when that takes more than
+// `maxSamples` points: fewer would not keep the tolerance.
 std::vector<double> CurvatureSpacedParameters(const LissajousCurve& curve, double scale,
                                               double tubeRadius, double tolerance, int maxSamples);
 

@@ -117,3 +117,17 @@ TEST(TubeResolution, DefaultModelIsSmallAndHasTheExactVolume) {
     std::printf("default model: %zu rings of %d, %zu bytes as STL, volume %.2f of %.2f mm3\n",
                 model.line.points.size(), model.segments, stlBytes, check.volume, exactVolume);
 }
+
+// A tolerance that would need more triangles than any slicer takes makes no
+// model, rather than one coarser than asked.
+TEST(TubeResolution, ATooFineToleranceIsRefusedNotIgnored) {
+    TubeModelOptions options;
+    options.sizeMm = 100000.0;
+    options.toleranceMm = 0.001;
+    const TubeModel model = PrepareTubeModel(ThreeTwistKnot(), options);
+    EXPECT_NE(model.error.find("within 0.001 mm of the exact one would take more than 20 million "
+                               "triangles"),
+              std::string::npos)
+        << model.error;
+    EXPECT_TRUE(model.line.points.empty());
+}
