@@ -54,6 +54,8 @@ void AddMeshFlags(CLI::App& command, MeshFlags& f) {
                        "Points along the curve, evenly spaced (default: spaced by curvature for "
                        "--tolerance-mm; 6285 is the window's sampling)");
     command.add_flag("--force", f.force, "Write the model even where strands would fuse");
+    command.add_flag("--gltf-line", f.gltfLine,
+                     "In a glTF, the curve's centre line too, as a line in its colours");
 }
 
 std::optional<CliError> RunMesh(const MeshFlags& f) {
@@ -70,6 +72,8 @@ std::optional<CliError> RunMesh(const MeshFlags& f) {
                         "-o: \"" + f.output +
                             "\": the file name must end in .stl, .obj, .glb, .gltf "
                             "or .3mf"};
+    if (f.gltfLine && !name.ends_with(".glb") && !name.ends_with(".gltf"))
+        return CliError{CliError::Usage, "--gltf-line: only for a .glb or .gltf model"};
     if (!(o.sizeMm > 0.0 && o.sizeMm <= 1e5))
         return CliError{CliError::Usage, "--size-mm: expected a size above 0 and at most 100000"};
     if (f.tubeMm && !(*f.tubeMm > 0.0 && *f.tubeMm < o.sizeMm / 2.0))
@@ -98,7 +102,7 @@ std::optional<CliError> RunMesh(const MeshFlags& f) {
                         FusedStrandsMessage(*model.fused, model.radiusMm, o.gapMm) +
                             " (--tube-mm), or write it anyway with --force"};
     const TubeMesh mesh = BuildModelTube(model);
-    const Status written = WriteMeshFile(f.output, mesh);
+    const Status written = WriteMeshFile(f.output, mesh, f.gltfLine ? &model.line : nullptr);
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};
     if (model.fused)

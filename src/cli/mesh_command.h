@@ -21,6 +21,7 @@ struct MeshFlags {
     std::optional<int> segments;  // from the tolerance when not given
     std::optional<int> samples;   // spaced by curvature when not given
     bool force = false;
+    bool gltfLine = false; // the centre line too, in a glTF
     std::string output;
 };
 

@@ -57,7 +57,7 @@ int AddVectors(tinygltf::Model& model, std::vector<std::array<float, 3>> values,
 
 } // namespace
 
-std::vector<std::uint8_t> EncodeGltf(const TubeMesh& mesh, bool binary) {
+std::vector<std::uint8_t> EncodeGltf(const TubeMesh& mesh, bool binary, const CentreLine* line) {
     tinygltf::Model model;
     model.asset.version = "2.0";
     model.asset.generator = "Vorla 3D";
@@ -94,6 +94,18 @@ std::vector<std::uint8_t> EncodeGltf(const TubeMesh& mesh, bool binary) {
     tinygltf::Mesh tube;
     tube.name = "knot";
     tube.primitives.push_back(primitive);
+    if (line && line->points.size() >= 2) {
+        std::vector<std::array<float, 3>> points;
+        for (const Point3& p : line->points)
+            points.push_back({float(p[0]), float(p[1]), float(p[2])});
+        tinygltf::Primitive curve;
+        curve.mode = line->closed ? TINYGLTF_MODE_LINE_LOOP : TINYGLTF_MODE_LINE_STRIP;
+        curve.attributes["POSITION"] = AddVectors(model, points, 0.001, true);
+        if (line->colours.size() == line->points.size())
+            curve.attributes["COLOR_0"] = AddVectors(model, line->colours, 1.0, false);
+        curve.material = 0;
+        tube.primitives.push_back(curve);
+    }
     model.meshes.push_back(tube);
     tinygltf::Node node;
     node.mesh = 0;

@@ -123,7 +123,7 @@ std::string NonFiniteReason(const TubeMesh& mesh) {
     return "";
 }
 
-Status WriteMeshFile(const std::string& path, const TubeMesh& mesh) {
+Status WriteMeshFile(const std::string& path, const TubeMesh& mesh, const CentreLine* gltfLine) {
     // The last check before anything is written: a slicer given a NaN or a
     // dangling corner crashes or prints nonsense.
     if (const std::string reason = NonFiniteReason(mesh); !reason.empty())
@@ -139,7 +139,7 @@ Status WriteMeshFile(const std::string& path, const TubeMesh& mesh) {
                                                  text.size())});
     }
     if (EndsWith(path, ".glb") || EndsWith(path, ".gltf")) {
-        const std::vector<std::uint8_t> bytes = EncodeGltf(mesh, EndsWith(path, ".glb"));
+        const std::vector<std::uint8_t> bytes = EncodeGltf(mesh, EndsWith(path, ".glb"), gltfLine);
         return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
     }
     if (EndsWith(path, ".3mf"))

@@ -24,6 +24,7 @@ std::string NonFiniteReason(const TubeMesh& mesh);
 
 // By the file name's extension (.stl, .obj, .glb, .gltf or .3mf), atomically; refused, with
 // nothing written, when NonFiniteReason finds a culprit.
-Status WriteMeshFile(const std::string& path, const TubeMesh& mesh);
+Status WriteMeshFile(const std::string& path, const TubeMesh& mesh,
+                     const CentreLine* gltfLine = nullptr);
 
 } // namespace vorla

@@ -16,6 +16,9 @@ for model in knot.glb knot.gltf; do
   "$cli" mesh --frequency 3,2,7 --phase 40.107,11.459,0 --size-mm 80 --start-colour '#ff0000' \
     --mid-colour '#0000ff' -o "$work/$model"
 done
+# The centre line as well, open and closed.
+"$cli" mesh --frequency 3,2,7 --phase 40.107,11.459,0 --gltf-line -o "$work/line.glb"
+"$cli" mesh --frequency 1,2.5,4 --phase 20,40,10 --gltf-line -o "$work/open.gltf"
 failed=0
 while read -r file errors warnings extent colours; do
   echo "$file: $errors errors, $warnings warnings, $extent m across, $colours"
@@ -24,4 +27,15 @@ while read -r file errors warnings extent colours; do
     failed=1
   fi
 done < <(node "$source_dir/tests/mesh/validate_gltf.js" "$validator" "$work/knot.glb" "$work/knot.gltf")
+# The line files: clean, and with a line primitive beside the tube.
+while read -r file errors warnings extent colours; do
+  echo "$file: $errors errors, $warnings warnings, $extent m across, $colours"
+  [[ $errors == 0 && $warnings == 0 ]] || failed=1
+done < <(node "$source_dir/tests/mesh/validate_gltf.js" "$validator" "$work/line.glb" "$work/open.gltf")
+for file in "$work/line.glb" "$work/open.gltf"; do
+  if ! grep -aqE '"mode" *: *[23]' "$file"; then
+    echo "$file: no line primitive"
+    failed=1
+  fi
+done
 exit $failed
