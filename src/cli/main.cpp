@@ -27,15 +27,15 @@ namespace {
 int HandOver(const char* program, const std::vector<std::string>& arguments) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string tools = (self.parent_path() / program).string();
-    std::vector<std::string> words{tools};
+    const std::string target = (self.parent_path() / program).string();
+    std::vector<std::string> words{target};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
-    execv(tools.c_str(), argv.data());
-    std::fprintf(stderr, "vorla3d-cli: %s: %s\n", tools.c_str(), std::strerror(errno));
+    execv(target.c_str(), argv.data());
+    std::fprintf(stderr, "vorla3d-cli: %s: %s\n", target.c_str(), std::strerror(errno));
     return CliError::Failure;
 }
 

@@ -1,6 +1,5 @@
 #include "cli/page_command.h"
 
-#include "knot/knot_caption.h"
 #include "mesh/web_page_scene.h"
 
 #include <CLI/CLI.hpp>
@@ -29,11 +28,8 @@ std::optional<CliError> RunPage(const PageFlags& f) {
     CurveInput input;
     if (std::optional<CliError> error = ReadCurveInput(f.curve, input, PictureUse::Ignore))
         return error;
-    WebPageContent page = WebPageOfScene(input.scene, f.tube);
-    page.caption = KnotCaption(input.scene);
-    page.title = f.curve.sceneFile.empty()
-                     ? "Vorla 3D: " + page.caption.front()
-                     : std::filesystem::path(f.curve.sceneFile).stem().string() + " - Vorla 3D";
+    const WebPageContent page = WebPageOfScene(
+        input.scene, f.tube, std::filesystem::path(f.curve.sceneFile).stem().string());
     const Status written = WriteWebPage(f.output, page);
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};

@@ -232,7 +232,8 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
     if (std::optional<CliError> error = MakePlan(f, plan))
         return error;
     if (plan.kind == OutputKind::Video && !openVideo)
-        return CliError{CliError::Failure, "this program writes no video; vorla3d-cli does"};
+        return CliError{CliError::Failure,
+                        "videos are written by vorla3d-cli-video, which was not started"};
 
     // Before the GL driver starts its threads, so that they hold them too.
     HeldStopSignals stopSignals;

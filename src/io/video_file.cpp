@@ -1,12 +1,10 @@
 #include "io/video_file.h"
 
 #include "io/atomic_file.h"
+#include "io/av_handles.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
@@ -22,18 +20,6 @@ struct FormatContextFree {
         avformat_free_context(context);
     }
 };
-struct CodecContextFree {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameFree {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketFree {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct ScaleFree {
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
-};
 
 std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -46,10 +32,10 @@ std::string AvError(int code) {
 struct VideoWriter::State {
     PendingFile file;
     std::unique_ptr<AVFormatContext, FormatContextFree> format;
-    std::unique_ptr<AVCodecContext, CodecContextFree> codec;
-    std::unique_ptr<AVFrame, FrameFree> frame;
-    std::unique_ptr<AVPacket, PacketFree> packet;
-    std::unique_ptr<SwsContext, ScaleFree> scale;
+    CodecContextHandle codec;
+    FrameHandle frame;
+    PacketHandle packet;
+    ScaleHandle scale;
     AVStream* stream = nullptr; // owned by the format context
     std::int64_t nextPts = 0;
     bool finished = false;

@@ -16,17 +16,6 @@ namespace {
 
 constexpr double kMeeting = 1e-9; // degrees: closer than this, the strands meet
 
-// The shortest text that reads back as the same double: 1000001 stays
-// 1000001 and 7.0000001 does not become 7.
-std::string Number(double value) {
-    char text[64];
-    const double size = std::abs(value);
-    const auto format = size == 0.0 || (size >= 1e-6 && size < 1e15) ? std::chars_format::fixed
-                                                                     : std::chars_format::general;
-    const auto result = std::to_chars(text, text + sizeof text, value, format);
-    return std::string(text, result.ptr);
-}
-
 std::string PlaneName(int axis) {
     return std::string(kAxisNames[(axis + 1) % 3]) + kAxisNames[(axis + 2) % 3];
 }
@@ -55,6 +44,15 @@ int ChooseProjection(const ClosedCurve& loop, const std::array<double, 3>& phase
 }
 
 } // namespace
+
+std::string NumberText(double value) {
+    char text[64];
+    const double size = std::abs(value);
+    const auto format = size == 0.0 || (size >= 1e-6 && size < 1e15) ? std::chars_format::fixed
+                                                                     : std::chars_format::general;
+    const auto result = std::to_chars(text, text + sizeof text, value, format);
+    return std::string(text, result.ptr);
+}
 
 const char* StatusName(KnotStatus status) {
     switch (status) {
@@ -92,12 +90,13 @@ KnotAnalysis AnalyzeKnot(const KnotCurve& curve) {
         const double f = curve.frequency[a];
         if (std::abs(f) > kMaxWholeFrequency && f == std::round(f)) {
             result.status = KnotStatus::TooLarge;
-            result.reason = std::string("the ") + kAxisNames[a] + " frequency " + Number(f) +
-                            " is too large to analyse (at most " + Number(kMaxWholeFrequency) + ")";
+            result.reason = std::string("the ") + kAxisNames[a] + " frequency " + NumberText(f) +
+                            " is too large to analyse (at most " + NumberText(kMaxWholeFrequency) +
+                            ")";
             return result;
         }
         if (!WholeFrequency(f)) {
-            result.reason = std::string("the ") + kAxisNames[a] + " frequency " + Number(f) +
+            result.reason = std::string("the ") + kAxisNames[a] + " frequency " + NumberText(f) +
                             " is not a whole number, so the curve does not close";
             return result;
         }

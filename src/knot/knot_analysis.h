@@ -54,4 +54,8 @@ inline constexpr int kMaxFrequencySumForClearance = 200;
 
 KnotAnalysis AnalyzeKnot(const KnotCurve& curve);
 
+// The shortest text that reads back as the same double, in any locale:
+// 1000001 stays 1000001 and 7.0000001 does not become 7.
+std::string NumberText(double value);
+
 } // namespace vorla

@@ -21,6 +21,10 @@ namespace {
 // STL, well past what a slicer takes.
 constexpr double kMaxModelTriangles = 20e6;
 
+// The window samples one turn in steps of 0.001: the gradient and the
+// clearance check go by its count.
+constexpr int kWindowSamples = 6285;
+
 // No projection with more crossings than this is looked at for the bound.
 constexpr long kMaxBoundCrossings = 1000;
 
@@ -89,9 +93,8 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
     curve.period = kTwoPi / (closed && common > 1 ? double(common) : 1.0);
 
     // The size and the tube come first: the spacing of the points depends on both.
-    const int windowSamples = 6285;
     Point3 low{INFINITY, INFINITY, INFINITY}, high{-INFINITY, -INFINITY, -INFINITY};
-    const int boundSamples = std::max({options.samples, windowSamples * 4, 3});
+    const int boundSamples = std::max({options.samples, kWindowSamples * 4, 3});
     const double boundStep =
         closed ? curve.period / boundSamples : curve.period / (boundSamples - 1);
     for (int i = 0; i < boundSamples; ++i) {
@@ -145,9 +148,9 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
     // The gradient runs along the window's evenly spaced samples; a point
     // between two of them blends their weights.
     const std::vector<GradientWeight> weights =
-        GradientWeights(std::size_t(windowSamples), in.gradientRepeat);
+        GradientWeights(std::size_t(kWindowSamples), in.gradientRepeat);
     for (double t : parameters) {
-        const double at = std::clamp(t / curve.period * windowSamples, 0.0, windowSamples - 1.0);
+        const double at = std::clamp(t / curve.period * kWindowSamples, 0.0, kWindowSamples - 1.0);
         const std::size_t i = std::size_t(at);
         const std::size_t next = std::min(i + 1, weights.size() - 1);
         const float f = float(at - double(i));
@@ -161,7 +164,7 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
     // The check refines each close pair with Newton steps, so it needs only
     // enough samples to see every pair of strands, not the model's own.
     const double turns = std::abs(curve.n[0]) + std::abs(curve.n[1]) + std::abs(curve.n[2]);
-    const int checkSamples = int(std::clamp(64.0 * turns, 1024.0, double(windowSamples)));
+    const int checkSamples = int(std::clamp(64.0 * turns, 1024.0, double(kWindowSamples)));
     std::optional<StrandClearance> close = FindStrandClearance(curve, needed / scale, checkSamples);
     if (closed) {
         const std::optional<StrandClearance> bound =

@@ -1,6 +1,7 @@
 #include "mesh/web_page.h"
 
 #include "io/atomic_file.h"
+#include "knot/knot_explanation.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,26 +38,6 @@ template <typename T> void Append(std::vector<std::uint8_t>& out, T value) {
     std::uint8_t raw[sizeof(T)];
     std::memcpy(raw, &value, sizeof(T));
     out.insert(out.end(), raw, raw + sizeof(T));
-}
-
-std::string HtmlText(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 void Replace(std::string& text, const std::string& placeholder, const std::string& value) {
@@ -164,7 +145,7 @@ std::string WebPageHtml(const WebPageContent& c) {
         json.replace(at, 2, "<\\/");
 
     std::string page = kWebPageTemplate;
-    Replace(page, "{{TITLE}}", HtmlText(c.title));
+    Replace(page, "{{TITLE}}", HtmlEscaped(c.title));
     Replace(page, "{{DATA}}", json);
     return page;
 }

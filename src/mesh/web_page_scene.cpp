@@ -3,6 +3,7 @@
 #include "curve/curve_model.h"
 #include "curve/gradient.h"
 #include "curve/scene_curve.h"
+#include "knot/knot_caption.h"
 #include "mesh/tube_model.h"
 #include "mesh/tube_resolution.h"
 
@@ -57,8 +58,11 @@ void AddTube(WebPageContent& page, const Scene& scene, const std::vector<Vector3
 
 } // namespace
 
-WebPageContent WebPageOfScene(const Scene& scene, bool tube) {
+WebPageContent WebPageOfScene(const Scene& scene, bool tube, const std::string& sceneName) {
     WebPageContent page;
+    page.caption = KnotCaption(scene);
+    page.title =
+        sceneName.empty() ? "Vorla 3D: " + page.caption.front() : sceneName + " - Vorla 3D";
     const CurveInputs in = CurveInputsOf(scene);
     page.background = ColourComponents(scene.backgroundColour);
     page.rotationDegrees = {scene.rotationX, scene.rotationY, scene.rotationZ};

@@ -3,11 +3,13 @@
 #include "mesh/web_page.h"
 #include "scene/scene.h"
 
+#include <string>
+
 namespace vorla {
 
-// The page's geometry for a scene, as the window draws it: the line or the
-// ribbon of its samples in the gradient's colours, or (tube) the lit tube.
-// The caption is the caller's: it knows the knot.
-WebPageContent WebPageOfScene(const Scene& scene, bool tube);
+// The page of a scene, as the window draws it: the line or the ribbon of its
+// samples in the gradient's colours, or (tube) the lit tube; captioned with
+// the knot, titled with the scene's name ("knot52"; empty for one never saved).
+WebPageContent WebPageOfScene(const Scene& scene, bool tube, const std::string& sceneName = {});
 
 } // namespace vorla

@@ -5,7 +5,6 @@
 #include "io/gif_file.h"
 #include "io/png_file.h"
 #include "io/video_file.h"
-#include "knot/knot_caption.h"
 #include "mesh/web_page_scene.h"
 #include "render/render_window.h"
 #include "render/scene_apply.h"
@@ -41,14 +40,10 @@ FormatFile FileOf(AnimationFormat format) {
 
 // "knot.png" gives knot_0000.png, knot_0001.png, ...: as many digits as the
 // last frame needs, at least four.
-std::string FramePath(const std::string& chosen, int frame, int frames) {
+FramePathPattern NumberedPictures(const std::string& chosen, int frames) {
     const std::filesystem::path path(chosen);
-    const std::string number = std::to_string(frame);
-    const std::size_t width = std::max<std::size_t>(4, std::to_string(frames - 1).size());
-    return (path.parent_path() /
-            (path.stem().string() + "_" + std::string(width - std::min(width, number.size()), '0') +
-             number + ".png"))
-        .string();
+    return {(path.parent_path() / (path.stem().string() + "_")).string(), ".png",
+            std::max(4, int(std::to_string(frames - 1).size())), true};
 }
 
 // The window's curve and view are the scene's again when the export ends,
@@ -57,10 +52,8 @@ struct RestoreWindowScene {
     RenderWindow& render;
     const Scene& scene;
     ~RestoreWindowScene() {
-        const bool tube = render.renderer.view.tube;
         ApplyToCurveModel(scene, render.renderer.curve);
         ApplyToView(scene, render.renderer.view);
-        render.renderer.view.tube = tube;
         render.DrawScene();
     }
 };
@@ -109,14 +102,13 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
     } else {
         animation.morphs.push_back({MorphField::PhaseX, scene.phase[0], scene.phase[0] + 360.0});
     }
+    // The view's tube switch is not the scene's: frames keep it as it is.
     const RestoreWindowScene restore{m_render, scene};
-    const bool tube = m_render.renderer.view.tube;
     std::string error;
     const auto draw = [&](int frame, PixelLayout layout) -> std::optional<FramePixels> {
         const Scene shown = FrameScene(scene, animation, frame);
         ApplyToCurveModel(shown, m_render.renderer.curve);
         ApplyToView(shown, m_render.renderer.view);
-        m_render.renderer.view.tube = tube;
         return m_render.DrawPictureAtSize(width, height, layout, error);
     };
     const bool gif = chosen->format == AnimationFormat::Gif;
@@ -175,6 +167,7 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
         return;
     }
     // Numbered pictures: a cancelled or failed export removes the ones it wrote.
+    const FramePathPattern numbered = NumberedPictures(local, frames);
     std::vector<std::string> written;
     const auto removeWritten = [&] {
         std::error_code ignored;
@@ -183,7 +176,7 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
     };
     for (int i = 0; i < frames; ++i) {
         const std::optional<FramePixels> pixels = draw(i, PixelLayout::RgbTopDown);
-        const std::string framePath = FramePath(local, i, frames);
+        const std::string framePath = FramePath(numbered, i);
         const Status saved =
             pixels ? WritePngFile(framePath, *pixels, width, height) : Status::Failure(error);
         if (!saved) {
@@ -205,10 +198,7 @@ void ExportCommands::WebPage(const Scene& scene, const QString& sceneName, bool 
     if (!path)
         return;
     const WaitCursor wait;
-    WebPageContent page = WebPageOfScene(scene, tube);
-    page.caption = KnotCaption(scene);
-    page.title = sceneName.isEmpty() ? "Vorla 3D: " + page.caption.front()
-                                     : sceneName.toStdString() + " - Vorla 3D";
+    const WebPageContent page = WebPageOfScene(scene, tube, sceneName.toStdString());
     if (const Status written = WriteWebPage(ToLocalPath(*path), page); !written)
         m_questions.TellWriteFailure(&m_window, *path, written.error);
 }

@@ -1,10 +1,9 @@
 #include "support/video_probe.h"
 
+#include "io/av_handles.h"
+
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/pixdesc.h>
-#include <libswscale/swscale.h>
 }
 
 #include <memory>
@@ -14,27 +13,17 @@ namespace {
 struct InputClose {
     void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
 };
-struct CodecFree {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFree {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFree {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
 
 std::vector<std::uint8_t> ToRgb(const AVFrame& frame) {
-    SwsContext* scale =
+    const vorla::ScaleHandle scale(
         sws_getContext(frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
-                       frame.height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr);
+                       frame.height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr));
     const int* coefficients = sws_getCoefficients(SWS_CS_ITU709);
-    sws_setColorspaceDetails(scale, coefficients, 0, coefficients, 1, 0, 1 << 16, 1 << 16);
+    sws_setColorspaceDetails(scale.get(), coefficients, 0, coefficients, 1, 0, 1 << 16, 1 << 16);
     std::vector<std::uint8_t> rgb(std::size_t(frame.width) * std::size_t(frame.height) * 3);
     std::uint8_t* target[1] = {rgb.data()};
     const int stride[1] = {frame.width * 3};
-    sws_scale(scale, frame.data, frame.linesize, 0, frame.height, target, stride);
-    sws_freeContext(scale);
+    sws_scale(scale.get(), frame.data, frame.linesize, 0, frame.height, target, stride);
     return rgb;
 }
 
@@ -68,14 +57,14 @@ VideoProbe ProbeVideo(const std::string& path) {
     const char* pixels = av_get_pix_fmt_name(AVPixelFormat(stream.codecpar->format));
     probe.pixelFormat = pixels ? pixels : "";
 
-    const std::unique_ptr<AVCodecContext, CodecFree> codec(avcodec_alloc_context3(decoder));
+    const vorla::CodecContextHandle codec(avcodec_alloc_context3(decoder));
     avcodec_parameters_to_context(codec.get(), stream.codecpar);
     if (avcodec_open2(codec.get(), decoder, nullptr) < 0) {
         probe.error = "the decoder did not start";
         return probe;
     }
-    const std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
-    const std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    const vorla::FrameHandle frame(av_frame_alloc());
+    const vorla::PacketHandle packet(av_packet_alloc());
     std::vector<std::vector<std::uint8_t>> kept;
     const auto drain = [&] {
         while (avcodec_receive_frame(codec.get(), frame.get()) == 0) {
