@@ -7,8 +7,8 @@
 #include "cli/progress_bar.h"
 #include "cli/value_parsers.h"
 #include "io/bitmap_file.h"
-#include "io/gif_file.h"
 #include "io/png_file.h"
+#include "render/animation_writer.h"
 #include "render/aspect_lock.h"
 #include "render/background_texture.h"
 #include "render/egl_canvas.h"
@@ -284,37 +284,31 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
 
     const int frames = plan.animation.frames;
     const bool curveChanges = CurveChanges(plan.animation);
-    if (plan.kind == OutputKind::Gif) {
-        // Two passes: the palette needs every frame, and keeping them all
-        // would need memory in proportion to the animation's length.
-        ProgressBar progress("palette", frames);
-        GifPaletteBuilder palette(size.width, size.height, frames);
-        for (int i = 0; i < frames; ++i) {
-            if (const std::optional<int> signal = stopSignals.Take())
-                return Stopped(*signal, f.output + " not written");
-            palette.AddFrame(DrawFrame(*canvas, renderer, picture, PixelLayout::RgbTopDown, plan, i,
-                                       i == 0 || curveChanges, f.tube));
-            progress.Update(i + 1);
-        }
-        ProgressBar writing("frames ", frames);
-        GifAnimationWriter gif(size.width, size.height, palette.Build(),
-                               int(std::lround(100.0 / f.fps)));
-        for (int i = 0; i < frames; ++i) {
-            if (const std::optional<int> signal = stopSignals.Take())
-                return Stopped(*signal, f.output + " not written");
-            const std::string error =
-                gif.AddFrame(DrawFrame(*canvas, renderer, picture, PixelLayout::RgbTopDown, plan, i,
-                                       i == 0 || curveChanges, f.tube));
-            if (!error.empty())
-                return CliError{CliError::Failure, f.output + ": " + error};
-            writing.Update(i + 1);
-        }
-        const Status written = gif.Finish(f.output);
-        if (!written.ok)
-            return CliError{CliError::Failure, f.output + ": " + written.error};
+    const auto draw = [&](int frame, std::string&) -> std::optional<FramePixels> {
+        return DrawFrame(*canvas, renderer, picture, PixelLayout::RgbTopDown, plan, frame,
+                         frame == 0 || curveChanges, f.tube);
+    };
+    // Between two steps: a stop signal ends the work, the file not written.
+    std::optional<int> stoppedBy;
+    const auto ended = [&](const AnimationResult& result) -> std::optional<CliError> {
+        if (result.end == AnimationEnd::Stopped)
+            return Stopped(*stoppedBy, f.output + " not written");
+        if (result.end == AnimationEnd::Failed)
+            return CliError{CliError::Failure, f.output + ": " + result.error};
         return std::nullopt;
+    };
+    if (plan.kind == OutputKind::Gif) {
+        ProgressBar palette("palette", frames);
+        std::optional<ProgressBar> writing;
+        return ended(WriteGifAnimation(
+            f.output, size.width, size.height, frames, f.fps, draw, [&](int done) {
+                if (done <= frames)
+                    palette.Update(done);
+                else
+                    (writing ? *writing : writing.emplace("frames ", frames)).Update(done - frames);
+                return !(stoppedBy = stopSignals.Take());
+            }));
     }
-
     if (plan.kind == OutputKind::Video) {
         VideoOptions options;
         options.format = plan.videoFormat;
@@ -326,22 +320,11 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
         const std::unique_ptr<VideoSink> video = openVideo(f.output, options, error);
         if (!video)
             return CliError{CliError::Failure, f.output + ": " + error};
-        // Each frame goes to the encoder as it is drawn; a stop or an error
-        // drops the writer, which removes what it had written.
         ProgressBar progress("frames", frames);
-        for (int i = 0; i < frames; ++i) {
-            if (const std::optional<int> signal = stopSignals.Take())
-                return Stopped(*signal, f.output + " not written");
-            const Status added =
-                video->AddFrame(DrawFrame(*canvas, renderer, picture, PixelLayout::RgbTopDown, plan,
-                                          i, i == 0 || curveChanges, f.tube));
-            if (!added)
-                return CliError{CliError::Failure, f.output + ": " + added.error};
-            progress.Update(i + 1);
-        }
-        if (const Status finished = video->Finish(); !finished)
-            return CliError{CliError::Failure, f.output + ": " + finished.error};
-        return std::nullopt;
+        return ended(WriteVideoAnimation(*video, frames, draw, [&](int done) {
+            progress.Update(done);
+            return !(stoppedBy = stopSignals.Take());
+        }));
     }
 
     // Frames are written in order, each atomically: when frame i fails or

@@ -2,16 +2,15 @@
 #include "ui/export_commands.h"
 
 #include "cli/animation.h"
-#include "io/gif_file.h"
 #include "io/png_file.h"
 #include "io/video_file.h"
 #include "mesh/web_page_scene.h"
+#include "render/animation_writer.h"
 #include "render/render_window.h"
 #include "render/scene_apply.h"
 #include "ui/dialog_questions.h"
 #include "ui/wait_cursor.h"
 
-#include <QFileInfo>
 #include <QSettings>
 
 #include <filesystem>
@@ -104,18 +103,23 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
     }
     // The view's tube switch is not the scene's: frames keep it as it is.
     const RestoreWindowScene restore{m_render, scene};
-    std::string error;
-    const auto draw = [&](int frame, PixelLayout layout) -> std::optional<FramePixels> {
+    const auto draw = [&](int frame, std::string& error) -> std::optional<FramePixels> {
         const Scene shown = FrameScene(scene, animation, frame);
         ApplyToCurveModel(shown, m_render.renderer.curve);
         ApplyToView(shown, m_render.renderer.view);
-        return m_render.DrawPictureAtSize(width, height, layout, error);
+        return m_render.DrawPictureAtSize(width, height, PixelLayout::RgbTopDown, error);
     };
     const bool gif = chosen->format == AnimationFormat::Gif;
     const std::unique_ptr<ExportProgress> progress = m_questions.showProgress(
         &m_window, QObject::tr("Exporting the animation"), gif ? 2 * frames : frames);
+    const auto carryOn = [&](int done) { return progress->Continue(done); };
     const auto failed = [&](const std::string& reason) {
         m_questions.TellWriteFailure(&m_window, *path, reason);
+    };
+    // Cancelled, the writer has left nothing; failed, the user hears why.
+    const auto ended = [&](const AnimationResult& result) {
+        if (result.end == AnimationEnd::Failed)
+            failed(result.error);
     };
 
     if (chosen->format == AnimationFormat::Mp4 || chosen->format == AnimationFormat::WebM) {
@@ -125,47 +129,14 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
         options.width = width;
         options.height = height;
         options.fps = chosen->fps;
-        std::unique_ptr<VideoWriter> video = VideoWriter::Open(local, options, error);
+        std::string error;
+        const std::unique_ptr<VideoWriter> video = VideoWriter::Open(local, options, error);
         if (!video)
             return failed(error);
-        for (int i = 0; i < frames; ++i) {
-            const std::optional<FramePixels> pixels = draw(i, PixelLayout::RgbTopDown);
-            if (!pixels)
-                return failed(error);
-            if (const Status added = video->AddFrame(*pixels); !added)
-                return failed(added.error);
-            if (!progress->Continue(i + 1))
-                return; // the writer goes, and its file with it
-        }
-        if (const Status finished = video->Finish(); !finished)
-            failed(finished.error);
-        return;
+        return ended(WriteVideoAnimation(*video, frames, draw, carryOn));
     }
-    if (gif) {
-        GifPaletteBuilder palette(width, height, frames);
-        for (int i = 0; i < frames; ++i) {
-            const std::optional<FramePixels> pixels = draw(i, PixelLayout::RgbTopDown);
-            if (!pixels)
-                return failed(error);
-            palette.AddFrame(*pixels);
-            if (!progress->Continue(i + 1))
-                return;
-        }
-        GifAnimationWriter writer(width, height, palette.Build(),
-                                  std::max(1, int(std::lround(100.0 / chosen->fps))));
-        for (int i = 0; i < frames; ++i) {
-            const std::optional<FramePixels> pixels = draw(i, PixelLayout::RgbTopDown);
-            if (!pixels)
-                return failed(error);
-            if (const std::string added = writer.AddFrame(*pixels); !added.empty())
-                return failed(added);
-            if (!progress->Continue(frames + i + 1))
-                return;
-        }
-        if (const Status finished = writer.Finish(local); !finished)
-            failed(finished.error);
-        return;
-    }
+    if (gif)
+        return ended(WriteGifAnimation(local, width, height, frames, chosen->fps, draw, carryOn));
     // Numbered pictures: a cancelled or failed export removes the ones it wrote.
     const FramePathPattern numbered = NumberedPictures(local, frames);
     std::vector<std::string> written;
@@ -175,7 +146,8 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
             std::filesystem::remove(frame, ignored);
     };
     for (int i = 0; i < frames; ++i) {
-        const std::optional<FramePixels> pixels = draw(i, PixelLayout::RgbTopDown);
+        std::string error;
+        const std::optional<FramePixels> pixels = draw(i, error);
         const std::string framePath = FramePath(numbered, i);
         const Status saved =
             pixels ? WritePngFile(framePath, *pixels, width, height) : Status::Failure(error);
@@ -184,7 +156,7 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
             return failed(saved.error);
         }
         written.push_back(framePath);
-        if (!progress->Continue(i + 1))
+        if (!carryOn(i + 1))
             return removeWritten();
     }
 }
