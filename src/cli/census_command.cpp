@@ -64,11 +64,14 @@ std::string DurationText(double seconds) {
 
 void PrintCensus(const CensusResult& census, const CensusFlags& f, int maxFrequency) {
     if (f.json) {
-        std::string json = "{\"max_frequency\": " + std::to_string(maxFrequency) +
-                           ", \"triples\": " + std::to_string(census.triples) +
-                           ", \"chambers\": " + std::to_string(census.chambers) +
-                           ", \"other_area\": " + Number(census.otherArea, "%.10g") +
-                           ", \"types\": [";
+        std::string json =
+            "{\"max_frequency\": " + std::to_string(maxFrequency) +
+            ", \"triples\": " + std::to_string(census.triples) +
+            ", \"chambers\": " + std::to_string(census.chambers) +
+            ", \"other_area\": " + Number(census.otherArea, "%.10g") +
+            ", \"unidentified_chambers\": " + std::to_string(census.unidentifiedChambers) +
+            ", \"unidentified_area\": " + Number(census.unidentifiedArea, "%.10g") +
+            ", \"types\": [";
         for (std::size_t i = 0; i < census.entries.size(); ++i) {
             const CensusEntry& e = census.entries[i];
             std::vector<std::string> names;
@@ -77,12 +80,14 @@ void PrintCensus(const CensusResult& census, const CensusFlags& f, int maxFreque
             json += std::string(i ? ",\n " : "\n ") + "{\"name\": " + JsonString(e.type.name) +
                     ", \"homfly\": " + JsonString(e.type.homfly) +
                     ", \"simplified_crossings\": " + std::to_string(e.type.simplifiedCrossings) +
-                    ", \"alexander\": [" + Join(e.type.alexander, ", ") +
-                    "], \"determinant\": " + e.type.determinant + ", \"candidates\": [" +
-                    Join(names, ", ") + "], \"frequency\": [" + std::to_string(e.frequency[0]) +
-                    ", " + std::to_string(e.frequency[1]) + ", " + std::to_string(e.frequency[2]) +
-                    "], \"phase\": [" + Number(e.phase[0]) + ", " + Number(e.phase[1]) + ", " +
-                    Number(e.phase[2]) + "], \"margin\": " + Number(e.marginDegrees, "%.6g") +
+                    ", \"alexander\": [" + Join(e.type.alexander, ", ") + "], \"determinant\": " +
+                    (e.type.determinant.empty() ? "null" : e.type.determinant) +
+                    ", \"volume\": " + (e.type.volume.empty() ? "null" : e.type.volume) +
+                    ", \"candidates\": [" + Join(names, ", ") + "], \"frequency\": [" +
+                    std::to_string(e.frequency[0]) + ", " + std::to_string(e.frequency[1]) + ", " +
+                    std::to_string(e.frequency[2]) + "], \"phase\": [" + Number(e.phase[0]) + ", " +
+                    Number(e.phase[1]) + ", " + Number(e.phase[2]) +
+                    "], \"margin\": " + Number(e.marginDegrees, "%.6g") +
                     ", \"chambers\": " + std::to_string(e.chambers) +
                     ", \"area\": " + Number(e.area, "%.10g") + "}";
         }
@@ -116,22 +121,10 @@ void PrintCensus(const CensusResult& census, const CensusFlags& f, int maxFreque
     if (census.otherArea > 0)
         std::printf("not a knot (the curve lies flat): area %s\n",
                     Number(census.otherArea, "%.6g").c_str());
-}
-
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& reason) {
-    OpenedFile opened = OpenRegularFile(path);
-    if (!opened.status) {
-        reason = opened.status.error;
-        return false;
-    }
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, opened.file.get())) > 0;)
-        text.append(buffer, n);
-    if (std::ferror(opened.file.get())) {
-        reason = "could not be read";
-        return false;
-    }
-    return true;
+    if (census.unidentifiedChambers > 0)
+        std::printf("knots not identified (diagrams beyond %d crossings): %ld chambers, area %s\n",
+                    kMaxCrossingsForInvariants, census.unidentifiedChambers,
+                    Number(census.unidentifiedArea, "%.6g").c_str());
 }
 
 // Reads every part in a folder; a reason when one is not whole.
@@ -148,10 +141,15 @@ std::optional<CliError> ReadParts(const std::string& dir, std::map<Triple, Censu
         return CliError{CliError::Failure, dir + ": " + error.message()};
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        std::string text, reason;
-        if (!ReadWholeFile(file.string(), text, reason))
-            return CliError{CliError::Failure, file.string() + ": " + reason};
-        std::optional<CensusPart> part = ParseCensusPart(text, reason);
+        OpenedFile opened = OpenRegularFile(file.string());
+        if (!opened.status)
+            return CliError{CliError::Failure, file.string() + ": " + opened.status.error};
+        std::string reason;
+        StdioInput input(opened.file.get());
+        std::istream lines(&input);
+        std::optional<CensusPart> part = ReadCensusPart(lines, reason);
+        if (std::ferror(opened.file.get()))
+            return CliError{CliError::Failure, file.string() + ": could not be read"};
         if (!part)
             return CliError{CliError::Failure, file.string() + ": not a census part: " + reason};
         if (file.filename() != CensusPartFileName(part->frequency))

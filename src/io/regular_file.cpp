@@ -58,4 +58,14 @@ OpenedFile OpenRegularFile(const std::string& path) {
     return {std::move(file), {}};
 }
 
+StdioInput::int_type StdioInput::underflow() {
+    if (gptr() < egptr())
+        return traits_type::to_int_type(*gptr());
+    const std::size_t n = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
+    if (n == 0)
+        return traits_type::eof(); // at the end, or an error: the stream's reader checks ferror
+    setg(m_buffer.data(), m_buffer.data(), m_buffer.data() + n);
+    return traits_type::to_int_type(*gptr());
+}
+
 } // namespace vorla

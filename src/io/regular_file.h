@@ -2,8 +2,10 @@
 
 #include "scene/status.h"
 
+#include <array>
 #include <cstdio>
 #include <memory>
+#include <streambuf>
 #include <string>
 
 namespace vorla {
@@ -26,5 +28,19 @@ struct OpenedFile {
     Status status;
 };
 OpenedFile OpenRegularFile(const std::string& path);
+
+// A read-only stream buffer over an open file, so that it can be read a line
+// at a time with the standard streams. The file stays the caller's.
+class StdioInput : public std::streambuf {
+public:
+    explicit StdioInput(std::FILE* file) : m_file(file) {}
+
+protected:
+    int_type underflow() override;
+
+private:
+    std::FILE* m_file;
+    std::array<char, 65536> m_buffer{};
+};
 
 } // namespace vorla

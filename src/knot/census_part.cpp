@@ -15,7 +15,7 @@ namespace {
 
 using Json = nlohmann::json;
 constexpr const char* kFormat = "vorla3d census part";
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 // A whole number within [low, high]; anything else is refused by name, never
 // cast.
@@ -58,7 +58,8 @@ Json RecordJson(const ChamberRecord& r) {
                 {"alexander", r.type.alexander},
                 {"determinant", r.type.determinant},
                 {"candidates", r.type.candidates},
-                {"crossings", r.type.simplifiedCrossings}};
+                {"crossings", r.type.simplifiedCrossings},
+                {"volume", r.type.volume}};
 }
 
 ChamberRecord RecordOf(const Json& j, const std::array<int, 3>& frequency) {
@@ -87,6 +88,7 @@ ChamberRecord RecordOf(const Json& j, const std::array<int, 3>& frequency) {
     r.type.determinant = j.at("determinant").get<std::string>();
     r.type.candidates = j.at("candidates").get<std::vector<std::string>>();
     r.type.simplifiedCrossings = int(Whole(j, "crossings", 0, INT32_MAX));
+    r.type.volume = j.at("volume").get<std::string>();
     return r;
 }
 
@@ -107,6 +109,10 @@ std::string CensusPartText(const CensusPart& part) {
 
 std::optional<CensusPart> ParseCensusPart(const std::string& text, std::string& error) {
     std::istringstream lines(text);
+    return ReadCensusPart(lines, error);
+}
+
+std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error) {
     std::string line;
     CensusPart part;
     std::size_t classes = 0;
@@ -129,6 +135,10 @@ std::optional<CensusPart> ParseCensusPart(const std::string& text, std::string& 
         }
     } catch (const std::exception& e) {
         error = "line " + std::to_string(lineNumber) + ": " + e.what();
+        return std::nullopt;
+    }
+    if (lines.bad()) {
+        error = "could not be read";
         return std::nullopt;
     }
     if (lineNumber == 0) {

@@ -3,6 +3,7 @@
 #include "knot/knot_census.h"
 
 #include <array>
+#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ std::string CensusPartText(const CensusPart& part);
 
 // Nothing and a reason in `error` when the text is not a whole part.
 std::optional<CensusPart> ParseCensusPart(const std::string& text, std::string& error);
+// The same, read a line at a time: a large part needs no copy of its text.
+std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error);
 
 // "triple-2-3-5.jsonl"
 std::string CensusPartFileName(const std::array<int, 3>& frequency);

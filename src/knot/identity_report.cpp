@@ -1,6 +1,7 @@
 #include "knot/identity_report.h"
 
 #include "knot/homfly_polynomial.h"
+#include "knot/hyperbolic_volume.h"
 #include "knot/knot_report.h"
 
 #include <algorithm>
@@ -175,11 +176,18 @@ std::string IdentityReportText(const KnotIdentity& identity) {
             text += "Mirror image: its invariants equal its mirror image's, which they cannot "
                     "tell apart\n";
     }
-    if (!inv.error.empty() || inv.homfly.empty())
+    if (!inv.error.empty() || (inv.homfly.empty() && inv.simplifiedCrossings == 0))
         return text;
     text += "Crossings after simplification: " + std::to_string(inv.simplifiedCrossings) + "\n";
-    text += "Jones polynomial: " + JonesText(inv.jones) + "\n";
-    text += "HOMFLY-PT polynomial: " + HomflyText(inv.homfly) + "\n";
+    if (inv.HasPolynomials()) {
+        text += "Jones polynomial: " + JonesText(inv.jones) + "\n";
+        text += "HOMFLY-PT polynomial: " + HomflyText(inv.homfly) + "\n";
+    } else {
+        text += "HOMFLY-PT polynomial: not computed, " + inv.polynomialsNote + "\n";
+    }
+    if (inv.simplifiedCrossings > 0)
+        text +=
+            "Hyperbolic volume: " + (inv.volume ? VolumeText(*inv.volume) : inv.volumeNote) + "\n";
     return text;
 }
 
@@ -191,8 +199,14 @@ std::string IdentityJson(const KnotIdentity& identity) {
     json += ", \"candidates\": [";
     for (std::size_t i = 0; i < identity.options.size(); ++i)
         json += (i ? ", " : "") + MatchJson(identity.options[i]);
-    json += "], \"simplified_crossings\": " +
-            (inv.homfly.empty() ? std::string("null") : std::to_string(inv.simplifiedCrossings));
+    json += "], \"simplified_crossings\": " + (inv.homfly.empty() && inv.simplifiedCrossings == 0
+                                                   ? std::string("null")
+                                                   : std::to_string(inv.simplifiedCrossings));
+    json += ", \"hyperbolic_volume\": " + (inv.volume ? VolumeText(*inv.volume) : "null");
+    if (!inv.volume && !inv.volumeNote.empty())
+        json += ", \"volume_note\": " + JsonString(inv.volumeNote);
+    if (!inv.polynomialsNote.empty())
+        json += ", \"polynomials_note\": " + JsonString(inv.polynomialsNote);
     const auto polynomial = [](const std::string& text, const std::string& pretty,
                                bool twoVariables) {
         const std::optional<HomflyPolynomial> parsed = HomflyPolynomial::Parse(text);

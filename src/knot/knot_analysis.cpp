@@ -193,7 +193,9 @@ KnotAnalysis AnalyzeKnot(const KnotCurve& curve) {
         // it sooner; the raw one when simplification could not read it.
         KnotInvariants invariants = ComputeInvariants(diagram.diagram);
         const bool simplified = invariants.error.empty() || !invariants.simplified.signs.empty();
-        result.alexander = ComputeAlexander(simplified ? invariants.simplified : diagram.diagram);
+        const KnotDiagram& smaller = simplified ? invariants.simplified : diagram.diagram;
+        if (smaller.crossingCount() <= kMaxCrossingsForAlexander)
+            result.alexander = ComputeAlexander(smaller);
         result.identity = IdentifyKnot(std::move(invariants), KnotNameTable::BuiltIn());
     }
     result.diagram = std::move(diagram);

@@ -43,9 +43,12 @@ struct KnotAnalysis {
     std::optional<KnotIdentity> identity;
 };
 
-// Knots of more crossings than this get no polynomial: their determinant
-// would take longer than the window can wait.
-inline constexpr int kMaxCrossingsForInvariants = 400;
+// Knots of more crossings than this are not simplified, and get no
+// invariants: Regina's moves would take longer than a census can wait.
+inline constexpr int kMaxCrossingsForInvariants = 1000;
+// Nor an Alexander polynomial beyond this many crossings after
+// simplification: its determinant grows with the cube of the crossings.
+inline constexpr int kMaxCrossingsForAlexander = 100;
 // Nor a diagram beyond this many: its crossings would fill no picture.
 inline constexpr int kMaxCrossingsForDiagram = 1000;
 // Nor a strand clearance beyond this sum of frequencies: the curve is a dense

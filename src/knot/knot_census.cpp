@@ -1,5 +1,6 @@
 #include "knot/knot_census.h"
 
+#include "knot/hyperbolic_volume.h"
 #include "knot/identity_report.h"
 #include "knot/knot_analysis.h"
 #include "knot/knot_report.h"
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <list>
 #include <map>
 #include <mutex>
 #include <numeric>
@@ -27,6 +29,16 @@ KnotCurve ChamberCurve(const std::array<int, 3>& frequency, PhasePoint phase) {
     return curve;
 }
 
+// "its diagram has 721 crossings, beyond the 400 the analysis takes".
+std::string UnidentifiedReason(const KnotAnalysis& a) {
+    const std::size_t crossings = a.diagram ? a.diagram->crossings.size() : 0;
+    if (crossings == 0)
+        return "its diagram has more than " + std::to_string(kMaxCrossingsForDiagram) +
+               " crossings, too many to draw";
+    return "its diagram has " + std::to_string(crossings) + " crossings, beyond the " +
+           std::to_string(kMaxCrossingsForInvariants) + " the analysis takes";
+}
+
 ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber) {
     ChamberRecord record;
     record.frequency = n;
@@ -35,20 +47,34 @@ ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber) 
     record.marginDegrees = chamber.phaseMarginDegrees;
     const KnotAnalysis a = AnalyzeKnot(curve);
     record.status = StatusName(a.status);
-    if (a.status != KnotStatus::Knot || !a.alexander || !a.identity)
+    if (a.status != KnotStatus::Knot)
         return record;
+    if (!a.identity) {
+        // A knot all the same: kept apart from the curves that are not knots.
+        record.key = kUnidentifiedKey;
+        record.type.name = "a knot, not identified: " + UnidentifiedReason(a);
+        return record;
+    }
     const KnotIdentity& identity = *a.identity;
-    record.type = {a.alexander->coefficients,  a.alexander->determinant,
-                   identity.invariants.homfly, IdentityText(identity),
-                   IdentityNames(identity),    identity.invariants.simplifiedCrossings};
-    // Diagrams too large for the polynomials stay apart by their Alexander
-    // polynomial.
-    record.key = record.type.homfly.empty() ? "alexander " + PolynomialText(record.type.alexander)
-                                            : record.type.homfly;
+    const KnotInvariants& invariants = identity.invariants;
+    record.type = {a.alexander ? a.alexander->coefficients : std::vector<std::string>{},
+                   a.alexander ? a.alexander->determinant : std::string(),
+                   invariants.homfly,
+                   IdentityText(identity),
+                   IdentityNames(identity),
+                   invariants.simplifiedCrossings,
+                   invariants.volume ? VolumeText(*invariants.volume) : std::string()};
+    record.key = CensusTypeKey(record.type);
     return record;
 }
 
 } // namespace
+
+std::string CensusTypeKey(const CensusType& type) {
+    const auto part = [](const std::string& text) { return text.empty() ? "-" : text; };
+    return "homfly " + part(type.homfly) + "; volume " + part(type.volume) + "; alexander " +
+           (type.alexander.empty() ? "-" : PolynomialText(type.alexander));
+}
 
 namespace {
 
@@ -98,23 +124,39 @@ std::vector<ChamberRecord> AnalyseTriple(const std::array<int, 3>& n, bool foldS
     return AnalyseChambers(n, PhaseChambers(n), foldSymmetries);
 }
 
+namespace {
+
+// The record of the class whose first chamber is `i`, analysed at its point.
+ChamberRecord ClassRecord(const std::array<int, 3>& n, const std::vector<PhaseChamber>& chambers,
+                          std::size_t i, bool foldSymmetries) {
+    const PhaseChamber& chamber = chambers[i];
+    ChamberRecord record = Analyse(n, chamber);
+    record.chamber = int(i);
+    record.chambers = foldSymmetries ? chamber.classSize : 1;
+    const std::int64_t numerator = chamber.areaNumerator * record.chambers;
+    const std::int64_t common = std::gcd(numerator, chamber.areaDenominator);
+    record.areaNumerator = numerator / common;
+    record.areaDenominator = chamber.areaDenominator / common;
+    return record;
+}
+
+std::vector<std::size_t> ClassChambers(const std::vector<PhaseChamber>& chambers,
+                                       bool foldSymmetries) {
+    std::vector<std::size_t> firsts;
+    for (std::size_t i = 0; i < chambers.size(); ++i)
+        if (!foldSymmetries || chambers[i].representative == int(i))
+            firsts.push_back(i);
+    return firsts;
+}
+
+} // namespace
+
 std::vector<ChamberRecord> AnalyseChambers(const std::array<int, 3>& n,
                                            const std::vector<PhaseChamber>& chambers,
                                            bool foldSymmetries) {
     std::vector<ChamberRecord> records;
-    for (std::size_t i = 0; i < chambers.size(); ++i) {
-        const PhaseChamber& chamber = chambers[i];
-        if (foldSymmetries && chamber.representative != int(i))
-            continue;
-        ChamberRecord record = Analyse(n, chamber);
-        record.chamber = int(i);
-        record.chambers = foldSymmetries ? chamber.classSize : 1;
-        const std::int64_t numerator = chamber.areaNumerator * record.chambers;
-        const std::int64_t common = std::gcd(numerator, chamber.areaDenominator);
-        record.areaNumerator = numerator / common;
-        record.areaDenominator = chamber.areaDenominator / common;
-        records.push_back(std::move(record));
-    }
+    for (std::size_t i : ClassChambers(chambers, foldSymmetries))
+        records.push_back(ClassRecord(n, chambers, i, foldSymmetries));
     return records;
 }
 
@@ -131,6 +173,11 @@ CensusResult SummariseCensus(std::vector<ChamberRecord> records, long triples) {
         ++result.analysed;
         if (r.key.empty()) {
             result.otherArea += area;
+            continue;
+        }
+        if (r.key == kUnidentifiedKey) {
+            result.unidentifiedArea += area;
+            result.unidentifiedChambers += r.chambers;
             continue;
         }
         auto [it, inserted] = types.try_emplace(r.key);
@@ -193,6 +240,21 @@ CensusPlan PlanCensus(const std::vector<std::array<int, 3>>& triples) {
     return plan;
 }
 
+namespace {
+
+// A triple being analysed: its classes of chambers go to the threads one by
+// one, so that even a census of one large triple keeps every thread busy.
+struct OpenTriple {
+    std::array<int, 3> n;
+    double cost = 0;
+    std::vector<PhaseChamber> chambers;
+    std::vector<std::size_t> classes;   // each class's first chamber
+    std::vector<ChamberRecord> records; // by class, filled as they finish
+    std::size_t handedOut = 0, finished = 0;
+};
+
+} // namespace
+
 std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>>& triples,
                                             int threads,
                                             const std::function<void(long, long)>& progress,
@@ -209,21 +271,51 @@ std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::vector<std::vector<ChamberRecord>> ready; // finished, not yet handed on
-    std::size_t next = 0, running = 0;
+    std::list<OpenTriple> open;                    // cut, with classes left to finish
+    std::vector<std::vector<ChamberRecord>> ready; // finished triples, not yet handed on
+    std::size_t next = 0, opening = 0;
+    bool stopped = false;
     double doneCost = 0;
     const auto worker = [&] {
         std::unique_lock lock(mutex);
-        while (next < work.size()) {
-            const auto [cost, n] = work[next++];
-            ++running;
-            lock.unlock();
-            std::vector<ChamberRecord> records = AnalyseTriple(n);
-            lock.lock();
-            --running;
-            doneCost += cost;
-            ready.push_back(std::move(records));
-            changed.notify_all();
+        while (!stopped) {
+            const auto available = std::find_if(open.begin(), open.end(), [](const auto& t) {
+                return t.handedOut < t.classes.size();
+            });
+            if (available != open.end()) {
+                OpenTriple& triple = *available;
+                const std::size_t k = triple.handedOut++;
+                lock.unlock();
+                ChamberRecord record =
+                    ClassRecord(triple.n, triple.chambers, triple.classes[k], true);
+                lock.lock();
+                triple.records[k] = std::move(record);
+                doneCost += triple.cost / double(triple.classes.size());
+                if (++triple.finished == triple.classes.size()) {
+                    ready.push_back(std::move(triple.records));
+                    open.erase(std::find_if(open.begin(), open.end(),
+                                            [&](const auto& t) { return &t == &triple; }));
+                }
+                changed.notify_all();
+            } else if (next < work.size()) {
+                const auto [cost, n] = work[next++];
+                ++opening;
+                lock.unlock();
+                OpenTriple triple{n, cost, PhaseChambers(n), {}, {}, 0, 0};
+                triple.classes = ClassChambers(triple.chambers, true);
+                triple.records.resize(triple.classes.size());
+                lock.lock();
+                --opening;
+                if (triple.classes.empty())
+                    ready.emplace_back();
+                else
+                    open.push_back(std::move(triple));
+                changed.notify_all();
+            } else if (opening > 0) {
+                changed.wait(lock); // a triple being cut will bring work to share
+            } else {
+                return;
+            }
         }
     };
     std::vector<std::thread> pool;
@@ -237,7 +329,11 @@ std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>
         changed.wait_for(lock, std::chrono::milliseconds(100));
         std::vector<std::vector<ChamberRecord>> batch;
         batch.swap(ready);
-        const bool over = next >= work.size() && running == 0;
+        const bool over =
+            opening == 0 &&
+            (stopped ? std::all_of(open.begin(), open.end(),
+                                   [](const auto& t) { return t.finished == t.handedOut; })
+                     : next >= work.size() && open.empty());
         const double fraction = totalCost > 0 ? doneCost / totalCost : 1.0;
         lock.unlock();
         for (std::vector<ChamberRecord>& records : batch) {
@@ -247,7 +343,7 @@ std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>
                 } catch (...) {
                     failure = std::current_exception();
                     const std::lock_guard stop(mutex);
-                    next = work.size();
+                    stopped = true;
                 }
             }
             all.insert(all.end(), std::make_move_iterator(records.begin()),

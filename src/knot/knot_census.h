@@ -27,7 +27,16 @@ struct CensusType {
     std::string name;                    // the identity in words ("7_4 mirror image")
     std::vector<std::string> candidates; // every name the invariants allow
     int simplifiedCrossings = 0;
+    std::string volume; // the hyperbolic volume, six decimals; empty when there is none
 };
+
+// What tells knot types apart: HOMFLY-PT where computed, the hyperbolic
+// volume and the Alexander polynomial together ("-" for what is missing), so
+// that a type without polynomials is still told apart by its volume.
+std::string CensusTypeKey(const CensusType& type);
+// The key of knots whose diagrams are too large to analyse: one group, never
+// counted as a type.
+inline constexpr const char* kUnidentifiedKey = "not identified";
 
 // One class of chambers of one triple, analysed at one point.
 struct ChamberRecord {
@@ -40,8 +49,7 @@ struct ChamberRecord {
     std::array<double, 3> phase = {0, 0, 0}; // degrees, the point analysed
     double marginDegrees = 0.0;              // from it to the nearest wall
     std::string status;                      // StatusName of the analysis
-    std::string key; // the type: HOMFLY-PT, or the Alexander polynomial when too large; empty
-                     // when not a knot
+    std::string key;                         // CensusTypeKey of the type; empty when not a knot
     CensusType type;
 };
 
@@ -60,6 +68,9 @@ struct CensusResult {
     long chambers = 0;    // over every triple
     long analysed = 0;    // chamber classes analysed
     double otherArea = 0; // of chambers whose curve is not a knot (flat), in tori
+    // Knots whose diagrams were too large to analyse.
+    long unidentifiedChambers = 0;
+    double unidentifiedArea = 0;
 };
 
 std::vector<std::array<int, 3>> CensusTriples(int maxFrequency);

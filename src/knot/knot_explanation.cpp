@@ -1,5 +1,6 @@
 #include "knot/knot_explanation.h"
 
+#include "knot/hyperbolic_volume.h"
 #include "knot/identity_report.h"
 #include "knot/knot_report.h"
 
@@ -78,7 +79,7 @@ std::string KnotSection(const KnotAnalysis& a) {
     std::string counts = "The picture, the curve seen along the " +
                          std::string(kAxisNames[a.diagram->axis]) + " axis, has " +
                          std::to_string(crossings) + " crossings";
-    if (inv.error.empty() && !inv.homfly.empty())
+    if (inv.error.empty() && inv.simplifiedCrossings > 0)
         counts += "; redrawn with as few as it could find, the knot has " +
                   std::to_string(inv.simplifiedCrossings);
     html += Paragraph(counts + ".");
@@ -100,10 +101,16 @@ std::string PolynomialSection(const KnotAnalysis& a) {
     html += Paragraph("They stay the same however the knot is moved without cutting it, so two "
                       "curves with different polynomials tie different knots. Their letters (t, "
                       "α, z) are only the polynomials' variables, not moments on the curve.");
-    html += Paragraph("Alexander polynomial: " +
-                      HtmlEscaped(PolynomialText(a.alexander->coefficients)));
-    html += Paragraph("Determinant: " + HtmlEscaped(a.alexander->determinant) +
-                      " (the Alexander polynomial at t = −1, without its sign)");
+    if (a.alexander) {
+        html += Paragraph("Alexander polynomial: " +
+                          HtmlEscaped(PolynomialText(a.alexander->coefficients)));
+        html += Paragraph("Determinant: " + HtmlEscaped(a.alexander->determinant) +
+                          " (the Alexander polynomial at t = −1, without its sign)");
+    } else {
+        html += Paragraph("Alexander polynomial: not computed for more than " +
+                          std::to_string(kMaxCrossingsForAlexander) +
+                          " crossings after simplification.");
+    }
     if (a.identity) {
         const KnotInvariants& inv = a.identity->invariants;
         if (inv.error.empty() && !inv.homfly.empty()) {
@@ -111,7 +118,16 @@ std::string PolynomialSection(const KnotAnalysis& a) {
             html += Paragraph("HOMFLY-PT polynomial: " + HtmlEscaped(HomflyText(inv.homfly)));
         } else if (!inv.error.empty()) {
             html += Paragraph("Jones and HOMFLY-PT polynomials: " + HtmlEscaped(inv.error));
+        } else if (!inv.polynomialsNote.empty()) {
+            html += Paragraph("Jones and HOMFLY-PT polynomials: not computed, " +
+                              HtmlEscaped(inv.polynomialsNote) + ".");
         }
+        if (inv.volume)
+            html += Paragraph(
+                "Hyperbolic volume of the space around the knot: " + VolumeText(*inv.volume) +
+                " (another invariant: knots with different volumes differ)");
+        else if (!inv.volumeNote.empty() && inv.simplifiedCrossings > 0)
+            html += Paragraph("Hyperbolic volume: " + HtmlEscaped(inv.volumeNote) + ".");
     }
     return html;
 }
@@ -156,7 +172,7 @@ std::string KnotExplanationHtml(const KnotAnalysis& a) {
     html += KnotSection(a);
     if (a.clearance)
         html += StrandSection(*a.clearance);
-    if (a.alexander)
+    if (a.identity)
         html += PolynomialSection(a);
     return html;
 }

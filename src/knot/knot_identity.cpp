@@ -206,6 +206,9 @@ std::string IdentityText(const KnotIdentity& identity) {
     }
     if (!identity.invariants.error.empty())
         return identity.invariants.error;
+    if (!identity.invariants.polynomialsNote.empty())
+        return "not identified: its HOMFLY-PT polynomial was not computed (" +
+               identity.invariants.polynomialsNote + ")";
     return "not in the table: no prime knot of up to 14 crossings and no sum of up to three "
            "knots of up to 10 crossings has its invariants (the diagram simplifies to " +
            std::to_string(identity.invariants.simplifiedCrossings) + " crossings)";

@@ -2,6 +2,7 @@
 
 #include "knot/knot_diagram.h"
 
+#include <optional>
 #include <string>
 
 namespace vorla {
@@ -13,18 +14,29 @@ struct KnotInvariants {
     std::string homfly;       // HOMFLY-PT in alpha (x) and z (y), as Regina prints it
     std::string mirrorHomfly; // the mirror image's, printed the same way
     std::string jones;        // Jones in sqrt(t) (x), as Regina prints it
-    std::string error;        // set when the diagram could not be read
+    // Why HOMFLY-PT and Jones were not computed ("52 crossings after
+    // simplification (the limit is 40)"); empty when they were.
+    std::string polynomialsNote;
+    // The hyperbolic volume of the complement, or why there is none.
+    std::optional<double> volume;
+    std::string volumeNote;
+    std::string error; // set when the diagram could not be read
     // The smallest diagram simplification found: no crossings for the unknot,
     // and none when the diagram could not be read.
     KnotDiagram simplified;
+
+    bool HasPolynomials() const { return error.empty() && !homfly.empty(); }
 };
 
-// Beyond this many crossings after simplification the polynomials would take
-// longer than anyone waits (HOMFLY-PT grows exponentially with crossings).
+// Beyond this many crossings after simplification the polynomials are not
+// computed (HOMFLY-PT grows exponentially with crossings).
 inline constexpr int kMaxCrossingsForPolynomials = 40;
 
-// Simplifies the diagram (Reidemeister moves) and computes its HOMFLY-PT
-// and Jones polynomials with Regina.
+// Simplifies the diagram (Reidemeister moves, several times with seeds taken
+// from the diagram, keeping the smallest), computes its HOMFLY-PT and Jones
+// polynomials with Regina up to kMaxCrossingsForPolynomials crossings, and the
+// hyperbolic volume with Regina's SnapPea kernel. The answer depends on the
+// diagram alone: no clock, thread or random state.
 KnotInvariants ComputeInvariants(const KnotDiagram& diagram);
 
 } // namespace vorla

@@ -104,8 +104,12 @@ std::string KnotReportText(const KnotAnalysis& a) {
     if (a.alexander) {
         text += "Determinant: " + a.alexander->determinant + "\n";
         text += "Alexander polynomial: " + PolynomialText(a.alexander->coefficients) + "\n";
-        if (a.identity)
-            text += IdentityReportText(*a.identity);
+    } else if (a.identity) {
+        text += "Alexander polynomial: not computed for more than " +
+                std::to_string(kMaxCrossingsForAlexander) + " crossings after simplification\n";
+    }
+    if (a.identity) {
+        text += IdentityReportText(*a.identity);
     } else {
         text += "Invariants: not computed for more than " +
                 std::to_string(kMaxCrossingsForInvariants) + " crossings\n";

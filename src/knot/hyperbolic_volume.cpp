@@ -1,0 +1,47 @@
+#include "knot/hyperbolic_volume.h"
+
+#include <link/link.h>
+#include <snappea/snappeatriangulation.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace vorla {
+
+HyperbolicVolume ComputeHyperbolicVolume(const regina::Link& knot) {
+    HyperbolicVolume result;
+    if (knot.size() > std::size_t(kMaxCrossingsForVolume)) {
+        result.note = "not computed: " + std::to_string(knot.size()) +
+                      " crossings after simplification (the limit is " +
+                      std::to_string(kMaxCrossingsForVolume) + ")";
+        return result;
+    }
+    try {
+        const regina::SnapPeaTriangulation complement(knot);
+        if (complement.isNull()) {
+            result.note = "not computed: SnapPea could not triangulate the complement";
+            return result;
+        }
+        if (complement.solutionType() != regina::SnapPeaTriangulation::geometric_solution) {
+            result.note = "no hyperbolic structure found: the knot is not hyperbolic "
+                          "(a torus knot, a sum or another satellite) or SnapPea missed it";
+            return result;
+        }
+        const double volume = complement.volume();
+        if (std::isfinite(volume) && volume > 0)
+            result.volume = volume;
+        else
+            result.note = "no hyperbolic structure found: SnapPea's volume is not positive";
+    } catch (const std::exception& e) {
+        result.note = std::string("not computed: SnapPea failed (") + e.what() + ")";
+    }
+    return result;
+}
+
+std::string VolumeText(double volume) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, volume, std::chars_format::fixed, 6);
+    return std::string(text, end.ptr);
+}
+
+} // namespace vorla

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace regina {
+class Link;
+}
+
+namespace vorla {
+
+// The hyperbolic volume of a knot's complement, from Regina's SnapPea kernel.
+struct HyperbolicVolume {
+    std::optional<double> volume; // when SnapPea found a geometric structure
+    // Why there is no volume: no hyperbolic structure found, or not computed.
+    std::string note;
+};
+
+// Beyond this many crossings the complement's triangulation grows large
+// enough that SnapPea takes longer than a census can give one chamber.
+inline constexpr int kMaxCrossingsForVolume = 1000;
+
+// SnapPea triangulates the complement of the diagram itself (no random
+// retriangulation), so the same diagram gives the same bits.
+HyperbolicVolume ComputeHyperbolicVolume(const regina::Link& knot);
+
+// "2.828122": rounded to six decimals, far inside SnapPea's accuracy (about
+// ten digits), so that the same knot reached from other diagrams reads the same.
+std::string VolumeText(double volume);
+
+} // namespace vorla
