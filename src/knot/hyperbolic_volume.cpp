@@ -8,7 +8,9 @@
 
 namespace vorla {
 
-HyperbolicVolume ComputeHyperbolicVolume(const regina::Link& knot) {
+namespace {
+
+HyperbolicVolume VolumeOf(const regina::Link& knot) {
     HyperbolicVolume result;
     if (knot.size() > std::size_t(kMaxCrossingsForVolume)) {
         result.note = "not computed: " + std::to_string(knot.size()) +
@@ -34,6 +36,18 @@ HyperbolicVolume ComputeHyperbolicVolume(const regina::Link& knot) {
             result.note = "no hyperbolic structure found: SnapPea's volume is not positive";
     } catch (const std::exception& e) {
         result.note = std::string("not computed: SnapPea failed (") + e.what() + ")";
+    }
+    return result;
+}
+
+} // namespace
+
+HyperbolicVolume ComputeHyperbolicVolume(const std::vector<regina::Link>& diagrams) {
+    HyperbolicVolume result;
+    for (std::size_t i = 0; i < diagrams.size() && i < kVolumeTries; ++i) {
+        result = VolumeOf(diagrams[i]);
+        if (result.volume)
+            break;
     }
     return result;
 }

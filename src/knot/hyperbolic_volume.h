@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace regina {
 class Link;
@@ -21,8 +22,11 @@ struct HyperbolicVolume {
 inline constexpr int kMaxCrossingsForVolume = 1000;
 
 // SnapPea triangulates the complement of the diagram itself (no random
-// retriangulation), so the same diagram gives the same bits.
-HyperbolicVolume ComputeHyperbolicVolume(const regina::Link& knot);
+// retriangulation), so the same diagram gives the same bits. Its solver can
+// miss the structure on one triangulation and find it on another, so the
+// diagrams of the knot are tried in turn, up to kVolumeTries of them.
+inline constexpr std::size_t kVolumeTries = 6;
+HyperbolicVolume ComputeHyperbolicVolume(const std::vector<regina::Link>& diagrams);
 
 // "2.828122": rounded to six decimals, far inside SnapPea's accuracy (about
 // ten digits), so that the same knot reached from other diagrams reads the same.

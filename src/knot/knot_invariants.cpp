@@ -136,7 +136,18 @@ KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
             result.volumeNote = "the unknot has no hyperbolic structure";
             return result;
         }
-        const HyperbolicVolume volume = ComputeHyperbolicVolume(LinkOf(smallest.tokens));
+        // Distinct diagrams, the smallest first, for SnapPea to try in turn.
+        std::vector<const Simplified*> bySize;
+        for (const Simplified& d : diagrams)
+            bySize.push_back(&d);
+        std::sort(bySize.begin(), bySize.end(), [](const auto* a, const auto* b) {
+            return std::tie(a->crossings, a->tokens) < std::tie(b->crossings, b->tokens);
+        });
+        std::vector<regina::Link> links;
+        for (std::size_t i = 0; i < bySize.size() && links.size() < kVolumeTries; ++i)
+            if (i == 0 || bySize[i]->tokens != bySize[i - 1]->tokens)
+                links.push_back(LinkOf(bySize[i]->tokens));
+        const HyperbolicVolume volume = ComputeHyperbolicVolume(links);
         result.volume = volume.volume;
         result.volumeNote = volume.note;
         ComputePolynomials(smallest, result);

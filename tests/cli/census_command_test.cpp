@@ -177,3 +177,59 @@ TEST_F(CensusCommandTest, AtlasDrawsEveryChamberInItsTypesColour) {
     }
     EXPECT_FALSE(fs::exists(File("x.svg")));
 }
+
+TEST_F(CensusCommandTest, SameBytesOnAnyThreadCountShardSplitAndResume) {
+    const ProcessResult one = Run({"--census", "--max-frequency", "7", "--threads", "1", "--json"});
+    ASSERT_EQ(one.exitCode, 0) << one.errorOutput;
+    const ProcessResult two = Run({"--census", "--max-frequency", "7", "--threads", "2", "--json"});
+    ASSERT_EQ(two.exitCode, 0) << two.errorOutput;
+    EXPECT_EQ(two.output, one.output);
+
+    for (const char* shard : {"1/3", "2/3", "3/3"}) {
+        const ProcessResult part = Run({"--census", "--max-frequency", "7", "--shard", shard,
+                                        "--output", File("shards"), "--resume"});
+        ASSERT_EQ(part.exitCode, 0) << part.errorOutput;
+    }
+    // As a run stopped before its last triples were kept leaves it.
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(File("shards")))
+        if (entry.path().filename().string().find("-7.jsonl") != std::string::npos && removed < 4)
+            removed += fs::remove(entry.path());
+    ASSERT_EQ(removed, 4);
+    const ProcessResult resumed = Run({"--census", "--max-frequency", "7", "--output",
+                                       File("shards"), "--resume", "--threads", "2"});
+    ASSERT_EQ(resumed.exitCode, 0) << resumed.errorOutput;
+    const ProcessResult merged = Run({"--census-merge", File("shards"), "--json"});
+    ASSERT_EQ(merged.exitCode, 0) << merged.errorOutput;
+    EXPECT_EQ(merged.output, one.output);
+}
+
+TEST_F(CensusCommandTest, EachTypesPhaseRunAloneGivesItsInvariantsAndName) {
+    const ProcessResult census = Run({"--census", "--max-frequency", "7", "--json"});
+    ASSERT_EQ(census.exitCode, 0) << census.errorOutput;
+    const nlohmann::json types = nlohmann::json::parse(census.output).at("types");
+    ASSERT_GT(types.size(), 30u);
+    const auto list = [](const nlohmann::json& values) {
+        std::string text;
+        for (const auto& v : values)
+            text += v.dump() + ",";
+        return text;
+    };
+    for (const nlohmann::json& type : types) {
+        const auto& f = type.at("frequency");
+        const auto& p = type.at("phase");
+        const auto number = [](const nlohmann::json& v) { return v.dump(); };
+        const ProcessResult alone =
+            Run({"--frequency", number(f[0]) + "," + number(f[1]) + "," + number(f[2]), "--phase",
+                 number(p[0]) + "," + number(p[1]) + "," + number(p[2]), "--json"});
+        ASSERT_EQ(alone.exitCode, 0) << alone.errorOutput;
+        const nlohmann::json knot = nlohmann::json::parse(alone.output);
+        const std::string where = type.at("name").get<std::string>() + " at " + f.dump();
+        EXPECT_EQ(knot.at("identity").at("text"), type.at("name")) << where;
+        EXPECT_EQ(knot.at("identity").at("hyperbolic_volume"), type.at("volume")) << where;
+        EXPECT_EQ(list(knot.at("alexander")), list(type.at("alexander"))) << where;
+        if (!type.at("homfly").get<std::string>().empty()) {
+            EXPECT_EQ(knot.at("identity").at("homfly").at("regina"), type.at("homfly")) << where;
+        }
+    }
+}
