@@ -1,5 +1,6 @@
 #include "cli/atlas_command.h"
 
+#include "cli/progress_bar.h"
 #include "cli/value_parsers.h"
 #include "diagram/phase_map_drawing.h"
 #include "knot/phase_map.h"
@@ -46,8 +47,10 @@ std::optional<CliError> RunAtlas(const AtlasFlags& f) {
         return CliError{CliError::Usage,
                         "-o " + f.output + ": the file name must end in .svg, .pdf, .png or .json"};
     PhaseMap map = PhaseMapOf(n);
-    if (!f.chambersOnly)
-        IdentifyPhaseMap(map);
+    if (!f.chambersOnly) {
+        ProgressBar bar("atlas", 1000); // shown on a terminal only
+        IdentifyPhaseMap(map, [&bar](long done, long total) { bar.Update(done * 1000 / total); });
+    }
     if (const Status status = WritePhaseMap(f.output, map); !status)
         return CliError{CliError::Failure, f.output + ": " + status.error};
     return std::nullopt;

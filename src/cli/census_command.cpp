@@ -255,7 +255,7 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
     const CensusPlan plan = PlanCensus(todo);
     std::fprintf(stderr,
                  "census: %ld triples%s%s, %ld chambers, about %ld analyses; about %s on %d "
-                 "thread%s (from %d timed)\n",
+                 "thread%s\n",
                  plan.triples,
                  shards > 1
                      ? (" (shard " + f.shard + " of " + std::to_string(all.size()) + ")").c_str()
@@ -263,9 +263,8 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
                  todo.size() < mine.size()
                      ? (", " + std::to_string(mine.size() - todo.size()) + " done before").c_str()
                      : "",
-                 plan.chambers, plan.analyses,
-                 DurationText(plan.secondsPerAnalysis * double(plan.analyses) / threads).c_str(),
-                 threads, threads == 1 ? "" : "s", plan.sampled);
+                 plan.chambers, plan.analyses, DurationText(plan.seconds / threads).c_str(),
+                 threads, threads == 1 ? "" : "s");
 
     TripleRecords keep;
     if (!f.outputDir.empty())

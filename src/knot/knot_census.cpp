@@ -87,7 +87,14 @@ long EstimatedClasses(long chambers, const std::array<int, 3>& n) {
 } // namespace
 
 double TripleCost(const std::array<int, 3>& n) {
-    return double(EstimatedClasses(ChamberCount(n), n)) * (2.0 * n[0] * n[1] + 10.0);
+    // An analysis costs a fixed part and a part that grows with the cube of
+    // the crossings of the z projection (HOMFLY-PT and the Alexander
+    // determinant dominate); both fitted to the censuses up to 7 and 10 on a
+    // two-core machine of 2026.
+    constexpr double kFixedSeconds = 2e-4, kSecondsPerCubedCrossing = 1.57e-7;
+    const double crossings = 2.0 * n[0] * n[1] - n[0] - n[1];
+    return double(EstimatedClasses(ChamberCount(n), n)) *
+           (kFixedSeconds + kSecondsPerCubedCrossing * crossings * crossings * crossings);
 }
 
 std::vector<std::array<int, 3>> CensusTriples(int maxFrequency) {
@@ -153,10 +160,15 @@ std::vector<std::size_t> ClassChambers(const std::vector<PhaseChamber>& chambers
 
 std::vector<ChamberRecord> AnalyseChambers(const std::array<int, 3>& n,
                                            const std::vector<PhaseChamber>& chambers,
-                                           bool foldSymmetries) {
+                                           bool foldSymmetries,
+                                           const std::function<void(long, long)>& progress) {
     std::vector<ChamberRecord> records;
-    for (std::size_t i : ClassChambers(chambers, foldSymmetries))
+    const std::vector<std::size_t> classes = ClassChambers(chambers, foldSymmetries);
+    for (std::size_t i : classes) {
         records.push_back(ClassRecord(n, chambers, i, foldSymmetries));
+        if (progress)
+            progress(long(records.size()), long(classes.size()));
+    }
     return records;
 }
 
@@ -208,35 +220,14 @@ CensusResult SummariseCensus(std::vector<ChamberRecord> records, long triples) {
 }
 
 CensusPlan PlanCensus(const std::vector<std::array<int, 3>>& triples) {
-    using Clock = std::chrono::steady_clock;
-    constexpr int kSamples = 24;
-    constexpr std::chrono::milliseconds kCalibration{1000};
     CensusPlan plan;
     plan.triples = long(triples.size());
-    std::vector<long> analysesBefore; // running total, to sample analyses evenly
     for (const std::array<int, 3>& n : triples) {
         const long chambers = ChamberCount(n);
         plan.chambers += chambers;
-        analysesBefore.push_back(plan.analyses);
         plan.analyses += EstimatedClasses(chambers, n);
+        plan.seconds += TripleCost(n);
     }
-    if (triples.empty())
-        return plan;
-    // Analyses spread evenly over all of them, so that the large triples,
-    // which hold most analyses and the costliest, weigh as they will.
-    // Taken from the largest down, so that a short calibration still sees them.
-    const auto start = Clock::now();
-    for (int k = kSamples - 1; k >= 0 && Clock::now() - start < kCalibration; --k) {
-        const long analysis = (2 * k + 1) * plan.analyses / (2 * kSamples);
-        const std::size_t t =
-            std::size_t(std::upper_bound(analysesBefore.begin(), analysesBefore.end(), analysis) -
-                        analysesBefore.begin() - 1);
-        const std::vector<PhaseChamber> chambers = PhaseChambers(triples[t]);
-        (void)Analyse(triples[t], chambers[std::size_t(k * 7919) % chambers.size()]);
-        ++plan.sampled;
-    }
-    plan.secondsPerAnalysis =
-        std::chrono::duration<double>(Clock::now() - start).count() / std::max(1, plan.sampled);
     return plan;
 }
 

@@ -75,8 +75,9 @@ struct CensusResult {
 
 std::vector<std::array<int, 3>> CensusTriples(int maxFrequency);
 
-// A rough cost of a triple, in no particular unit: its chamber classes, each
-// costing more with the crossings of its diagram.
+// The seconds a triple's analyses take on one core, estimated from its
+// chamber classes and its crossings: the same model balances the shards and
+// tells what a census will take.
 double TripleCost(const std::array<int, 3>& n);
 
 // The triples of shard `shard` (1-based) of `shards`, balanced by expected
@@ -88,22 +89,22 @@ std::vector<std::array<int, 3>> ShardTriples(const std::vector<std::array<int, 3
 // foldSymmetries false, every chamber is analysed apart (to check the folding).
 std::vector<ChamberRecord> AnalyseTriple(const std::array<int, 3>& n, bool foldSymmetries = true);
 // The same for chambers already cut (PhaseChambers(n)).
+// progress(done, total) is called after each class.
 std::vector<ChamberRecord> AnalyseChambers(const std::array<int, 3>& n,
                                            const std::vector<PhaseChamber>& chambers,
-                                           bool foldSymmetries = true);
+                                           bool foldSymmetries = true,
+                                           const std::function<void(long, long)>& progress = {});
 
 // The census the records make, whatever order they come in.
 CensusResult SummariseCensus(std::vector<ChamberRecord> records, long triples);
 
-// What a census will cost, told before it starts: its triples, chambers and
-// the analyses it needs, and the seconds one analysis takes on one thread,
-// timed on a sample spread over the triples (within about a second).
+// What a census will cost, told before it starts: its triples, chambers,
+// the analyses it needs and the seconds they take on one core (TripleCost).
 struct CensusPlan {
     long triples = 0;
     long chambers = 0;
     long analyses = 0; // about: one per class of chambers
-    double secondsPerAnalysis = 0.0;
-    int sampled = 0;
+    double seconds = 0.0;
 };
 CensusPlan PlanCensus(const std::vector<std::array<int, 3>>& triples);
 

@@ -4,6 +4,7 @@
 #include "knot/phase_chambers.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ struct PhaseMap {
 PhaseMap PhaseMapOf(const std::array<int, 3>& n);
 
 // Analyses one chamber of each class and gives every chamber its type.
-void IdentifyPhaseMap(PhaseMap& map);
+// progress(done, total) is called after each class.
+void IdentifyPhaseMap(PhaseMap& map, const std::function<void(long, long)>& progress = {});
 
 // A short name for a legend: the name when it is short, the candidates
 // joined by "or", else "unnamed, N crossings".
