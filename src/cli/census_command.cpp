@@ -123,7 +123,7 @@ void PrintCensus(const CensusResult& census, const CensusFlags& f, int maxFreque
                     Number(census.otherArea, "%.6g").c_str());
     if (census.unidentifiedChambers > 0)
         std::printf("knots not identified (diagrams beyond %d crossings): %ld chambers, area %s\n",
-                    kMaxCrossingsForInvariants, census.unidentifiedChambers,
+                    kMaxCrossingsForDiagram, census.unidentifiedChambers,
                     Number(census.unidentifiedArea, "%.6g").c_str());
 }
 

@@ -42,10 +42,10 @@ HyperbolicVolume VolumeOf(const regina::Link& knot) {
 
 } // namespace
 
-HyperbolicVolume ComputeHyperbolicVolume(const std::vector<regina::Link>& diagrams) {
+HyperbolicVolume ComputeHyperbolicVolume(const std::vector<GaussTokens>& diagrams) {
     HyperbolicVolume result;
     for (std::size_t i = 0; i < diagrams.size() && i < kVolumeTries; ++i) {
-        result = VolumeOf(diagrams[i]);
+        result = VolumeOf(regina::Link::fromOrientedGauss(diagrams[i].begin(), diagrams[i].end()));
         if (result.volume)
             break;
     }

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "knot/seeded_simplify.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace regina {
-class Link;
-}
 
 namespace vorla {
 
@@ -26,7 +24,7 @@ inline constexpr int kMaxCrossingsForVolume = 1000;
 // miss the structure on one triangulation and find it on another, so the
 // diagrams of the knot are tried in turn, up to kVolumeTries of them.
 inline constexpr std::size_t kVolumeTries = 6;
-HyperbolicVolume ComputeHyperbolicVolume(const std::vector<regina::Link>& diagrams);
+HyperbolicVolume ComputeHyperbolicVolume(const std::vector<GaussTokens>& diagrams);
 
 // "2.828122": rounded to six decimals, far inside SnapPea's accuracy (about
 // ten digits), so that the same knot reached from other diagrams reads the same.

@@ -29,16 +29,6 @@ KnotCurve ChamberCurve(const std::array<int, 3>& frequency, PhasePoint phase) {
     return curve;
 }
 
-// "its diagram has 721 crossings, beyond the 400 the analysis takes".
-std::string UnidentifiedReason(const KnotAnalysis& a) {
-    const std::size_t crossings = a.diagram ? a.diagram->crossings.size() : 0;
-    if (crossings == 0)
-        return "its diagram has more than " + std::to_string(kMaxCrossingsForDiagram) +
-               " crossings, too many to draw";
-    return "its diagram has " + std::to_string(crossings) + " crossings, beyond the " +
-           std::to_string(kMaxCrossingsForInvariants) + " the analysis takes";
-}
-
 ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber) {
     ChamberRecord record;
     record.frequency = n;
@@ -52,7 +42,8 @@ ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber) 
     if (!a.identity) {
         // A knot all the same: kept apart from the curves that are not knots.
         record.key = kUnidentifiedKey;
-        record.type.name = "a knot, not identified: " + UnidentifiedReason(a);
+        record.type.name = "a knot, not identified: its diagram would have more than " +
+                           std::to_string(kMaxCrossingsForDiagram) + " crossings";
         return record;
     }
     const KnotIdentity& identity = *a.identity;
@@ -84,17 +75,21 @@ long EstimatedClasses(long chambers, const std::array<int, 3>& n) {
     return chambers / (2 * n[2]) + 1;
 }
 
-} // namespace
-
-double TripleCost(const std::array<int, 3>& n) {
+double TripleCost(const std::array<int, 3>& n, long chambers) {
     // An analysis costs a fixed part and a part that grows with the cube of
     // the crossings of the z projection (HOMFLY-PT and the Alexander
     // determinant dominate); both fitted to the censuses up to 7 and 10 on a
     // two-core machine of 2026.
     constexpr double kFixedSeconds = 2e-4, kSecondsPerCubedCrossing = 1.57e-7;
     const double crossings = 2.0 * n[0] * n[1] - n[0] - n[1];
-    return double(EstimatedClasses(ChamberCount(n), n)) *
+    return double(EstimatedClasses(chambers, n)) *
            (kFixedSeconds + kSecondsPerCubedCrossing * crossings * crossings * crossings);
+}
+
+} // namespace
+
+double TripleCost(const std::array<int, 3>& n) {
+    return TripleCost(n, ChamberCount(n));
 }
 
 std::vector<std::array<int, 3>> CensusTriples(int maxFrequency) {
@@ -226,7 +221,7 @@ CensusPlan PlanCensus(const std::vector<std::array<int, 3>>& triples) {
         const long chambers = ChamberCount(n);
         plan.chambers += chambers;
         plan.analyses += EstimatedClasses(chambers, n);
-        plan.seconds += TripleCost(n);
+        plan.seconds += TripleCost(n, chambers);
     }
     return plan;
 }
@@ -274,7 +269,7 @@ std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>
                 return t.handedOut < t.classes.size();
             });
             if (available != open.end()) {
-                OpenTriple& triple = *available;
+                OpenTriple& triple = *available; // list entries stay put while others come and go
                 const std::size_t k = triple.handedOut++;
                 lock.unlock();
                 ChamberRecord record =
@@ -284,8 +279,7 @@ std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>
                 doneCost += triple.cost / double(triple.classes.size());
                 if (++triple.finished == triple.classes.size()) {
                     ready.push_back(std::move(triple.records));
-                    open.erase(std::find_if(open.begin(), open.end(),
-                                            [&](const auto& t) { return &t == &triple; }));
+                    open.erase(available);
                 }
                 changed.notify_all();
             } else if (next < work.size()) {

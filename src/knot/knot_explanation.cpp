@@ -113,7 +113,7 @@ std::string PolynomialSection(const KnotAnalysis& a) {
     }
     if (a.identity) {
         const KnotInvariants& inv = a.identity->invariants;
-        if (inv.error.empty() && !inv.homfly.empty()) {
+        if (inv.HasPolynomials()) {
             html += Paragraph("Jones polynomial: " + HtmlEscaped(JonesText(inv.jones)));
             html += Paragraph("HOMFLY-PT polynomial: " + HtmlEscaped(HomflyText(inv.homfly)));
         } else if (!inv.error.empty()) {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
-#include <tuple>
 
 namespace vorla {
 
@@ -58,30 +57,29 @@ KnotDiagram DiagramOf(const GaussTokens& tokens) {
     return diagram;
 }
 
-struct Simplified {
-    std::size_t crossings;
-    GaussTokens tokens;
-};
-
-std::vector<Simplified> SimplifiedDiagrams(const GaussTokens& raw) {
+// Distinct simplified diagrams, the smallest first; ties go by the code
+// itself, so the order never depends on how they were found.
+std::vector<GaussTokens> SimplifiedDiagrams(const GaussTokens& raw) {
     const std::uint64_t seed = DiagramSeed(raw);
-    std::vector<Simplified> diagrams;
+    std::vector<GaussTokens> diagrams;
     GaussTokens start = raw;
-    std::size_t smallest = raw.size() / 2;
     for (int run = 0, fruitless = 0; run < kMaxRuns && fruitless < kFruitlessRuns; ++run) {
         regina::Link link = LinkOf(start);
         SeededSimplify(link, seed + std::uint64_t(run));
-        diagrams.push_back({link.size(), link.size() ? link.orientedGaussData() : GaussTokens{}});
+        diagrams.push_back(link.size() ? link.orientedGaussData() : GaussTokens{});
         if (link.size() == 0)
             break;
-        if (link.size() < smallest || run == 0) {
-            smallest = link.size();
-            start = diagrams.back().tokens;
+        if (diagrams.back().size() < start.size() || run == 0) {
+            start = diagrams.back();
             fruitless = 0;
         } else {
             ++fruitless;
         }
     }
+    std::sort(diagrams.begin(), diagrams.end(), [](const GaussTokens& a, const GaussTokens& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    diagrams.erase(std::unique(diagrams.begin(), diagrams.end()), diagrams.end());
     return diagrams;
 }
 
@@ -97,14 +95,14 @@ Polynomial MirrorHomfly(const std::string& homfly) {
     return mirror;
 }
 
-void ComputePolynomials(const Simplified& chosen, KnotInvariants& result) {
+void ComputePolynomials(const GaussTokens& chosen, KnotInvariants& result) {
     if (result.simplifiedCrossings > kMaxCrossingsForPolynomials) {
         result.polynomialsNote = std::to_string(result.simplifiedCrossings) +
                                  " crossings after simplification (the limit is " +
                                  std::to_string(kMaxCrossingsForPolynomials) + ")";
         return;
     }
-    const regina::Link link = LinkOf(chosen.tokens);
+    const regina::Link link = LinkOf(chosen);
     // Kauffman's skein template took half the time of the treewidth algorithm
     // over the census up to 10 (at most 7 s for one diagram of 40 crossings);
     // Jones is quick either way.
@@ -123,34 +121,18 @@ KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
         return result;
     }
     try {
-        const std::vector<Simplified> diagrams = SimplifiedDiagrams(OrientedGaussTokens(diagram));
-        // Ties go by the code itself, so the choice never depends on order.
-        const Simplified& smallest =
-            *std::min_element(diagrams.begin(), diagrams.end(), [](const auto& a, const auto& b) {
-                return std::tie(a.crossings, a.tokens) < std::tie(b.crossings, b.tokens);
-            });
-        result.simplified = DiagramOf(smallest.tokens);
+        const std::vector<GaussTokens> diagrams = SimplifiedDiagrams(OrientedGaussTokens(diagram));
+        result.simplified = DiagramOf(diagrams.front());
         result.simplifiedCrossings = result.simplified.crossingCount();
         if (result.simplifiedCrossings == 0) {
             result.homfly = result.mirrorHomfly = result.jones = "1";
             result.volumeNote = "the unknot has no hyperbolic structure";
             return result;
         }
-        // Distinct diagrams, the smallest first, for SnapPea to try in turn.
-        std::vector<const Simplified*> bySize;
-        for (const Simplified& d : diagrams)
-            bySize.push_back(&d);
-        std::sort(bySize.begin(), bySize.end(), [](const auto* a, const auto* b) {
-            return std::tie(a->crossings, a->tokens) < std::tie(b->crossings, b->tokens);
-        });
-        std::vector<regina::Link> links;
-        for (std::size_t i = 0; i < bySize.size() && links.size() < kVolumeTries; ++i)
-            if (i == 0 || bySize[i]->tokens != bySize[i - 1]->tokens)
-                links.push_back(LinkOf(bySize[i]->tokens));
-        const HyperbolicVolume volume = ComputeHyperbolicVolume(links);
+        const HyperbolicVolume volume = ComputeHyperbolicVolume(diagrams);
         result.volume = volume.volume;
         result.volumeNote = volume.note;
-        ComputePolynomials(smallest, result);
+        ComputePolynomials(diagrams.front(), result);
     } catch (const std::exception& e) {
         result.error = std::string("the diagram could not be read: ") + e.what();
     }

@@ -32,21 +32,16 @@ private:
 // and its corners; a chamber's pieces are convex.
 std::vector<PhasePoint> InteriorPoints(const PhaseChamber& chamber, int count, Sequence& random) {
     std::vector<PhasePoint> points;
+    const std::vector<PhasePoint>& piece = chamber.pieces.front();
+    const PhasePoint c = chamber.centre;
     for (int k = 0; k < count; ++k) {
-        for (const auto& piece : chamber.pieces) {
-            const PhasePoint corner = piece[std::size_t(random.Next() * double(piece.size()))];
-            // Corners of pieces cut by the torus's edge are wrapped back in.
-            double dx = corner.dx, dy = corner.dy;
-            const PhasePoint c = chamber.centre;
-            dx += 360.0 * std::round((c.dx - dx) / 360.0);
-            dy += 360.0 * std::round((c.dy - dy) / 360.0);
-            const double t = 0.05 + 0.85 * random.Next();
-            PhasePoint p{c.dx + t * (dx - c.dx), c.dy + t * (dy - c.dy)};
-            p.dx = std::fmod(p.dx + 360.0, 360.0);
-            p.dy = std::fmod(p.dy + 360.0, 360.0);
-            points.push_back(p);
-            break;
-        }
+        const PhasePoint corner = piece[std::size_t(random.Next() * double(piece.size()))];
+        // A corner of a piece cut by the torus's edge is wrapped next to the centre.
+        const double dx = corner.dx + 360.0 * std::round((c.dx - corner.dx) / 360.0);
+        const double dy = corner.dy + 360.0 * std::round((c.dy - corner.dy) / 360.0);
+        const double t = 0.05 + 0.85 * random.Next();
+        points.push_back({std::fmod(c.dx + t * (dx - c.dx) + 360.0, 360.0),
+                          std::fmod(c.dy + t * (dy - c.dy) + 360.0, 360.0)});
     }
     return points;
 }
