@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -86,7 +87,21 @@ void BM_Census_7(benchmark::State& state) {
     state.counters["threads"] = threads;
     state.counters["analyses_per_s"] = double(analysed) / seconds;
 }
-BENCHMARK(BM_Census_7)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Three runs each on one thread and on all: "spread" is (slowest - fastest)
+// / fastest, which must stay small now that no clock or thread decides work.
+BENCHMARK(BM_Census_7)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ComputeStatistics(
+        "spread",
+        [](const std::vector<double>& v) {
+            const auto [low, high] = std::minmax_element(v.begin(), v.end());
+            return (*high - *low) / *low;
+        },
+        benchmark::StatisticUnit::kPercentage)
+    ->Unit(benchmark::kMillisecond);
 
 // The chambers of the largest triples of a census up to 20 (the costliest to
 // cut), and the phase map of 3,4,7 before identification.
