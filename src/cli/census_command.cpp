@@ -11,10 +11,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 #include <thread>
 
 namespace vorla {
@@ -127,8 +126,23 @@ void PrintCensus(const CensusResult& census, const CensusFlags& f, int maxFreque
                     Number(census.unidentifiedArea, "%.6g").c_str());
 }
 
-// Reads every part in a folder; a reason when one is not whole.
-std::optional<CliError> ReadParts(const std::string& dir, std::map<Triple, CensusPart>& parts) {
+using RecordSink = std::function<void(ChamberRecord&&)>;
+
+// The triple a part's file name gives ("triple-2-3-5.jsonl"), or none.
+std::optional<Triple> NamedTriple(const fs::path& file) {
+    Triple n{};
+    char rest = 0;
+    if (std::sscanf(file.filename().c_str(), "triple-%d-%d-%d.jsonl%c", &n[0], &n[1], &n[2],
+                    &rest) != 3)
+        return std::nullopt;
+    return n;
+}
+
+// Reads every part in a folder a line at a time, keeping only their headers
+// in `parts` and handing the records of each triple's first part to `each`;
+// a reason when one is not whole or differs from another part of its triple.
+std::optional<CliError> ReadParts(const std::string& dir, std::map<Triple, CensusPart>& parts,
+                                  const RecordSink& each) {
     std::error_code error;
     if (!fs::is_directory(dir, error))
         return CliError{CliError::Failure, dir + ": not a folder"};
@@ -144,10 +158,13 @@ std::optional<CliError> ReadParts(const std::string& dir, std::map<Triple, Censu
         OpenedFile opened = OpenRegularFile(file.string());
         if (!opened.status)
             return CliError{CliError::Failure, file.string() + ": " + opened.status.error};
+        const std::optional<Triple> named = NamedTriple(file);
+        const bool first = named && !parts.count(*named);
         std::string reason;
         StdioInput input(opened.file.get());
         std::istream lines(&input);
-        std::optional<CensusPart> part = ReadCensusPart(lines, reason);
+        std::optional<CensusPart> part = ReadCensusPart(
+            lines, reason, first ? each : [](ChamberRecord&&) {});
         if (std::ferror(opened.file.get()))
             return CliError{CliError::Failure, file.string() + ": could not be read"};
         if (!part)
@@ -155,30 +172,33 @@ std::optional<CliError> ReadParts(const std::string& dir, std::map<Triple, Censu
         if (file.filename() != CensusPartFileName(part->frequency))
             return CliError{CliError::Failure,
                             file.string() + ": holds the triple " + TripleText(part->frequency)};
-        const auto [it, inserted] = parts.try_emplace(part->frequency, *part);
-        if (!inserted && CensusPartText(it->second) != CensusPartText(*part))
-            return CliError{CliError::Failure, file.string() + ": differs from another part of " +
-                                                   TripleText(part->frequency)};
+        if (!first) {
+            if (parts.at(part->frequency).digest != part->digest)
+                return CliError{CliError::Failure, file.string() +
+                                                       ": differs from another part of " +
+                                                       TripleText(part->frequency)};
+            continue;
+        }
+        parts.emplace(part->frequency, std::move(*part));
     }
     return std::nullopt;
 }
 
 std::optional<CliError> Merge(const CensusFlags& f) {
     std::map<Triple, CensusPart> parts;
+    CensusTally tally;
+    const RecordSink add = [&tally](ChamberRecord&& r) { tally.Add(r); };
     for (const std::string& dir : f.mergeDirs)
-        if (std::optional<CliError> error = ReadParts(dir, parts))
+        if (std::optional<CliError> error = ReadParts(dir, parts, add))
             return error;
     if (parts.empty())
         return CliError{CliError::Failure, Join(f.mergeDirs, ", ") + ": no census parts"};
     const int maxFrequency = parts.begin()->second.maxFrequency;
-    std::vector<ChamberRecord> records;
-    for (const auto& [triple, part] : parts) {
+    for (const auto& [triple, part] : parts)
         if (part.maxFrequency != maxFrequency)
             return CliError{CliError::Failure, "the parts are of censuses up to " +
                                                    std::to_string(maxFrequency) + " and " +
                                                    std::to_string(part.maxFrequency)};
-        records.insert(records.end(), part.records.begin(), part.records.end());
-    }
     const std::vector<Triple> triples = CensusTriples(maxFrequency);
     std::vector<Triple> missing;
     for (const Triple& n : triples)
@@ -190,7 +210,7 @@ std::optional<CliError> Merge(const CensusFlags& f) {
                             std::to_string(triples.size()) + " triples up to " +
                             std::to_string(maxFrequency) + " have no part (the first: " +
                             TripleText(missing[0]) + "); run the shards that hold them"};
-    PrintCensus(SummariseCensus(std::move(records), long(triples.size())), f, maxFrequency);
+    PrintCensus(tally.Finish(long(triples.size())), f, maxFrequency);
     return std::nullopt;
 }
 
@@ -221,7 +241,7 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
 
     const std::vector<Triple> all = CensusTriples(f.maxFrequency);
     const std::vector<Triple> mine = ShardTriples(all, shard, shards);
-    std::vector<ChamberRecord> records;
+    CensusTally tally;
     std::vector<Triple> todo = mine;
     if (!f.outputDir.empty()) {
         std::error_code error;
@@ -231,7 +251,12 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
                             "--output " + f.outputDir + ": cannot make the folder" +
                                 (error ? ": " + error.message() : std::string())};
         std::map<Triple, CensusPart> done;
-        if (std::optional<CliError> readError = ReadParts(f.outputDir, done))
+        const std::set<Triple> ours(mine.begin(), mine.end());
+        const RecordSink addOurs = [&](ChamberRecord&& r) {
+            if (ours.count(r.frequency))
+                tally.Add(r);
+        };
+        if (std::optional<CliError> readError = ReadParts(f.outputDir, done, addOurs))
             return readError;
         if (!done.empty() && !f.resume)
             return CliError{CliError::Failure,
@@ -245,9 +270,6 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
                                                        std::to_string(part.maxFrequency) +
                                                        ", not " + std::to_string(f.maxFrequency)};
         std::erase_if(todo, [&](const Triple& n) { return done.count(n) > 0; });
-        for (const Triple& n : mine)
-            if (const auto it = done.find(n); it != done.end())
-                records.insert(records.end(), it->second.records.begin(), it->second.records.end());
     }
 
     const int threads =
@@ -281,17 +303,17 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
         };
     try {
         ProgressBar bar("census", 1000); // ends its line before the results
-        std::vector<ChamberRecord> fresh = RunCensusTriples(
-            todo, threads, [&bar](long done, long total) { bar.Update(done * 1000 / total); },
-            keep);
-        records.insert(records.end(), std::make_move_iterator(fresh.begin()),
-                       std::make_move_iterator(fresh.end()));
+        // Each triple's records come together, in the order of its chambers.
+        for (const ChamberRecord& r : RunCensusTriples(
+                 todo, threads, [&bar](long done, long total) { bar.Update(done * 1000 / total); },
+                 keep))
+            tally.Add(r);
     } catch (const std::runtime_error& e) {
         return CliError{CliError::Failure, std::string(e.what()) +
                                                "; the triples finished before are kept, and "
                                                "--resume goes on from them"};
     }
-    PrintCensus(SummariseCensus(std::move(records), long(mine.size())), f, f.maxFrequency);
+    PrintCensus(tally.Finish(long(mine.size())), f, f.maxFrequency);
     return std::nullopt;
 }
 

@@ -45,6 +45,14 @@ std::array<int, 3> Triple(const Json& j, const char* name, int high) {
     return triple;
 }
 
+Json HeaderJson(const CensusPart& part, std::size_t classes) {
+    return Json{{"format", kFormat},
+                {"version", kVersion},
+                {"max_frequency", part.maxFrequency},
+                {"frequency", part.frequency},
+                {"classes", classes}};
+}
+
 Json RecordJson(const ChamberRecord& r) {
     return Json{{"chamber", r.chamber},
                 {"chambers", r.chambers},
@@ -95,13 +103,7 @@ ChamberRecord RecordOf(const Json& j, const std::array<int, 3>& frequency) {
 } // namespace
 
 std::string CensusPartText(const CensusPart& part) {
-    std::string text = Json{{"format", kFormat},
-                            {"version", kVersion},
-                            {"max_frequency", part.maxFrequency},
-                            {"frequency", part.frequency},
-                            {"classes", part.records.size()}}
-                           .dump() +
-                       "\n";
+    std::string text = HeaderJson(part, part.records.size()).dump() + "\n";
     for (const ChamberRecord& r : part.records)
         text += RecordJson(r).dump() + "\n";
     return text;
@@ -113,11 +115,26 @@ std::optional<CensusPart> ParseCensusPart(const std::string& text, std::string& 
 }
 
 std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error) {
+    std::vector<ChamberRecord> records;
+    std::optional<CensusPart> read = ReadCensusPart(
+        lines, error, [&records](ChamberRecord&& r) { records.push_back(std::move(r)); });
+    if (read)
+        read->records = std::move(records);
+    return read;
+}
+
+std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error,
+                                         const std::function<void(ChamberRecord&&)>& each) {
     std::string line;
     CensusPart part;
-    std::size_t classes = 0;
+    std::size_t classes = 0, records = 0;
     int lineNumber = 0;
+    const auto digest = [&part](const std::string& text) {
+        for (const unsigned char c : text + "\n")
+            part.digest = (part.digest ^ c) * 0x100000001b3ULL; // FNV-1a
+    };
     try {
+        int lastChamber = -1;
         while (std::getline(lines, line)) {
             ++lineNumber;
             const Json j = Json::parse(line);
@@ -129,8 +146,17 @@ std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error
                 part.maxFrequency = int(Whole(j, "max_frequency", 1, kMaxChamberFrequency));
                 part.frequency = Triple(j, "frequency", part.maxFrequency);
                 classes = std::size_t(Whole(j, "classes", 0, INT32_MAX));
+                digest(HeaderJson(part, classes).dump());
             } else {
-                part.records.push_back(RecordOf(j, part.frequency));
+                ChamberRecord r = RecordOf(j, part.frequency);
+                if (r.chamber <= lastChamber)
+                    throw std::invalid_argument("chamber " + std::to_string(r.chamber) +
+                                                " comes after chamber " +
+                                                std::to_string(lastChamber));
+                lastChamber = r.chamber;
+                digest(RecordJson(r).dump());
+                ++records;
+                each(std::move(r));
             }
         }
     } catch (const std::exception& e) {
@@ -145,9 +171,9 @@ std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error
         error = "empty";
         return std::nullopt;
     }
-    if (part.records.size() != classes) {
-        error = "holds " + std::to_string(part.records.size()) + " of its " +
-                std::to_string(classes) + " classes of chambers";
+    if (records != classes) {
+        error = "holds " + std::to_string(records) + " of its " + std::to_string(classes) +
+                " classes of chambers";
         return std::nullopt;
     }
     return part;

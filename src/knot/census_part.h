@@ -3,6 +3,8 @@
 #include "knot/knot_census.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -19,6 +21,9 @@ struct CensusPart {
     int maxFrequency = 0;
     std::array<int, 3> frequency = {1, 1, 1};
     std::vector<ChamberRecord> records;
+    // FNV-1a of its text as CensusPartText writes it, set when read: two
+    // parts of a triple are compared without keeping either.
+    std::uint64_t digest = 0xcbf29ce484222325ULL;
 };
 
 std::string CensusPartText(const CensusPart& part);
@@ -27,6 +32,10 @@ std::string CensusPartText(const CensusPart& part);
 std::optional<CensusPart> ParseCensusPart(const std::string& text, std::string& error);
 // The same, read a line at a time: a large part needs no copy of its text.
 std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error);
+// Hands each record to `each` as it is read, in chamber order (a part out of
+// that order is refused), and keeps none: the part returned holds no records.
+std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error,
+                                         const std::function<void(ChamberRecord&&)>& each);
 
 // "triple-2-3-5.jsonl"
 std::string CensusPartFileName(const std::array<int, 3>& frequency);

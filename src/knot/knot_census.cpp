@@ -167,40 +167,62 @@ std::vector<ChamberRecord> AnalyseChambers(const std::array<int, 3>& n,
     return records;
 }
 
-CensusResult SummariseCensus(std::vector<ChamberRecord> records, long triples) {
-    std::sort(records.begin(), records.end(), [](const ChamberRecord& a, const ChamberRecord& b) {
-        return std::tie(a.frequency, a.chamber) < std::tie(b.frequency, b.chamber);
-    });
+namespace {
+
+// Sums partial areas in triple order, whatever order they were added in.
+double TotalArea(const std::map<std::array<int, 3>, double>& areaByTriple) {
+    double total = 0;
+    for (const auto& [triple, area] : areaByTriple)
+        total += area;
+    return total;
+}
+
+} // namespace
+
+void CensusTally::Add(const ChamberRecord& r) {
+    const double area = double(r.areaNumerator) / double(r.areaDenominator);
+    m_chambers += r.chambers;
+    ++m_analysed;
+    if (r.key.empty()) {
+        m_otherArea[r.frequency] += area;
+        return;
+    }
+    if (r.key == kUnidentifiedKey) {
+        m_unidentifiedArea[r.frequency] += area;
+        m_unidentifiedChambers += r.chambers;
+        return;
+    }
+    auto [it, inserted] = m_types.try_emplace(r.key);
+    Type& t = it->second;
+    CensusEntry& e = t.entry;
+    // The smallest frequencies, there the point farthest from its walls, and
+    // of those the first chamber.
+    if (inserted || r.frequency < e.frequency ||
+        (r.frequency == e.frequency &&
+         (r.marginDegrees > e.marginDegrees ||
+          (r.marginDegrees == e.marginDegrees && r.chamber < t.chamber)))) {
+        e.type = r.type;
+        e.frequency = r.frequency;
+        e.phase = r.phase;
+        e.marginDegrees = r.marginDegrees;
+        t.chamber = r.chamber;
+    }
+    e.chambers += r.chambers;
+    t.areaByTriple[r.frequency] += area;
+}
+
+CensusResult CensusTally::Finish(long triples) const {
     CensusResult result;
     result.triples = triples;
-    std::map<std::string, CensusEntry> types;
-    for (const ChamberRecord& r : records) {
-        const double area = double(r.areaNumerator) / double(r.areaDenominator);
-        result.chambers += r.chambers;
-        ++result.analysed;
-        if (r.key.empty()) {
-            result.otherArea += area;
-            continue;
-        }
-        if (r.key == kUnidentifiedKey) {
-            result.unidentifiedArea += area;
-            result.unidentifiedChambers += r.chambers;
-            continue;
-        }
-        auto [it, inserted] = types.try_emplace(r.key);
-        CensusEntry& e = it->second;
-        // The smallest frequencies, and there the point farthest from its walls.
-        if (inserted || (r.frequency == e.frequency && r.marginDegrees > e.marginDegrees)) {
-            e.type = r.type;
-            e.frequency = r.frequency;
-            e.phase = r.phase;
-            e.marginDegrees = r.marginDegrees;
-        }
-        e.chambers += r.chambers;
-        e.area += area;
+    result.chambers = m_chambers;
+    result.analysed = m_analysed;
+    result.otherArea = TotalArea(m_otherArea);
+    result.unidentifiedArea = TotalArea(m_unidentifiedArea);
+    result.unidentifiedChambers = m_unidentifiedChambers;
+    for (const auto& [key, t] : m_types) {
+        result.entries.push_back(t.entry);
+        result.entries.back().area = TotalArea(t.areaByTriple);
     }
-    for (auto& [key, entry] : types)
-        result.entries.push_back(std::move(entry));
     std::sort(result.entries.begin(), result.entries.end(),
               [](const CensusEntry& a, const CensusEntry& b) {
                   if (a.type.simplifiedCrossings != b.type.simplifiedCrossings)
@@ -212,6 +234,16 @@ CensusResult SummariseCensus(std::vector<ChamberRecord> records, long triples) {
                          std::tie(b.type.determinant, b.frequency, b.phase);
               });
     return result;
+}
+
+CensusResult SummariseCensus(std::vector<ChamberRecord> records, long triples) {
+    std::sort(records.begin(), records.end(), [](const ChamberRecord& a, const ChamberRecord& b) {
+        return std::tie(a.frequency, a.chamber) < std::tie(b.frequency, b.chamber);
+    });
+    CensusTally tally;
+    for (const ChamberRecord& r : records)
+        tally.Add(r);
+    return tally.Finish(triples);
 }
 
 CensusPlan PlanCensus(const std::vector<std::array<int, 3>>& triples) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,28 @@ std::vector<ChamberRecord> AnalyseChambers(const std::array<int, 3>& n,
                                            const std::vector<PhaseChamber>& chambers,
                                            bool foldSymmetries = true,
                                            const std::function<void(long, long)>& progress = {});
+
+// Folds records into a census one at a time, so that parts larger than
+// memory can be merged as they are read. Records may come in any order of
+// triples, but within a triple in the order of their chambers (as parts and
+// analyses give them): areas are summed per triple and then in triple order,
+// and a type's representative is chosen by a total order, so any split of
+// the records gives the same bits.
+class CensusTally {
+public:
+    void Add(const ChamberRecord& record);
+    CensusResult Finish(long triples) const;
+
+private:
+    struct Type {
+        CensusEntry entry;
+        int chamber = 0; // the representative's, breaking ties
+        std::map<std::array<int, 3>, double> areaByTriple;
+    };
+    std::map<std::string, Type> m_types;
+    std::map<std::array<int, 3>, double> m_otherArea, m_unidentifiedArea;
+    long m_chambers = 0, m_analysed = 0, m_unidentifiedChambers = 0;
+};
 
 // The census the records make, whatever order they come in.
 CensusResult SummariseCensus(std::vector<ChamberRecord> records, long triples);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 using namespace vorla;
 
@@ -232,4 +233,51 @@ TEST_F(CensusCommandTest, EachTypesPhaseRunAloneGivesItsInvariantsAndName) {
             EXPECT_EQ(knot.at("identity").at("homfly").at("regina"), type.at("homfly")) << where;
         }
     }
+}
+
+TEST_F(CensusCommandTest, PartsOutOfOrderOrDifferingFromAnotherAreRefusedByName) {
+    ASSERT_EQ(Run({"--census", "--max-frequency", "5", "--output", File("whole")}).exitCode, 0);
+    const std::string part = "triple-2-3-5.jsonl";
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(File("whole/" + part));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+    }
+    ASSERT_GT(lines.size(), 3u);
+    const auto writePart = [&](const std::string& dir, std::vector<std::string> text) {
+        fs::create_directory(File(dir));
+        std::string bytes;
+        for (const std::string& line : text)
+            bytes += line + "\n";
+        ASSERT_TRUE(WriteBytes(File(dir + "/" + part), bytes));
+    };
+    std::vector<std::string> swapped = lines;
+    std::swap(swapped[1], swapped[2]);
+    writePart("swapped", swapped);
+    std::vector<std::string> renamed = lines;
+    const std::size_t name = renamed[1].find("\"name\":\"");
+    ASSERT_NE(name, std::string::npos) << renamed[1];
+    renamed[1].insert(name + 8, "edited ");
+    writePart("renamed", renamed);
+
+    const struct {
+        const char* dir;
+        const char* message;
+    } cases[] = {
+        {"swapped", "not a census part: line 3: chamber"},
+        {"renamed", "differs from another part of 2,3,5"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult merged = Run({"--census-merge", File("whole"), File(c.dir)});
+        EXPECT_EQ(merged.exitCode, 1) << c.dir;
+        EXPECT_NE(merged.errorOutput.find(c.message), std::string::npos)
+            << c.dir << ": " << merged.errorOutput;
+    }
+    // The same part twice is one part.
+    fs::create_directory(File("again"));
+    fs::copy_file(File("whole/" + part), File("again/" + part));
+    const ProcessResult twice = Run({"--census-merge", File("whole"), File("again")});
+    EXPECT_EQ(twice.exitCode, 0) << twice.errorOutput;
+    EXPECT_EQ(twice.output, Run({"--census-merge", File("whole")}).output);
 }
