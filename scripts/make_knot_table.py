@@ -7,15 +7,21 @@
 #   regina-python scripts/make_knot_table.py [census.rga] [output.tsv.gz]
 #
 # One line per census knot, tab-separated:
-#   crossings  regina-name  dt-name  rolfsen-name  homfly-or-hash
+#   crossings  regina-name  dt-name  rolfsen-name  homfly-or-hash  volume  symmetry
+# The volume is the hyperbolic volume of the complement (SnapPea, from the
+# census diagram, 9 decimals), "-" where SnapPea finds no geometric solution
+# (torus and satellite knots). The symmetry is known for the knots of
+# Rolfsen's table: "amphichiral" for those that are their own mirror image,
+# "chiral" for the others; "-" (not known) beyond.
 # The HOMFLY-PT polynomial (Regina's homflyAZ as text) is given in full for
 # knots up to 10 crossings, whose products the identification searches for
 # sums; beyond that as the FNV-1a 64-bit hash of that text, in hex.
 #
-# Rolfsen names come from the braids of src/knot/knot_table.cpp (the prime
-# knots up to 8 crossings): the census knot of that crossing number with the
-# braid closure's HOMFLY-PT, or its mirror's, takes the name. Knots the braids
-# do not reach get no Rolfsen name; none is guessed.
+# Rolfsen names come from src/knot/data/rolfsen-braids.tsv (the 249 prime
+# knots up to 10 crossings as closed braids): the census knot of that
+# crossing number with the closure's HOMFLY-PT, or its mirror's (Rolfsen fixed
+# no chirality), and the closure's hyperbolic volume takes the name. Exactly
+# one census knot must match each braid, and no census knot two braids.
 import gzip
 import os
 import re
@@ -60,11 +66,34 @@ def braid_closure(strands, word):
     return tokens
 
 
+# The knots up to 10 crossings that are their own mirror image (8_17 only
+# with its orientation reversed).
+AMPHICHIRAL = {'4_1', '6_3', '8_3', '8_9', '8_12', '8_17', '8_18', '10_17', '10_33', '10_37',
+               '10_43', '10_45', '10_79', '10_81', '10_88', '10_99', '10_109', '10_115',
+               '10_118', '10_123'}
+
+
 def table_braids():
-    source = open(os.path.join(ROOT, 'src/knot/knot_table.cpp')).read()
-    pattern = re.compile(r'\{"(\d+_\d+)", \{[-0-9, ]*\}, (\d+), \{([-0-9, ]*)\}\}')
-    for name, strands, word in pattern.findall(source):
-        yield name, int(strands), [int(x) for x in word.split(',')]
+    path = os.path.join(ROOT, 'src/knot/data/rolfsen-braids.tsv')
+    for line in open(path):
+        if line.startswith('#') or not line.strip():
+            continue
+        name, strands, word = (line.rstrip('\n').split('\t') + [''])[:3]
+        if name == '0_1':
+            continue
+        yield name, int(strands), [int(x) for x in word.split()]
+
+
+def volume_of(link):
+    """The hyperbolic volume, or None without a geometric solution."""
+    snappea = regina.SnapPeaTriangulation(link)
+    # Another triangulation of the same complement often solves where the
+    # first did not.
+    for attempt in range(8):
+        if snappea.solutionType() == regina.SnapPeaTriangulation.geometric_solution:
+            return snappea.volume()
+        snappea.randomize()
+    return None
 
 
 def main():
@@ -81,7 +110,7 @@ def main():
             sys.exit('unexpected census label ' + label)
         knots.append({'regina': match.group(1), 'dt': match.group(2) or '',
                       'crossings': packet.size(), 'homfly': str(packet.homflyAZ()),
-                      'rolfsen': ''})
+                      'rolfsen': '', 'volume': volume_of(packet)})
 
     by_homfly = {}
     for knot in knots:
@@ -95,21 +124,35 @@ def main():
         found = []
         for poly in {str(link.homflyAZ()), str(mirror.homflyAZ())}:
             found += by_homfly.get((crossings, poly), [])
-        if len(found) != 1:
+        volume = volume_of(link)
+        # SnapPea may find no geometric solution for one diagram of a
+        # hyperbolic knot: volumes part knots only where both are known.
+        found = [k for k in found if volume is None or k['volume'] is None or
+                 abs(k['volume'] - volume) < 1e-6]
+        if len(found) != 1 or found[0]['rolfsen']:
             sys.exit('%s: %d census knots match, expected 1' % (name, len(found)))
+        if name in AMPHICHIRAL and str(link.homflyAZ()) != str(mirror.homflyAZ()):
+            sys.exit('%s: listed as amphichiral, but its HOMFLY-PT is not' % name)
         found[0]['rolfsen'] = name
         named += 1
 
+    missing = sum(1 for k in knots if 'h_' in k['regina'] and k['volume'] is None)
+    print('%d hyperbolic census knots without a geometric solution' % missing)
     rows = []
     for knot in knots:
         poly = knot['homfly'] if knot['crossings'] <= FULL_UP_TO else 'h' + fnv1a64(knot['homfly'])
+        volume = '-' if knot['volume'] is None else '%.9f' % knot['volume']
+        symmetry = ('amphichiral' if knot['rolfsen'] in AMPHICHIRAL else
+                    'chiral' if knot['rolfsen'] else '-')
         rows.append('\t'.join([str(knot['crossings']), knot['regina'], knot['dt'],
-                               knot['rolfsen'], poly]))
+                               knot['rolfsen'], poly, volume, symmetry]))
     os.makedirs(os.path.dirname(OUTPUT), exist_ok=True)
     temporary = OUTPUT + '.part'
     with gzip.GzipFile(temporary, 'wb', mtime=0) as out:
         out.write(('\n'.join(rows) + '\n').encode('utf-8'))
     os.replace(temporary, OUTPUT)
+    if named != 249:
+        sys.exit('%d Rolfsen names, expected 249' % named)
     print('%d knots, %d with Rolfsen names, written to %s' % (len(rows), named, OUTPUT))
 
 

@@ -44,16 +44,6 @@ std::string MirrorWords(KnotMatch::Mirror mirror) {
     return "";
 }
 
-std::string MatchNameText(const std::vector<KnotMatch>& sum) {
-    std::string text;
-    for (const KnotMatch& factor : sum) {
-        text += (text.empty() ? "" : " # ") + KnotNameText(factor.knot->Name());
-        if (factor.mirror == KnotMatch::Mirror::MirrorImage)
-            text += " mirror image";
-    }
-    return text + SumNickname(sum);
-}
-
 std::string MatchJson(const std::vector<KnotMatch>& sum) {
     std::string json = "[";
     for (std::size_t i = 0; i < sum.size(); ++i) {
@@ -107,19 +97,19 @@ std::string HomflyText(const std::string& reginaText) {
     return SumText(terms);
 }
 
-std::string IdentityNameText(const KnotIdentity& identity) {
+std::string IdentityNameText(const KnotIdentity& identity, Notation notation) {
     switch (identity.kind) {
     case KnotIdentity::Kind::Prime:
     case KnotIdentity::Kind::Sum:
-        return MatchNameText(identity.matches);
+        return MatchText(identity.matches, notation);
     case KnotIdentity::Kind::Candidates: {
         std::string text;
         for (const std::vector<KnotMatch>& option : identity.options)
-            text += (text.empty() ? "" : ", ") + MatchNameText(option);
+            text += (text.empty() ? "" : ", ") + MatchText(option, notation);
         return text;
     }
     default:
-        return IdentityText(identity);
+        return IdentityText(identity, notation);
     }
 }
 
@@ -134,23 +124,36 @@ std::vector<std::string> IdentityNames(const KnotIdentity& identity) {
     return names;
 }
 
-std::string IdentitySentence(const KnotIdentity& identity) {
+std::string IdentitySentence(const KnotIdentity& identity, Notation notation) {
     switch (identity.kind) {
     case KnotIdentity::Kind::Unknot:
         return "the unknot (the diagram simplifies to no crossings)";
     case KnotIdentity::Kind::Prime:
-        return IdentityNameText(identity);
+        return IdentityNameText(identity, notation);
     case KnotIdentity::Kind::Sum:
-        return IdentityNameText(identity) + ", a sum of prime knots";
+        return IdentityNameText(identity, notation) + ", a sum of prime knots";
     case KnotIdentity::Kind::Candidates:
         if (identity.options.size() == 1)
-            return IdentityText(identity);
-        return "one of " + IdentityNameText(identity) +
+            return IdentityText(identity, notation);
+        return "one of " + IdentityNameText(identity, notation) +
                " (they share their invariants, which cannot tell them apart)";
     case KnotIdentity::Kind::NotInTable:
         break;
     }
-    return IdentityText(identity);
+    return IdentityText(identity, notation);
+}
+
+std::string TableNamesExplained(const TableKnot& knot) {
+    std::string text;
+    const std::pair<const std::string*, const char*> names[] = {
+        {&knot.rolfsenName, " in Rolfsen's table of knots up to 10 crossings"},
+        {&knot.dtName, " in the Dowker-Thistlethwaite table"},
+        {&knot.reginaName, " in the census of prime knots up to 14 crossings"},
+    };
+    for (const auto& [name, table] : names)
+        if (!name->empty())
+            text += (text.empty() ? "" : "; ") + KnotNameText(*name) + table;
+    return text;
 }
 
 std::string TableNamesText(const TableKnot& knot) {
@@ -162,20 +165,17 @@ std::string TableNamesText(const TableKnot& knot) {
     };
     for (const auto& [name, table] : names)
         if (!name->empty())
-            text += (text.empty() ? "" : ", ") + KnotNameText(*name) + " (" + table + ")";
+            text += (text.empty() ? "" : ", ") + *name + " (" + table + ")";
     return text;
 }
 
 std::string IdentityReportText(const KnotIdentity& identity) {
     const KnotInvariants& inv = identity.invariants;
-    std::string text = "The knot: " + IdentitySentence(identity) + "\n";
-    if (identity.kind == KnotIdentity::Kind::Prime) {
-        const KnotMatch& match = identity.matches.front();
-        text += "Names: " + TableNamesText(*match.knot) + "\n";
-        if (match.mirror == KnotMatch::Mirror::NotToldApart)
-            text += "Mirror image: its invariants equal its mirror image's, which they cannot "
-                    "tell apart\n";
-    }
+    std::string text = "The knot: " + IdentitySentence(identity, Notation::Plain) + "\n";
+    if (identity.kind == KnotIdentity::Kind::Prime)
+        text += "Names: " + TableNamesText(*identity.matches.front().knot) + "\n";
+    if (identity.kind != KnotIdentity::Kind::NotInTable || inv.HasPolynomials())
+        text += "Chirality: " + ChiralityText(identity) + "\n";
     if (!inv.error.empty() || (inv.homfly.empty() && inv.simplifiedCrossings == 0))
         return text;
     text += "Crossings after simplification: " + std::to_string(inv.simplifiedCrossings) + "\n";
@@ -194,7 +194,8 @@ std::string IdentityReportText(const KnotIdentity& identity) {
 std::string IdentityJson(const KnotIdentity& identity) {
     const KnotInvariants& inv = identity.invariants;
     std::string json = "{\"kind\": " + JsonString(KindName(identity.kind)) +
-                       ", \"text\": " + JsonString(IdentityText(identity));
+                       ", \"text\": " + JsonString(IdentityText(identity)) +
+                       ", \"chirality\": " + JsonString(ChiralityText(identity));
     json += ", \"knots\": " + MatchJson(identity.matches);
     json += ", \"candidates\": [";
     for (std::size_t i = 0; i < identity.options.size(); ++i)

@@ -13,16 +13,22 @@ std::string JonesText(const std::string& reginaText);
 // x = α and y = z.
 std::string HomflyText(const std::string& reginaText);
 
-// "5₂", "7₄ mirror image", "3₁ # 3₁ mirror image (square knot)": the
-// identity with its names in the notation of knot tables.
-std::string IdentityNameText(const KnotIdentity& identity);
+// "5₂", "mirror image of 7₄", "3₁ # mirror image of 3₁ (square knot)": the
+// identity with its names in the notation of knot tables, the candidates
+// joined by commas.
+std::string IdentityNameText(const KnotIdentity& identity,
+                             Notation notation = Notation::Subscripts);
 
 // "5₂", "the unknot (...)", "one of ... (they share their invariants, ...)":
 // what the knot is, as a sentence's object.
-std::string IdentitySentence(const KnotIdentity& identity);
+std::string IdentitySentence(const KnotIdentity& identity,
+                             Notation notation = Notation::Subscripts);
 
-// "5₂ (Rolfsen), 5a_1 (Dowker-Thistlethwaite), 5ah_1 (census)".
+// "5_2 (Rolfsen), 5a_1 (Dowker-Thistlethwaite), 5ah_1 (census)".
 std::string TableNamesText(const TableKnot& knot);
+// "5₂ in Rolfsen's table of knots up to 10 crossings; 5a_1 in the
+// Dowker-Thistlethwaite table; ...": each name with where it comes from.
+std::string TableNamesExplained(const TableKnot& knot);
 
 // Lines of the knot report: which knot, the simplified crossings and the
 // polynomials.

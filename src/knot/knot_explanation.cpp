@@ -63,18 +63,14 @@ std::string KnotSection(const KnotAnalysis& a) {
     }
     const KnotIdentity& identity = *a.identity;
     html += Paragraph("The knot: <b>" + HtmlEscaped(IdentitySentence(identity)) + "</b>");
-    if (identity.kind == KnotIdentity::Kind::Prime) {
-        const KnotMatch& match = identity.matches.front();
-        html += Paragraph(
-            "Its names in the knot tables: " + HtmlEscaped(TableNamesText(*match.knot)) + ".");
-        if (match.mirror == KnotMatch::Mirror::NotToldApart)
-            html += Paragraph("Its polynomials equal its mirror image's, so they cannot tell "
-                              "which of the two this is (for many such knots the two are the "
-                              "same knot).");
-    }
-    if (IdentityNameText(identity).find("mirror image") != std::string::npos)
-        html += Paragraph("A table draws each knot once; \"mirror image\" means this curve ties "
-                          "the knot as a mirror shows the table's drawing.");
+    if (identity.kind == KnotIdentity::Kind::Prime)
+        html += Paragraph("Its names: " +
+                          HtmlEscaped(TableNamesExplained(*identity.matches.front().knot)) + ".");
+    if (ChiralityOf(identity) != Chirality::NotComputed)
+        html += Paragraph("Mirror image: " + HtmlEscaped(ChiralityText(identity)) + ".");
+    if (IdentityNameText(identity).find("mirror image of") != std::string::npos)
+        html += Paragraph("A table draws each knot once; \"mirror image of\" means this curve "
+                          "ties the knot as a mirror shows the table's drawing.");
     const KnotInvariants& inv = identity.invariants;
     std::string counts = "The picture, the curve seen along the " +
                          std::string(kAxisNames[a.diagram->axis]) + " axis, has " +

@@ -1,6 +1,9 @@
 #include "knot/knot_identity.h"
 
+#include "knot/knot_report.h"
+
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace vorla {
@@ -115,16 +118,16 @@ std::vector<std::vector<KnotMatch>> FindSums(const HomflyPolynomial& target,
     return SumIndex(table).FindSums(target);
 }
 
-std::string MirrorText(KnotMatch::Mirror mirror) {
-    switch (mirror) {
-    case KnotMatch::Mirror::AsInTable:
-        return "";
-    case KnotMatch::Mirror::MirrorImage:
-        return " mirror image";
-    case KnotMatch::Mirror::NotToldApart:
-        return " (or its mirror image: the invariants do not tell them apart)";
-    }
-    return "";
+// SnapPea's volumes of one knot from different diagrams agree to about 1e-9;
+// knots whose volumes are closer than this stay candidates, not told apart.
+constexpr double kVolumeTolerance = 1e-6;
+
+// Whether a knot of this hyperbolic volume can be the option. A knot with a
+// volume is hyperbolic: prime, so no sum, and no torus or satellite knot.
+bool VolumeAllows(const std::vector<KnotMatch>& option, double volume) {
+    if (option.size() != 1 || !option[0].knot->volume)
+        return false;
+    return std::abs(*option[0].knot->volume - volume) <= kVolumeTolerance;
 }
 
 } // namespace
@@ -159,6 +162,10 @@ KnotIdentity IdentifyKnot(const KnotInvariants& invariants, const KnotNameTable&
         std::vector<std::vector<KnotMatch>> sums = FindSums(*polynomial, table);
         options.insert(options.end(), sums.begin(), sums.end());
     }
+    if (invariants.volume)
+        std::erase_if(options, [&](const std::vector<KnotMatch>& option) {
+            return !VolumeAllows(option, *invariants.volume);
+        });
     if (options.empty())
         return identity;
     if (options.size() == 1 && (options[0].size() > 1 || primeSettled)) {
@@ -171,10 +178,15 @@ KnotIdentity IdentifyKnot(const KnotInvariants& invariants, const KnotNameTable&
     return identity;
 }
 
-std::string MatchText(const std::vector<KnotMatch>& sum) {
+std::string MatchText(const std::vector<KnotMatch>& sum, Notation notation) {
     std::string text;
-    for (const KnotMatch& factor : sum)
-        text += (text.empty() ? "" : " # ") + factor.knot->Name() + MirrorText(factor.mirror);
+    for (const KnotMatch& factor : sum) {
+        text += text.empty() ? "" : " # ";
+        if (factor.mirror == KnotMatch::Mirror::MirrorImage)
+            text += "mirror image of ";
+        text += notation == Notation::Subscripts ? KnotNameText(factor.knot->Name())
+                                                 : factor.knot->Name();
+    }
     return text + SumNickname(sum);
 }
 
@@ -184,21 +196,22 @@ std::string SumNickname(const std::vector<KnotMatch>& sum) {
     return sum[0].mirror == sum[1].mirror ? " (granny knot)" : " (square knot)";
 }
 
-std::string IdentityText(const KnotIdentity& identity) {
+std::string IdentityText(const KnotIdentity& identity, Notation notation) {
     switch (identity.kind) {
     case KnotIdentity::Kind::Unknot:
         return "unknot";
     case KnotIdentity::Kind::Prime:
     case KnotIdentity::Kind::Sum:
-        return MatchText(identity.matches);
+        return MatchText(identity.matches, notation);
     case KnotIdentity::Kind::Candidates: {
         if (identity.options.size() == 1)
-            return "not settled: it has the invariants of " + MatchText(identity.options[0]) +
+            return "not settled: it has the invariants of " +
+                   MatchText(identity.options[0], notation) +
                    ", but its diagram simplifies only to " +
                    std::to_string(identity.invariants.simplifiedCrossings) + " crossings";
         std::string text = "candidates (the invariants do not tell them apart): ";
         for (std::size_t i = 0; i < identity.options.size(); ++i)
-            text += (i ? "; " : "") + MatchText(identity.options[i]);
+            text += (i ? "; " : "") + MatchText(identity.options[i], notation);
         return text;
     }
     case KnotIdentity::Kind::NotInTable:
@@ -212,6 +225,63 @@ std::string IdentityText(const KnotIdentity& identity) {
     return "not in the table: no prime knot of up to 14 crossings and no sum of up to three "
            "knots of up to 10 crossings has its invariants (the diagram simplifies to " +
            std::to_string(identity.invariants.simplifiedCrossings) + " crossings)";
+}
+
+Chirality ChiralityOf(const KnotIdentity& identity) {
+    const KnotInvariants& inv = identity.invariants;
+    if (identity.kind == KnotIdentity::Kind::Unknot)
+        return Chirality::Amphichiral;
+    if (!inv.HasPolynomials())
+        return Chirality::NotComputed;
+    if (inv.homfly != inv.mirrorHomfly)
+        return Chirality::Chiral;
+    if (identity.kind == KnotIdentity::Kind::Prime) {
+        switch (identity.matches[0].knot->symmetry) {
+        case TableKnot::Symmetry::Amphichiral:
+            return Chirality::Amphichiral;
+        case TableKnot::Symmetry::Chiral:
+            return Chirality::ChiralByTable;
+        case TableKnot::Symmetry::NotKnown:
+            return Chirality::NotToldApart;
+        }
+    }
+    if (identity.kind != KnotIdentity::Kind::Sum)
+        return Chirality::NotToldApart;
+    // A sum is its own mirror image when its parts are, or pair up as a knot
+    // and its mirror image (prime decomposition is unique).
+    std::vector<const TableKnot*> asDrawn, mirrored;
+    for (const KnotMatch& part : identity.matches) {
+        if (part.knot->symmetry == TableKnot::Symmetry::Amphichiral)
+            continue;
+        if (part.mirror == KnotMatch::Mirror::NotToldApart)
+            return Chirality::NotToldApart;
+        (part.mirror == KnotMatch::Mirror::AsInTable ? asDrawn : mirrored).push_back(part.knot);
+    }
+    std::sort(asDrawn.begin(), asDrawn.end());
+    std::sort(mirrored.begin(), mirrored.end());
+    return asDrawn == mirrored ? Chirality::Amphichiral : Chirality::NotToldApart;
+}
+
+std::string ChiralityText(const KnotIdentity& identity) {
+    switch (ChiralityOf(identity)) {
+    case Chirality::NotComputed:
+        return "not decided: its HOMFLY-PT polynomial was not computed";
+    case Chirality::Chiral:
+        return "chiral: its HOMFLY-PT polynomial differs from its mirror image's";
+    case Chirality::ChiralByTable:
+        return "chiral (the table says so), but its polynomials equal its mirror image's, so "
+               "they cannot tell which of the two this is";
+    case Chirality::Amphichiral:
+        if (identity.kind == KnotIdentity::Kind::Unknot)
+            return "amphichiral: the unknot is its own mirror image";
+        if (identity.kind == KnotIdentity::Kind::Sum)
+            return "amphichiral: its parts are their own mirror images or come in mirror pairs";
+        return "amphichiral: the table says it is its own mirror image";
+    case Chirality::NotToldApart:
+        break;
+    }
+    return "not told apart: its HOMFLY-PT polynomial equals its mirror image's, and the table "
+           "does not say whether the two are the same knot";
 }
 
 } // namespace vorla

@@ -32,16 +32,35 @@ struct KnotIdentity {
 };
 
 // Looks the knot and its mirror image up in the table, then sums of two and
-// three of its knots up to 10 crossings. A diagram that does not simplify to
-// 14 crossings or fewer is never named outright: a match is a candidate.
+// three of its knots up to 10 crossings; candidates whose hyperbolic volume
+// differs from the knot's are dropped (a knot with a volume is prime, and not
+// a torus knot). A diagram that does not simplify to 14 crossings or fewer is
+// never named outright: a match is a candidate.
 KnotIdentity IdentifyKnot(const KnotInvariants& invariants, const KnotNameTable& table);
 
-// "5_2", "7_4 mirror image", "3_1 # 3_1 mirror image", "candidates: ...",
-// "not in the table".
-std::string MatchText(const std::vector<KnotMatch>& sum);
+// How names are written: "5_2" in files and on the command line, "5₂" in the
+// window.
+enum class Notation { Plain, Subscripts };
+
+// "5_2", "mirror image of 7_4", "3_1 # mirror image of 3_1 (square knot)".
+std::string MatchText(const std::vector<KnotMatch>& sum, Notation notation = Notation::Plain);
 // " (square knot)" or " (granny knot)" for the sums of two trefoils; empty
 // for any other.
 std::string SumNickname(const std::vector<KnotMatch>& sum);
-std::string IdentityText(const KnotIdentity& identity);
+// The identity in words: the name, "candidates ...", "not in the table ...".
+std::string IdentityText(const KnotIdentity& identity, Notation notation = Notation::Plain);
+
+// Whether the knot is its own mirror image, as far as the invariants and the
+// table tell.
+enum class Chirality {
+    NotComputed,  // no HOMFLY-PT polynomial
+    Chiral,       // its HOMFLY-PT polynomial differs from its mirror image's
+    ChiralByTable, // the polynomials agree, but the table knows it is chiral
+    Amphichiral,  // the unknot, or the table says so (of it or of its parts)
+    NotToldApart, // the polynomials agree and the table does not know
+};
+Chirality ChiralityOf(const KnotIdentity& identity);
+// "chiral: its HOMFLY-PT polynomial differs from its mirror image's", ...
+std::string ChiralityText(const KnotIdentity& identity);
 
 } // namespace vorla

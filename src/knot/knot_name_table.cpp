@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <charconv>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -82,8 +83,8 @@ std::optional<KnotNameTable> KnotNameTable::FromText(const std::string& text, st
             error = "knot table line " + std::to_string(number) + ": " + why;
             return std::nullopt;
         };
-        if (fields.size() != 5)
-            return fail("expected 5 fields, found " + std::to_string(fields.size()));
+        if (fields.size() != 7)
+            return fail("expected 7 fields, found " + std::to_string(fields.size()));
         TableKnot knot;
         knot.crossings = std::atoi(fields[0].c_str());
         knot.reginaName = fields[1];
@@ -97,6 +98,20 @@ std::optional<KnotNameTable> KnotNameTable::FromText(const std::string& text, st
             if (!knot.homfly)
                 return fail("not a polynomial: " + key);
         }
+        if (fields[5] != "-") {
+            double volume = 0.0;
+            const char* const last = fields[5].data() + fields[5].size();
+            const auto [end, status] = std::from_chars(fields[5].data(), last, volume);
+            if (status != std::errc() || end != last || !(volume > 0.0))
+                return fail("not a volume: " + fields[5]);
+            knot.volume = volume;
+        }
+        if (fields[6] == "amphichiral")
+            knot.symmetry = TableKnot::Symmetry::Amphichiral;
+        else if (fields[6] == "chiral")
+            knot.symmetry = TableKnot::Symmetry::Chiral;
+        else if (fields[6] != "-")
+            return fail("not a symmetry: " + fields[6]);
         table.m_byKey[key].push_back(table.m_knots.size());
         table.m_knots.push_back(std::move(knot));
     }

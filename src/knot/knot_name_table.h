@@ -19,6 +19,13 @@ struct TableKnot {
     // The polynomial in full, kept for the knots up to 10 crossings, the
     // factors the search for sums tries.
     std::optional<HomflyPolynomial> homfly;
+    // The hyperbolic volume of the complement; none for torus and satellite
+    // knots, which have none.
+    std::optional<double> volume;
+    // Whether it is its own mirror image: known for the knots of Rolfsen's
+    // table, not beyond.
+    enum class Symmetry { NotKnown, Amphichiral, Chiral };
+    Symmetry symmetry = Symmetry::NotKnown;
 
     // The name people know it by: Rolfsen's, else Dowker-Thistlethwaite's,
     // else the census's.

@@ -2,6 +2,7 @@
 
 #include "knot/identity_report.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 
@@ -83,6 +84,25 @@ std::string KnotNameText(const std::string& name) {
     for (char c : name.substr(underscore + 1))
         text += kSubscripts[c - '0'];
     return text;
+}
+
+std::string SubscriptedNames(const std::string& text) {
+    std::string out;
+    const auto isWordChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        if (!isWordChar(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && isWordChar(text[end]))
+            ++end;
+        out += KnotNameText(text.substr(i, end - i));
+        i = end;
+    }
+    return out;
 }
 
 std::string KnotReportText(const KnotAnalysis& a) {

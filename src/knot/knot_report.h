@@ -17,6 +17,9 @@ std::string SuperscriptText(long value);
 
 // "5_2" as "5₂".
 std::string KnotNameText(const std::string& name);
+// The text with every table name of the form "5_2" in it written "5₂":
+// for names already joined into text, such as a phase map's labels.
+std::string SubscriptedNames(const std::string& text);
 
 // Several lines: status and reason, crossings, margin, clearance, invariants.
 std::string KnotReportText(const KnotAnalysis& analysis);

@@ -1,5 +1,7 @@
 #include "ui/phase_map_window.h"
 
+#include "knot/knot_report.h"
+
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -168,7 +170,7 @@ private:
             painter.setPen(palette().windowText().color());
             painter.drawText(QPointF(x + 18, y),
                              QStringLiteral("%1  %2 %")
-                                 .arg(QString::fromStdString(PhaseMapLabel(type)))
+                                 .arg(QString::fromStdString(SubscriptedNames(PhaseMapLabel(type))))
                                  .arg(100.0 * type.area, 0, 'f', 1));
             y += metrics.lineSpacing();
         }
