@@ -23,21 +23,6 @@ using Polynomial = regina::Laurent2<regina::Integer>;
 constexpr int kFruitlessRuns = 3;
 constexpr int kMaxRuns = 24;
 
-// Regina's oriented Gauss code: over (+) or under (-), and which way the
-// other strand passes: from right to left (<) or from left to right (>).
-// For a positive crossing the under strand passes from right to left of the
-// over strand.
-GaussTokens OrientedGaussTokens(const KnotDiagram& diagram) {
-    GaussTokens tokens;
-    tokens.reserve(diagram.passages.size());
-    for (const KnotDiagram::Passage& passage : diagram.passages) {
-        const bool positive = diagram.signs[std::size_t(passage.crossing)] > 0;
-        const char* kind = passage.over ? (positive ? "+<" : "+>") : (positive ? "->" : "-<");
-        tokens.push_back(kind + std::to_string(passage.crossing + 1));
-    }
-    return tokens;
-}
-
 regina::Link LinkOf(const GaussTokens& tokens) {
     return regina::Link::fromOrientedGauss(tokens.begin(), tokens.end());
 }

@@ -50,6 +50,21 @@ std::uint64_t DiagramSeed(const GaussTokens& tokens) {
     return hash;
 }
 
+// Regina's oriented Gauss code: over (+) or under (-), and which way the
+// other strand passes: from right to left (<) or from left to right (>).
+// For a positive crossing the under strand passes from right to left of the
+// over strand.
+GaussTokens OrientedGaussTokens(const KnotDiagram& diagram) {
+    GaussTokens tokens;
+    tokens.reserve(diagram.passages.size());
+    for (const KnotDiagram::Passage& passage : diagram.passages) {
+        const bool positive = diagram.signs[std::size_t(passage.crossing)] > 0;
+        const char* kind = passage.over ? (positive ? "+<" : "+>") : (positive ? "->" : "-<");
+        tokens.push_back(kind + std::to_string(passage.crossing + 1));
+    }
+    return tokens;
+}
+
 void SeededSimplify(regina::Link& link, std::uint64_t seed) {
     MoveGenerator generator(seed);
     link.simplifyToLocalMinimum(true);

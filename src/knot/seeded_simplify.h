@@ -1,5 +1,7 @@
 #pragma once
 
+#include "knot/knot_diagram.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@ namespace vorla {
 
 // Regina's oriented Gauss code of a knot diagram, one token per passage.
 using GaussTokens = std::vector<std::string>;
+
+// Regina's oriented Gauss code of our diagram.
+GaussTokens OrientedGaussTokens(const KnotDiagram& diagram);
 
 // A seed that depends on the diagram alone: the same code gives the same
 // seed on every machine and run.

@@ -45,10 +45,13 @@ TEST(KnotExplanation, NamesTheKnotAndItsMirrorInWords) {
     // 5_2 and its mirror image: z turned over by moving its phase 180 degrees.
     const std::string knot = KnotExplanationHtml(AnalyzeKnot(Curve({3, 2, 7}, {39, 12, 0})));
     EXPECT_TRUE(Contains(knot, "The knot: <b>5₂</b>")) << knot;
-    EXPECT_TRUE(Contains(knot, "5₂ (Rolfsen), 5a_1 (Dowker-Thistlethwaite)")) << knot;
+    EXPECT_TRUE(Contains(knot, "5₂ in Rolfsen's table of knots up to 10 crossings; 5a_1 in the "
+                               "Dowker-Thistlethwaite table"))
+        << knot;
+    EXPECT_TRUE(Contains(knot, "chiral: its HOMFLY-PT polynomial differs")) << knot;
     const std::string mirror = KnotExplanationHtml(AnalyzeKnot(Curve({3, 2, 7}, {39, 12, 180})));
-    EXPECT_TRUE(Contains(mirror, "mirror image")) << mirror;
-    EXPECT_NE(Contains(knot, "mirror image"), Contains(mirror, "mirror image"));
+    EXPECT_TRUE(Contains(mirror, "The knot: <b>mirror image of 5₂</b>")) << mirror;
+    EXPECT_FALSE(Contains(knot, "mirror image of")) << knot;
 }
 
 TEST(KnotExplanation, EscapesTextForHtml) {

@@ -5,7 +5,7 @@
 #include "knot/knot_identity.h"
 #include "knot/knot_name_table.h"
 #include "knot/knot_presets.h"
-#include "knot/knot_table.h"
+#include "knot/knot_report.h"
 
 #include <link/link.h>
 #include <packet/packet.h>
@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 using namespace vorla;
 
@@ -73,8 +75,10 @@ bool Names(const KnotIdentity& identity, const std::string& censusName, KnotMatc
 
 TEST(KnotIdentity, CurvesWhoseKnotIsKnown) {
     // Each checked by its HOMFLY-PT, Jones and simplified diagram outside
-    // this program. The last shares its polynomials with 11n_50, 11n_132 and
-    // 12n_0414; its diagram simplifies to 11 crossings, so 12n_0414 is out.
+    // this program. 11n_50 shares its polynomials with 11n_132 and 12n_0414;
+    // its diagram simplifies to 11 crossings, so 12n_0414 is out, and the
+    // hyperbolic volume (10.2068 against 10.2668) settles the other two.
+    // 10_35 shares its polynomials with 12n_0048 (volume 11.5133).
     struct Case {
         std::array<double, 3> n, phase;
         KnotIdentity::Kind kind;
@@ -84,10 +88,14 @@ TEST(KnotIdentity, CurvesWhoseKnotIsKnown) {
         {{3, 5, 7},
          {40.107, 57.296, 0},
          KnotIdentity::Kind::Sum,
-         "3_1 # 3_1 mirror image (square knot)"},
-        {{2, 5, 7}, {18.75, 111.25, 0}, KnotIdentity::Kind::Prime, "10a_75 mirror image"},
+         "3_1 # mirror image of 3_1 (square knot)"},
+        {{2, 5, 7}, {18.75, 111.25, 0}, KnotIdentity::Kind::Prime, "mirror image of 10_1"},
+        {{2, 5, 7}, {20, 110, 0}, KnotIdentity::Kind::Prime, "mirror image of 10_1"},
         {{3, 4, 7}, {3.75, 73.75, 0}, KnotIdentity::Kind::NotInTable, "not in the table"},
-        {{4, 5, 7}, {15, 135, 0}, KnotIdentity::Kind::Candidates, "11n_50; 11n_132"},
+        {{4, 5, 7}, {15, 135, 0}, KnotIdentity::Kind::Prime, "11n_50"},
+        {{4, 5, 7}, {15, 300, 0}, KnotIdentity::Kind::Prime, "11n_50"},
+        {{2, 5, 7}, {15, 270, 0}, KnotIdentity::Kind::Prime, "10_35"},
+        {{3, 4, 7}, {12, 39, 0}, KnotIdentity::Kind::Prime, "10_58"},
     };
     for (const Case& c : cases) {
         const KnotAnalysis analysis = Analyse(c.n, c.phase);
@@ -103,12 +111,12 @@ TEST(KnotIdentity, PresetsAreTheKnotsTheirTitlesName) {
         {"Unknot", "unknot"},
         {"Three-twist", "5_2"},
         {"Stevedore", "6_1"},
-        {"Knot 7", "7_4"},
-        {"Knot 8", "8_21"},
-        {"Square", "3_1 # 3_1 mirror image (square knot)"},
-        {"Knot 10a_75", "10a_75"},
-        {"Knot 10a_20", "10a_20"},
-        {"Sum 5", "5_2 # 5_2 mirror image"},
+        {"Knot 7₄", "mirror image of 7_4"},
+        {"Knot 8₂₁", "8_21"},
+        {"Square knot 3₁ # mirror image of 3₁", "3_1 # mirror image of 3_1 (square knot)"},
+        {"Knot 10₁", "10_1"},
+        {"Knot 10₅₈", "10_58"},
+        {"Sum 5₂ # mirror image of 5₂", "5_2 # mirror image of 5_2"},
         {"Knot 13nh_0032", "13nh_0032"},
     };
     const auto presets = KnotPresets();
@@ -128,25 +136,96 @@ TEST(KnotIdentity, PresetsAreTheKnotsTheirTitlesName) {
     }
 }
 
-TEST(KnotIdentity, RolfsenNamesOfTheKnotsUpToEightCrossings) {
-    // The braids of the Rolfsen table up to 8 crossings, each closure with its
-    // Alexander polynomial checked in the analysis tests.
+TEST(KnotIdentity, OneNotationInTheWindowAndInFiles) {
+    // Subscripts in the window, plain names in files and on the command line;
+    // a mirrored part named before its knot; chirality where it is decided.
+    struct Case {
+        std::array<double, 3> n, phase;
+        const char* window;
+        const char* file;
+        Chirality chirality;
+    };
+    const Case cases[] = {
+        {{3, 2, 7}, {39, 12, 0}, "5₂", "5_2", Chirality::Chiral},
+        {{3, 2, 7}, {39, 12, 180}, "mirror image of 5₂", "mirror image of 5_2", Chirality::Chiral},
+        {{3, 5, 7}, {11, 39, 0}, "5₂ # mirror image of 5₂", "5_2 # mirror image of 5_2",
+         Chirality::Amphichiral},
+        {{3, 5, 7},
+         {44, 60, 0},
+         "3₁ # mirror image of 3₁ (square knot)",
+         "3_1 # mirror image of 3_1 (square knot)",
+         Chirality::Amphichiral},
+        {{3, 4, 5}, {17, 54, 0}, "8₂₁", "8_21", Chirality::Chiral},
+        {{3, 4, 7}, {3.75, 73.75, 0}, "not in the table", "not in the table", Chirality::Chiral},
+    };
+    for (const Case& c : cases) {
+        const KnotAnalysis a = Analyse(c.n, c.phase);
+        ASSERT_TRUE(a.identity) << c.file;
+        EXPECT_TRUE(IdentityNameText(*a.identity).starts_with(c.window))
+            << IdentityNameText(*a.identity);
+        EXPECT_TRUE(IdentityText(*a.identity).starts_with(c.file)) << IdentityText(*a.identity);
+        EXPECT_EQ(ChiralityOf(*a.identity), c.chirality) << c.file;
+    }
+    EXPECT_EQ(SubscriptedNames("10_1 or 12n_0048, mirror image of 8_21"),
+              "10₁ or 12n_0048, mirror image of 8₂₁");
+}
+
+TEST(KnotIdentity, AmphichiralOnlyWhereTheTableSaysSo) {
+    // 4_1 is amphichiral; 9_42's polynomials equal its mirror image's, yet it
+    // is chiral; a census knot beyond the table has no word on it.
+    const KnotNameTable& table = KnotNameTable::BuiltIn();
+    const auto named = [&](const std::string& name) {
+        for (const TableKnot& knot : table.knots())
+            if (knot.rolfsenName == name || knot.reginaName == name)
+                return &knot;
+        return static_cast<const TableKnot*>(nullptr);
+    };
+    ASSERT_TRUE(named("4_1") && named("9_42") && named("12nh_001"));
+    EXPECT_EQ(named("4_1")->symmetry, TableKnot::Symmetry::Amphichiral);
+    EXPECT_EQ(named("9_42")->symmetry, TableKnot::Symmetry::Chiral);
+    EXPECT_EQ(named("12nh_001")->symmetry, TableKnot::Symmetry::NotKnown);
+    int amphichiral = 0;
+    for (const TableKnot& knot : table.knots())
+        amphichiral += knot.symmetry == TableKnot::Symmetry::Amphichiral;
+    EXPECT_EQ(amphichiral, 20);
+}
+
+TEST(KnotIdentity, EveryKnotOfRolfsensTableIsNamedBack) {
+    // Each of the 249 braids of the table, closed, and its mirror image come
+    // back as that knot by its Rolfsen name, settled.
+    std::ifstream file(VORLA_ROLFSEN_BRAIDS);
+    ASSERT_TRUE(file) << VORLA_ROLFSEN_BRAIDS;
     int named = 0;
-    for (const KnotTableEntry& entry : KnotTable()) {
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#' || line.starts_with("0_1"))
+            continue;
+        std::istringstream fields(line);
+        std::string name;
+        int strands = 0;
+        fields >> name >> strands;
+        std::vector<int> word;
+        for (int letter; fields >> letter;)
+            word.push_back(letter);
         KnotDiagram diagram;
-        ASSERT_TRUE(DiagramFromBraid(entry.strands, entry.braid, diagram)) << entry.name;
+        ASSERT_TRUE(DiagramFromBraid(strands, word, diagram)) << name;
+        std::vector<KnotMatch::Mirror> mirrors;
         for (const KnotDiagram& drawn : {diagram, Mirrored(diagram)}) {
             const KnotIdentity identity = Identify(drawn);
             ASSERT_EQ(identity.kind, KnotIdentity::Kind::Prime)
-                << entry.name << ": " << IdentityText(identity) << " at "
+                << name << ": " << IdentityText(identity) << " at "
                 << identity.invariants.simplifiedCrossings;
-            EXPECT_EQ(identity.matches[0].knot->rolfsenName, entry.name);
-            EXPECT_LE(identity.matches[0].knot->crossings, identity.invariants.simplifiedCrossings)
-                << entry.name;
+            EXPECT_EQ(identity.matches[0].knot->rolfsenName, name);
+            EXPECT_NE(ChiralityOf(identity), Chirality::NotToldApart) << name;
+            mirrors.push_back(identity.matches[0].mirror);
+        }
+        // The closure and its mirror image are told apart exactly when the
+        // polynomials tell them apart.
+        if (mirrors[0] != KnotMatch::Mirror::NotToldApart) {
+            EXPECT_NE(mirrors[0], mirrors[1]) << name;
         }
         ++named;
     }
-    EXPECT_EQ(named, 35);
+    EXPECT_EQ(named, 249);
 }
 
 TEST(KnotIdentity, CensusKnotsAndTheirMirrorImagesAreFound) {
@@ -244,11 +323,27 @@ TEST(HomflyPolynomial, ReadsReginasTextAndMirrors) {
 
 TEST(KnotNameTable, ALineThatIsNotATableLineIsNamed) {
     std::string error;
-    EXPECT_TRUE(KnotNameTable::FromText("3\t3at_1\t3a_1\t3_1\tx^-2 y^2 + 2 x^-2 - x^-4\n", error));
-    EXPECT_FALSE(KnotNameTable::FromText("3\t3at_1\t3a_1\t3_1\tx^-2 y^2\n4\t4ah_1\n", error));
-    EXPECT_EQ(error, "knot table line 2: expected 5 fields, found 2");
-    EXPECT_FALSE(KnotNameTable::FromText("3\t3at_1\t\t\tnot a polynomial\n", error));
-    EXPECT_EQ(error, "knot table line 1: not a polynomial: not a polynomial");
+    const std::optional<KnotNameTable> read = KnotNameTable::FromText(
+        "3\t3at_1\t3a_1\t3_1\tx^-2 y^2 + 2 x^-2 - x^-4\t-\tchiral\n"
+        "4\t4ah_1\t4a_1\t4_1\tx^2 - y^2 - 1 + x^-2\t2.029883213\tamphichiral\n",
+        error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_FALSE(read->knots()[0].volume);
+    EXPECT_EQ(read->knots()[1].volume, 2.029883213);
+    EXPECT_EQ(read->knots()[1].symmetry, TableKnot::Symmetry::Amphichiral);
+    const std::pair<const char*, const char*> bad[] = {
+        {"3\t3at_1\t3a_1\t3_1\tx^-2 y^2\t-\t-\n4\t4ah_1\n",
+         "knot table line 2: expected 7 fields, found 2"},
+        {"3\t3at_1\t\t\tnot a polynomial\t-\t-\n",
+         "knot table line 1: not a polynomial: not a polynomial"},
+        {"4\t4ah_1\t\t\tx^2\t2,03\t-\n", "knot table line 1: not a volume: 2,03"},
+        {"4\t4ah_1\t\t\tx^2\t-2\t-\n", "knot table line 1: not a volume: -2"},
+        {"4\t4ah_1\t\t\tx^2\t-\tsymmetric\n", "knot table line 1: not a symmetry: symmetric"},
+    };
+    for (const auto& [text, message] : bad) {
+        EXPECT_FALSE(KnotNameTable::FromText(text, error)) << text;
+        EXPECT_EQ(error, message);
+    }
     const KnotNameTable& table = KnotNameTable::BuiltIn();
     EXPECT_EQ(table.knots().size(), 59937u);
 }
