@@ -1,5 +1,6 @@
 #include "cli/diagram_command.h"
 
+#include "diagram/table_diagram.h"
 #include "knot/knot_analysis.h"
 
 #include <CLI/CLI.hpp>
@@ -16,7 +17,35 @@ void AddDiagramFlags(CLI::App& command, DiagramFlags& f) {
     command.add_flag("--colours", f.style.gradient, "Draw in the gradient colours, not black");
     command.add_flag("--transparent", f.style.transparent, "No white page behind the diagram");
     command.add_flag("--numbers", f.style.numbers, "Number the crossings along the Gauss code");
+    command.add_flag("--simplified", f.simplified,
+                     "Draw the knot as a table draws it: its diagram with the fewest crossings "
+                     "found, not the curve's projection");
 }
+
+namespace {
+
+std::optional<CliError> WriteSimplified(const DiagramFlags& f, const KnotAnalysis& analysis) {
+    if (!analysis.identity || !analysis.identity->invariants.error.empty())
+        return CliError{CliError::Failure, "--simplified: the knot's diagram was not simplified: " +
+                                               (analysis.identity
+                                                    ? analysis.identity->invariants.error
+                                                    : "it has too many crossings")};
+    std::string error;
+    const std::optional<TableDrawing> drawing =
+        DrawAsTable(analysis.identity->invariants.simplified, error);
+    if (!drawing)
+        return CliError{CliError::Failure,
+                        "--simplified: no drawing as in a table: " +
+                            (analysis.identity->invariants.simplifiedCrossings == 0
+                                 ? std::string("the knot is the unknot, with no crossings")
+                                 : error)};
+    const Status written = WriteTableDiagram(f.output, *drawing, f.style);
+    if (!written.ok)
+        return CliError{CliError::Failure, f.output + ": " + written.error};
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<CliError> RunDiagram(const DiagramFlags& f) {
     if (f.output.empty())
@@ -33,12 +62,19 @@ std::optional<CliError> RunDiagram(const DiagramFlags& f) {
         return CliError{CliError::Usage,
                         "--line-width: expected above 0 and at most a 20th of the page"};
 
+    if (f.simplified && f.style.gradient)
+        return CliError{CliError::Usage,
+                        "--colours: the knot as a table draws it has no gradient; drop --colours "
+                        "or --simplified"};
+
     CurveInput input;
     if (std::optional<CliError> error = ReadCurveInput(f.curve, input, PictureUse::Ignore))
         return error;
     const KnotAnalysis analysis = AnalyzeKnot(KnotCurveOf(input.scene));
     if (!analysis.diagram)
         return CliError{CliError::Failure, "no diagram: " + analysis.reason};
+    if (f.simplified)
+        return WriteSimplified(f, analysis);
     const Status written = WriteKnotDiagram(f.output, analysis, input.scene, f.style);
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};

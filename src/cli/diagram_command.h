@@ -18,6 +18,7 @@ struct DiagramFlags {
     CurveFlags curve;
     DiagramStyle style;
     std::string output;
+    bool simplified = false; // the knot as a table draws it, not the curve's projection
 };
 
 void AddDiagramFlags(CLI::App& command, DiagramFlags& flags);

@@ -72,11 +72,10 @@ std::string KnotSection(const KnotAnalysis& a) {
         html += Paragraph("A table draws each knot once; \"mirror image of\" means this curve "
                           "ties the knot as a mirror shows the table's drawing.");
     const KnotInvariants& inv = identity.invariants;
-    std::string counts = "The picture, the curve seen along the " +
-                         std::string(kAxisNames[a.diagram->axis]) + " axis, has " +
-                         std::to_string(crossings) + " crossings";
+    std::string counts = "The curve seen along the " + std::string(kAxisNames[a.diagram->axis]) +
+                         " axis has " + std::to_string(crossings) + " crossings";
     if (inv.error.empty() && inv.simplifiedCrossings > 0)
-        counts += "; redrawn with as few as it could find, the knot has " +
+        counts += "; redrawn with as few as could be found, as a table draws it, the knot has " +
                   std::to_string(inv.simplifiedCrossings);
     html += Paragraph(counts + ".");
     return html + kDiagramPlaceholder;

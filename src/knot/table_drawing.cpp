@@ -122,26 +122,33 @@ void SolveInPlace(std::vector<double>& a, std::size_t n, std::vector<Point>& b) 
     }
 }
 
-// Every point the mean of its neighbours, the outer face's corners fixed on
-// the unit circle. Regina walks each face with the face on its left, so the
-// outer face's walk goes clockwise round the drawing.
+// Every point the mean of its neighbours, inside a fixed frame on the unit
+// circle: a ring of points, each joined to one corner of the outer face and
+// the next, so that the crossings on the outer face are free to move in too
+// and their strands pass through them without a corner. Regina walks each
+// face with the face on its left, so the outer face's walk goes clockwise
+// round the drawing.
 std::vector<Point> TutteLayout(LayoutGraph& g, std::size_t outer) {
     const std::vector<int>& rim = g.faces[outer];
-    std::vector<int> faceCentre(g.faces.size(), -1);
     for (std::size_t f = 0; f < g.faces.size(); ++f) {
         if (f == outer)
             continue;
-        faceCentre[f] = g.AddPoint();
+        const int centre = g.AddPoint();
         for (int corner : g.faces[f])
-            g.Join(faceCentre[f], corner);
+            g.Join(centre, corner);
     }
+    std::vector<int> frame;
+    for (std::size_t i = 0; i < rim.size(); ++i)
+        frame.push_back(g.AddPoint());
     std::vector<Point> at(std::size_t(g.points), Point{0.0, 0.0});
     std::vector<int> unknown(std::size_t(g.points), -1);
     std::vector<bool> fixed(std::size_t(g.points), false);
     for (std::size_t i = 0; i < rim.size(); ++i) {
-        const double angle = -2.0 * std::numbers::pi * double(i) / double(rim.size());
-        at[std::size_t(rim[i])] = {std::cos(angle), std::sin(angle)};
-        fixed[std::size_t(rim[i])] = true;
+        g.Join(frame[i], rim[i]);
+        g.Join(frame[i], rim[(i + 1) % rim.size()]);
+        const double angle = -2.0 * std::numbers::pi * (double(i) + 0.5) / double(rim.size());
+        at[std::size_t(frame[i])] = {std::cos(angle), std::sin(angle)};
+        fixed[std::size_t(frame[i])] = true;
     }
     std::size_t n = 0;
     for (int p = 0; p < g.points; ++p)

@@ -75,14 +75,22 @@ std::optional<DiagramExportOptions> AskDiagramOptions(QWidget* parent,
     auto* numbers = new QCheckBox(QObject::tr("&Number the crossings"), &dialog);
     numbers->setChecked(last.numbers);
     form->addRow(QObject::tr("&Page size:"), page);
+    auto* simplified =
+        new QCheckBox(QObject::tr("The knot as a table &draws it (fewest crossings)"), &dialog);
+    simplified->setChecked(last.simplified);
+    // The table's drawing is in black: the gradient has nothing to follow.
+    colours->setEnabled(!last.simplified);
+    QObject::connect(simplified, &QCheckBox::toggled, colours, &QCheckBox::setDisabled);
+    form->addRow(simplified);
     form->addRow(colours);
     form->addRow(transparent);
     form->addRow(numbers);
     AddOkCancel(dialog, *form);
     if (RunOwnedDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
-    return DiagramExportOptions{page->value(), colours->isChecked(), transparent->isChecked(),
-                                numbers->isChecked()};
+    return DiagramExportOptions{page->value(), colours->isChecked() && !simplified->isChecked(),
+                                transparent->isChecked(), numbers->isChecked(),
+                                simplified->isChecked()};
 }
 
 std::optional<QSize> AskPictureSize(QWidget* parent, QSize start, int maxSide) {

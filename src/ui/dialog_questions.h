@@ -25,6 +25,7 @@ struct DiagramExportOptions {
     bool colours;
     bool transparent;
     bool numbers;
+    bool simplified = false; // the knot as a table draws it, not the curve's projection
 };
 // File > Export animation...: what moves, how many frames, how large, how fast,
 // and into which kind of file.

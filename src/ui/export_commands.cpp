@@ -2,6 +2,7 @@
 #include "ui/export_commands.h"
 
 #include "diagram/knot_drawing.h"
+#include "diagram/table_diagram.h"
 #include "io/bitmap_file.h"
 #include "io/png_file.h"
 #include "knot/knot_analysis.h"
@@ -180,7 +181,8 @@ void ExportCommands::Diagram(const Scene& scene, const QString& sceneName) {
     DiagramExportOptions last{settings.value(QStringLiteral("diagram/pageSize"), 500.0).toDouble(),
                               settings.value(QStringLiteral("diagram/colours"), false).toBool(),
                               settings.value(QStringLiteral("diagram/transparent"), false).toBool(),
-                              settings.value(QStringLiteral("diagram/numbers"), false).toBool()};
+                              settings.value(QStringLiteral("diagram/numbers"), false).toBool(),
+                              settings.value(QStringLiteral("diagram/simplified"), false).toBool()};
     const std::optional<DiagramExportOptions> chosen =
         m_questions.askDiagramOptions(&m_window, last);
     if (!chosen)
@@ -189,6 +191,19 @@ void ExportCommands::Diagram(const Scene& scene, const QString& sceneName) {
     settings.setValue(QStringLiteral("diagram/colours"), chosen->colours);
     settings.setValue(QStringLiteral("diagram/transparent"), chosen->transparent);
     settings.setValue(QStringLiteral("diagram/numbers"), chosen->numbers);
+    settings.setValue(QStringLiteral("diagram/simplified"), chosen->simplified);
+    std::optional<TableDrawing> table;
+    if (chosen->simplified) {
+        std::string error = "the knot is the unknot, with no crossings";
+        if (analysis.identity)
+            table = DrawAsTable(analysis.identity->invariants.simplified, error);
+        if (!table) {
+            m_questions.Tell(&m_window, QObject::tr("The knot cannot be drawn as a table draws "
+                                                    "it: %1.")
+                                            .arg(QString::fromStdString(error)));
+            return;
+        }
+    }
     const std::optional<QString> path = m_questions.chooseFile(
         &m_window, {FileDialogRequest::Mode::Save,
                     QObject::tr("SVG drawing (*.svg);;PDF document (*.pdf);;PNG picture (*.png)"),
@@ -202,7 +217,8 @@ void ExportCommands::Diagram(const Scene& scene, const QString& sceneName) {
     style.transparent = chosen->transparent;
     style.numbers = chosen->numbers;
     const WaitCursor wait;
-    const Status written = WriteKnotDiagram(ToLocalPath(*path), analysis, scene, style);
+    const Status written = table ? WriteTableDiagram(ToLocalPath(*path), *table, style)
+                                 : WriteKnotDiagram(ToLocalPath(*path), analysis, scene, style);
     if (!written.ok)
         m_questions.TellWriteFailure(&m_window, *path, written.error);
     else if (const std::string warning = DiagramColourWarning(scene, style); !warning.empty())

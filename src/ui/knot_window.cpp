@@ -1,6 +1,7 @@
 #include "ui/knot_window.h"
 
 #include "diagram/knot_drawing.h"
+#include "diagram/table_diagram.h"
 #include "knot/knot_analysis.h"
 #include "knot/knot_explanation.h"
 
@@ -23,20 +24,53 @@ constexpr double kDiagramPoints = 200.0; // side of the picture, in pixels at sc
 struct AnalysisWithDiagram {
     KnotAnalysis analysis;
     QByteArray diagramPng;
+    QByteArray tablePng;
 };
 
+QByteArray PngBytes(const DiagramDrawing& drawing) {
+    if (!drawing.status)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(drawing.bytes.data()),
+                      qsizetype(drawing.bytes.size()));
+}
+
 AnalysisWithDiagram AnalyseAndDraw(const KnotCurve& curve, double devicePixelRatio) {
-    AnalysisWithDiagram result{AnalyzeKnot(curve), {}};
+    AnalysisWithDiagram result{AnalyzeKnot(curve), {}, {}};
     if (!result.analysis.diagram)
         return result;
     DiagramStyle style;
     style.pageSize = std::ceil(kDiagramPoints * devicePixelRatio);
     style.lineWidth = 2.0 * devicePixelRatio;
-    const DiagramDrawing drawing = DrawKnotDiagram(DiagramFormat::Png, result.analysis, {}, style);
-    if (drawing.status)
-        result.diagramPng = QByteArray(reinterpret_cast<const char*>(drawing.bytes.data()),
-                                       qsizetype(drawing.bytes.size()));
+    result.diagramPng = PngBytes(DrawKnotDiagram(DiagramFormat::Png, result.analysis, {}, style));
+    if (result.analysis.identity) {
+        std::string error;
+        if (const std::optional<TableDrawing> table =
+                DrawAsTable(result.analysis.identity->invariants.simplified, error))
+            result.tablePng = PngBytes(DrawTableDiagram(DiagramFormat::Png, *table, style));
+    }
     return result;
+}
+
+// A picture from PNG bytes at the window's pixel ratio; none when there are
+// no bytes or they do not read.
+bool ShowPng(QLabel* label, const QByteArray& png, double devicePixelRatio) {
+    QPixmap picture;
+    if (png.isEmpty() || !picture.loadFromData(png, "PNG")) {
+        label->clear();
+        label->hide();
+        return false;
+    }
+    picture.setDevicePixelRatio(devicePixelRatio);
+    label->setPixmap(picture);
+    label->show();
+    return true;
+}
+
+QLabel* PictureLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->hide();
+    return label;
 }
 
 QLabel* ReportLabel(QWidget* parent) {
@@ -57,13 +91,21 @@ KnotWindow::KnotWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     // it scrolls when the screen is short.
     auto* page = new QWidget;
     m_top = ReportLabel(page);
-    m_diagram = new QLabel(page);
-    m_diagram->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_diagram->hide();
+    m_table = PictureLabel(page);
+    m_tableCaption = PictureLabel(page);
+    m_tableCaption->setText(tr("The knot as a table draws it"));
+    m_diagram = PictureLabel(page);
+    m_diagramCaption = PictureLabel(page);
     m_bottom = ReportLabel(page);
+    auto* pictures = new QVBoxLayout;
+    pictures->addWidget(m_table);
+    pictures->addWidget(m_tableCaption);
+    pictures->addWidget(m_diagram);
+    pictures->addWidget(m_diagramCaption);
+    pictures->addStretch();
     auto* upper = new QHBoxLayout;
     upper->addWidget(m_top, 1);
-    upper->addWidget(m_diagram);
+    upper->addLayout(pictures);
     auto* column = new QVBoxLayout(page);
     column->addLayout(upper);
     column->addWidget(m_bottom);
@@ -80,7 +122,8 @@ KnotWindow::KnotWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     m_workingNote.setInterval(100);
     connect(&m_workingNote, &QTimer::timeout, this, [this] {
         m_top->setText(tr("<p>Working out which knot this is...</p>"));
-        m_diagram->hide();
+        for (QLabel* picture : {m_table, m_tableCaption, m_diagram, m_diagramCaption})
+            picture->hide();
         m_bottom->clear();
     });
 }
@@ -99,7 +142,7 @@ void KnotWindow::Analyse(const KnotCurve& curve) {
         m_running = nullptr;
         m_workingNote.stop();
         const AnalysisWithDiagram result = watcher->result();
-        ShowAnalysis(result.analysis, result.diagramPng);
+        ShowAnalysis(result.analysis, result.diagramPng, result.tablePng);
     });
     const double ratio = devicePixelRatioF();
     watcher->setFuture(QtConcurrent::run([curve, ratio] { return AnalyseAndDraw(curve, ratio); }));
@@ -107,20 +150,21 @@ void KnotWindow::Analyse(const KnotCurve& curve) {
         m_workingNote.start();
 }
 
-void KnotWindow::ShowAnalysis(const KnotAnalysis& analysis, const QByteArray& diagramPng) {
+void KnotWindow::ShowAnalysis(const KnotAnalysis& analysis, const QByteArray& diagramPng,
+                              const QByteArray& tablePng) {
     const QString html = QString::fromStdString(KnotExplanationHtml(analysis));
     const qsizetype split = html.indexOf(QLatin1String(kDiagramPlaceholder));
     m_top->setText(split < 0 ? html : html.left(split));
     m_bottom->setText(split < 0 ? QString() : html.mid(split));
-    QPixmap picture;
-    if (split >= 0 && !diagramPng.isEmpty() && picture.loadFromData(diagramPng, "PNG")) {
-        picture.setDevicePixelRatio(devicePixelRatioF());
-        m_diagram->setPixmap(picture);
-        m_diagram->show();
-    } else {
-        m_diagram->clear();
-        m_diagram->hide();
-    }
+    const double ratio = devicePixelRatioF();
+    m_tableCaption->setVisible(ShowPng(m_table, split < 0 ? QByteArray() : tablePng, ratio));
+    const bool projection = ShowPng(m_diagram, split < 0 ? QByteArray() : diagramPng, ratio);
+    if (projection)
+        m_diagramCaption->setText(analysis.diagram->axis == 2
+                                      ? tr("The curve seen from above")
+                                      : tr("The curve seen along the %1 axis")
+                                            .arg(QLatin1Char(kAxisNames[analysis.diagram->axis][0])));
+    m_diagramCaption->setVisible(projection);
     emit analysisShown();
 }
 
@@ -130,8 +174,16 @@ void KnotWindow::hideEvent(QHideEvent* event) {
 }
 
 QString KnotWindow::text() const {
+    QString captions;
+    for (const QLabel* caption : {m_tableCaption, m_diagramCaption})
+        if (!caption->isHidden())
+            captions += caption->text() + QLatin1Char('\n');
     return QTextDocumentFragment::fromHtml(m_top->text()).toPlainText() + QLatin1Char('\n') +
-           QTextDocumentFragment::fromHtml(m_bottom->text()).toPlainText();
+           captions + QTextDocumentFragment::fromHtml(m_bottom->text()).toPlainText();
+}
+
+bool KnotWindow::showsTableDrawing() const {
+    return !m_table->isHidden() && !m_table->pixmap().isNull();
 }
 
 bool KnotWindow::showsDiagram() const {

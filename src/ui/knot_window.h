@@ -15,7 +15,8 @@ struct KnotCurve;
 
 // The knot window: what the knot module says of the curve in the settings
 // window, refreshed whenever the settings are applied, in sections a class
-// can read, with a small picture of the knot's diagram. Not modal. The
+// can read, with small pictures of the knot: as a table draws it, and the
+// curve seen along its projection's axis. Not modal. The
 // analysis runs off the GUI thread, so that large knots never freeze the
 // windows; a newer curve replaces one still being analysed.
 class KnotWindow : public QWidget {
@@ -26,12 +27,16 @@ public:
     void Analyse(const KnotCurve& curve);
     // Whether an analysis is still running.
     bool busy() const { return !m_running.isNull(); }
-    // The analysis with its diagram as PNG bytes (empty when there is none).
-    void ShowAnalysis(const KnotAnalysis& analysis, const QByteArray& diagramPng);
+    // The analysis with its pictures as PNG bytes (empty when there is none):
+    // the curve's projection, and the knot as a table draws it.
+    void ShowAnalysis(const KnotAnalysis& analysis, const QByteArray& diagramPng,
+                      const QByteArray& tablePng = {});
     // What the window says, as plain text.
     QString text() const;
-    // Whether it shows a picture of the diagram.
+    // Whether it shows a picture of the curve's projection.
     bool showsDiagram() const;
+    // Whether it shows the knot as a table draws it.
+    bool showsTableDrawing() const;
 
 signals:
     void analysisShown();
@@ -42,7 +47,10 @@ protected:
 
 private:
     QLabel* m_top = nullptr;                // the curve and which knot
-    QLabel* m_diagram = nullptr;            // the picture
+    QLabel* m_diagram = nullptr;            // the curve's projection
+    QLabel* m_diagramCaption = nullptr;
+    QLabel* m_table = nullptr; // the knot as a table draws it
+    QLabel* m_tableCaption = nullptr;
     QLabel* m_bottom = nullptr;             // strands and polynomials
     QPointer<QFutureWatcherBase> m_running; // a child of this window
     QTimer m_workingNote;                   // says "working" when an analysis takes a while

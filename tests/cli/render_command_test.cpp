@@ -380,6 +380,18 @@ TEST_F(RenderCommandTest, MeshAndDiagramWriteFilesOrSayWhyNot) {
          ""},
         {{"diagram", "-o", "default.svg"}, 1, "no diagram: the y and z frequencies"},
         {{"diagram", "--frequency", "3,2,7", "-o", "knot.eps"}, 2, ".svg, .pdf or .png"},
+        {{"diagram", "--frequency", "3,2,7", "--phase", "40.107,11.459,0", "--simplified", "-o",
+          "table.svg"},
+         0,
+         ""},
+        {{"diagram", "--frequency", "3,2,7", "--phase", "40.107,11.459,0", "--simplified",
+          "--colours", "-o", "table-colours.svg"},
+         2,
+         "--colours: the knot as a table draws it has no gradient"},
+        {{"diagram", "--frequency", "1,2,3", "--phase", "30,10,0", "--simplified", "-o",
+          "unknot.svg"},
+         1,
+         "--simplified: no drawing as in a table: the knot is the unknot"},
     };
     for (const Case& c : cases) {
         const ProcessResult result = Run(c.arguments);

@@ -43,6 +43,9 @@ TEST_F(KnotWindowTest, PresetsFillTheFieldsAndTheKnotWindowFollows) {
                                     "Knot polynomials", "t and s are two moments"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
         EXPECT_TRUE(dialog().knotWindow()->showsDiagram());
+        // The unknot has no crossings for a table to draw.
+        EXPECT_EQ(dialog().knotWindow()->showsTableDrawing(), c.preset != 0) << c.name;
+        EXPECT_EQ(text.contains(QStringLiteral("The knot as a table draws it")), c.preset != 0);
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.polynomial))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("The knot: ") + QString::fromUtf8(c.name)))
             << text.toStdString();

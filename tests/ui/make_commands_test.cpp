@@ -104,6 +104,23 @@ TEST_F(MakeCommandsTest, ExportDiagramWritesTheChosenFormat) {
         EXPECT_GT(std::filesystem::file_size(folder.file(name)), 100u) << name;
     }
     EXPECT_EQ(ReadBytes(folder.file("knot.pdf")).substr(0, 5), "%PDF-");
+
+    // The knot as a table draws it: 5 crossings, each under-strand broken, so
+    // the drawing is 5 strokes where the curve's projection has 7.
+    dialog().questions.askDiagramOptions = [](QWidget*, const DiagramExportOptions&) {
+        return std::optional<DiagramExportOptions>({300.0, false, false, false, true});
+    };
+    const auto strokes = [&](const char* name) {
+        const std::string svg = ReadBytes(folder.file(name));
+        std::size_t count = 0;
+        for (std::size_t at = 0; (at = svg.find("<path", at)) != std::string::npos; ++at)
+            ++count;
+        return count;
+    };
+    AnswerFilesWith(folder.file("table.svg"));
+    dialog().MenuCommand(MenuId::ExportDiagram)->trigger();
+    EXPECT_EQ(strokes("table.svg"), 5u);
+    EXPECT_TRUE(QSettings().value(QStringLiteral("diagram/simplified")).toBool());
 }
 
 TEST_F(MakeCommandsTest, TheTubeViewDrawsTheModelAndFollowsTheCurve) {

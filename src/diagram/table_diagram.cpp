@@ -1,0 +1,122 @@
+#include "diagram/table_diagram.h"
+
+#include <cairo.h>
+
+#include "io/atomic_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace vorla {
+
+namespace {
+
+// One unbroken stretch of the closed path, from point `start` to point
+// `end` (end may pass the path's length: it wraps).
+struct PathPiece {
+    std::size_t start;
+    std::size_t end;
+};
+
+// The stretches between the gaps left around each under-passage, each gap
+// reaching `half` on both sides of the crossing's point.
+std::vector<PathPiece> PiecesBetweenGaps(const TableDrawing& drawing, double half) {
+    const std::vector<TableDrawing::Point>& path = drawing.path;
+    const std::size_t n = path.size();
+    const auto farFrom = [&](std::size_t centre, std::size_t i) {
+        return std::hypot(path[i % n][0] - path[centre][0], path[i % n][1] - path[centre][1]) >=
+               half;
+    };
+    std::vector<PathPiece> gaps; // as pieces: from where the gap starts to where it ends
+    for (const TableDrawing::Passage& passage : drawing.passages) {
+        if (passage.over)
+            continue;
+        std::size_t back = 1, ahead = 1;
+        while (back < n / 4 && !farFrom(passage.point, passage.point + n - back))
+            ++back;
+        while (ahead < n / 4 && !farFrom(passage.point, passage.point + ahead))
+            ++ahead;
+        gaps.push_back({(passage.point + n - back) % n, (passage.point + n - back) % n + back + ahead});
+    }
+    std::sort(gaps.begin(), gaps.end(),
+              [](const PathPiece& a, const PathPiece& b) { return a.start < b.start; });
+    std::vector<PathPiece> pieces;
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        const std::size_t next = i + 1 < gaps.size() ? gaps[i + 1].start : gaps[0].start + n;
+        if (next > gaps[i].end)
+            pieces.push_back({gaps[i].end, next});
+    }
+    return pieces;
+}
+
+} // namespace
+
+DiagramDrawing DrawTableDiagram(DiagramFormat format, const TableDrawing& drawing,
+                                const DiagramStyle& style) {
+    const double size = style.pageSize;
+    CairoPage page(format, size, size);
+    if (const Status status = page.status(); !status)
+        return {status, {}};
+    const double scale = 0.45 * size; // the path fills the square from -1 to 1
+    const std::vector<TableDrawing::Point>& path = drawing.path;
+    const std::size_t n = path.size();
+    cairo_t* const cr = page.Context();
+    if (!style.transparent) {
+        cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+        cairo_paint(cr);
+    }
+    cairo_save(cr);
+    // Page y runs down; the drawing's y runs up.
+    cairo_translate(cr, size / 2.0, size / 2.0);
+    cairo_scale(cr, scale, -scale);
+    cairo_set_line_width(cr, style.lineWidth / scale);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    for (const PathPiece& piece :
+         PiecesBetweenGaps(drawing, style.gapWidths * style.lineWidth / scale)) {
+        cairo_move_to(cr, path[piece.start % n][0], path[piece.start % n][1]);
+        for (std::size_t i = piece.start + 1; i <= piece.end; ++i)
+            cairo_line_to(cr, path[i % n][0], path[i % n][1]);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    if (style.numbers) {
+        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, std::max(8.0, 4.0 * style.lineWidth));
+        cairo_set_source_rgb(cr, 0.8, 0.0, 0.0);
+        // Numbered in the order the path first reaches them.
+        std::vector<int> number(std::size_t(drawing.crossingCount()), 0);
+        int reached = 0;
+        for (const TableDrawing::Passage& passage : drawing.passages) {
+            int& label = number[std::size_t(passage.crossing)];
+            if (label == 0)
+                label = ++reached;
+        }
+        for (const TableDrawing::Passage& passage : drawing.passages) {
+            if (!passage.over)
+                continue;
+            const std::string label = std::to_string(number[std::size_t(passage.crossing)]);
+            const TableDrawing::Point& at = path[passage.point];
+            cairo_move_to(cr, size / 2.0 + at[0] * scale + 2.0 * style.lineWidth,
+                          size / 2.0 - at[1] * scale - 2.0 * style.lineWidth);
+            cairo_show_text(cr, label.c_str());
+        }
+    }
+    return page.Finish();
+}
+
+Status WriteTableDiagram(const std::string& path, const TableDrawing& drawing,
+                         const DiagramStyle& style) {
+    const std::optional<DiagramFormat> format = DiagramFormatOf(path);
+    if (!format)
+        return Status::Failure("the file name must end in .svg, .pdf or .png");
+    const DiagramDrawing drawn = DrawTableDiagram(*format, drawing, style);
+    if (!drawn.status)
+        return drawn.status;
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(drawn.bytes)});
+}
+
+} // namespace vorla

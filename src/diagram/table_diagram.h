@@ -1,0 +1,22 @@
+#pragma once
+
+#include "diagram/cairo_page.h"
+#include "diagram/knot_drawing.h"
+#include "knot/table_drawing.h"
+
+#include <string>
+
+namespace vorla {
+
+// The knot's simplified diagram as a knot table draws it (see DrawAsTable),
+// in black with the under-strand broken at every crossing; the page size,
+// line width, gaps, transparency and crossing numbers of the style apply,
+// its gradient does not.
+DiagramDrawing DrawTableDiagram(DiagramFormat format, const TableDrawing& drawing,
+                                const DiagramStyle& style);
+
+// Draws into a file by its extension: .svg, .pdf or .png; atomically.
+Status WriteTableDiagram(const std::string& path, const TableDrawing& drawing,
+                         const DiagramStyle& style);
+
+} // namespace vorla
