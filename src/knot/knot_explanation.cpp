@@ -67,7 +67,7 @@ std::string KnotSection(const KnotAnalysis& a) {
         html += Paragraph("Its names: " +
                           HtmlEscaped(TableNamesExplained(*identity.matches.front().knot)) + ".");
     if (ChiralityOf(identity) != Chirality::NotComputed)
-        html += Paragraph("Mirror image: " + HtmlEscaped(ChiralityText(identity)) + ".");
+        html += Paragraph("Chirality: " + HtmlEscaped(ChiralityText(identity)) + ".");
     if (IdentityNameText(identity).find("mirror image of") != std::string::npos)
         html += Paragraph("A table draws each knot once; \"mirror image of\" means this curve "
                           "ties the knot as a mirror shows the table's drawing.");
