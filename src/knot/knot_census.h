@@ -25,7 +25,7 @@ struct CensusType {
     std::vector<std::string> alexander;
     std::string determinant;
     std::string homfly;                  // as Regina prints it
-    std::string name;                    // the identity in words ("7_4 mirror image")
+    std::string name;                    // the identity in words ("mirror image of 7_4")
     std::vector<std::string> candidates; // every name the invariants allow
     int simplifiedCrossings = 0;
     std::string volume; // the hyperbolic volume, six decimals; empty when there is none
