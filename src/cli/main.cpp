@@ -1,12 +1,13 @@
 // vorla3d-cli: the scene drawn without a display.
 //
-// Pictures are drawn here; knot, mesh and diagram run in vorla3d-cli-tools,
-// and videos in vorla3d-cli-video, which this program hands them to, so that
-// the libraries only they need (FLINT, cairo, the codecs and theirs) are not
-// loaded for every picture.
+// Pictures are drawn here; knot runs in vorla3d-cli-knot, mesh, diagram,
+// atlas and page in vorla3d-cli-tools, and videos in vorla3d-cli-video, which
+// this program hands them to, so that the libraries only they need (Regina,
+// FLINT, cairo, the codecs and theirs) are not loaded for every picture.
 #include "cli/render_command.h"
 
 #include "cli/command_line.h"
+#include "cli/command_table.h"
 
 #include <CLI/CLI.hpp>
 
@@ -54,24 +55,11 @@ int main(int argc, char** argv) {
                                      "sequence, an animated GIF, or an MP4 or WebM video");
     AddRenderFlags(*renderCommand, render);
 
-    // Their flags are read by vorla3d-cli-tools: everything after the name goes there.
-    const std::pair<const char*, const char*> handedOver[] = {
-        {"knot", "Tell whether the curve is a knot and which: status, crossings, phase margin, "
-                 "strand clearance, determinant, Alexander polynomial, candidate names; or a "
-                 "census (--help for its flags)"},
-        {"mesh", "Write a watertight tube model of the curve for 3-D printing (STL or OBJ), "
-                 "refusing one whose strands would fuse (--help for its flags)"},
-        {"diagram", "Draw the knot diagram with the under-strands broken (SVG, PDF or PNG; "
-                    "--help for its flags)"},
-        {"atlas", "Draw the phase map of a frequency triple: every chamber of the (dx, dy) "
-                  "phases coloured by its knot type (SVG, PDF, PNG or JSON; --help for its "
-                  "flags)"},
-        {"page", "Write one self-contained web page (HTML with WebGL) that draws the curve, to "
-                 "turn with the mouse in any browser (--help for its flags)"},
-    };
+    // Their flags are read by the helper that runs them: everything after the name goes there.
     std::vector<CLI::App*> forwarded;
-    for (const auto& [name, description] : handedOver) {
-        CLI::App* command = app.add_subcommand(name, description);
+    for (const HandedCommand& handed : kHandedCommands) {
+        CLI::App* command = app.add_subcommand(handed.name, std::string(handed.description) +
+                                                                " (--help for its flags)");
         command->prefix_command();
         command->set_help_flag();
         forwarded.push_back(command);
@@ -85,7 +73,7 @@ int main(int argc, char** argv) {
             std::vector<std::string> words{command->get_name()};
             const std::vector<std::string> rest = command->remaining();
             words.insert(words.end(), rest.begin(), rest.end());
-            return HandOver("vorla3d-cli-tools", words);
+            return HandOver(FindHandedCommand(command->get_name().c_str())->helper, words);
         }
     if (WritesVideo(render))
         return HandOver("vorla3d-cli-video", std::vector<std::string>(argv + 1, argv + argc));

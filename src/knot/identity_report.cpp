@@ -49,9 +49,9 @@ std::string MatchJson(const std::vector<KnotMatch>& sum) {
     for (std::size_t i = 0; i < sum.size(); ++i) {
         const TableKnot& knot = *sum[i].knot;
         json += std::string(i ? ", " : "") + "{\"name\": " + JsonString(knot.Name()) +
-                ", \"rolfsen\": " + JsonString(knot.rolfsenName) +
-                ", \"dt\": " + JsonString(knot.dtName) +
-                ", \"census\": " + JsonString(knot.reginaName) +
+                ", \"rolfsen\": " + JsonString(std::string(knot.rolfsenName)) +
+                ", \"dt\": " + JsonString(std::string(knot.dtName)) +
+                ", \"census\": " + JsonString(std::string(knot.reginaName)) +
                 ", \"crossings\": " + std::to_string(knot.crossings) +
                 ", \"mirror\": " + JsonString(MirrorWords(sum[i].mirror)) + "}";
     }
@@ -145,27 +145,27 @@ std::string IdentitySentence(const KnotIdentity& identity, Notation notation) {
 
 std::string TableNamesExplained(const TableKnot& knot) {
     std::string text;
-    const std::pair<const std::string*, const char*> names[] = {
-        {&knot.rolfsenName, " in Rolfsen's table of knots up to 10 crossings"},
-        {&knot.dtName, " in the Dowker-Thistlethwaite table"},
-        {&knot.reginaName, " in the census of prime knots up to 14 crossings"},
+    const std::pair<std::string_view, const char*> names[] = {
+        {knot.rolfsenName, " in Rolfsen's table of knots up to 10 crossings"},
+        {knot.dtName, " in the Dowker-Thistlethwaite table"},
+        {knot.reginaName, " in the census of prime knots up to 14 crossings"},
     };
     for (const auto& [name, table] : names)
-        if (!name->empty())
-            text += (text.empty() ? "" : "; ") + KnotNameText(*name) + table;
+        if (!name.empty())
+            text += (text.empty() ? "" : "; ") + KnotNameText(std::string(name)) + table;
     return text;
 }
 
 std::string TableNamesText(const TableKnot& knot) {
     std::string text;
-    const std::pair<const std::string*, const char*> names[] = {
-        {&knot.rolfsenName, "Rolfsen"},
-        {&knot.dtName, "Dowker-Thistlethwaite"},
-        {&knot.reginaName, "census"},
+    const std::pair<std::string_view, const char*> names[] = {
+        {knot.rolfsenName, "Rolfsen"},
+        {knot.dtName, "Dowker-Thistlethwaite"},
+        {knot.reginaName, "census"},
     };
     for (const auto& [name, table] : names)
-        if (!name->empty())
-            text += (text.empty() ? "" : ", ") + *name + " (" + table + ")";
+        if (!name.empty())
+            text += (text.empty() ? "" : ", ") + std::string(name) + " (" + table + ")";
     return text;
 }
 

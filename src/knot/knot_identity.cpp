@@ -15,27 +15,25 @@ constexpr int kCensusCrossings = 14;
 
 struct Factor {
     KnotMatch match;
-    const HomflyPolynomial* polynomial;
-    HomflyPolynomial mirrored; // used when match.mirror is MirrorImage
-    const HomflyPolynomial& Polynomial() const {
-        return match.mirror == KnotMatch::Mirror::MirrorImage ? mirrored : *polynomial;
-    }
+    HomflyPolynomial polynomial; // as the match is drawn: mirrored for a MirrorImage
+    const HomflyPolynomial& Polynomial() const { return polynomial; }
 };
 
 // Each knot of the table kept in full, as drawn and as its mirror image (once
 // when the two have the same polynomial).
 std::vector<Factor> SumFactors(const KnotNameTable& table) {
     std::vector<Factor> factors;
-    for (const TableKnot& knot : table.knots()) {
-        if (!knot.homfly)
-            continue;
-        HomflyPolynomial mirror = knot.homfly->Mirror();
-        if (mirror == *knot.homfly) {
-            factors.push_back({{&knot, KnotMatch::Mirror::NotToldApart}, &*knot.homfly, {}});
+    for (const std::uint32_t index : table.keptInFull()) {
+        const TableKnot& knot = table.knot(index);
+        std::optional<HomflyPolynomial> drawn = HomflyPolynomial::Parse(std::string(knot.homflyText));
+        if (!drawn)
+            continue; // checked when the table was made
+        HomflyPolynomial mirror = drawn->Mirror();
+        if (mirror == *drawn) {
+            factors.push_back({{&knot, KnotMatch::Mirror::NotToldApart}, std::move(*drawn)});
         } else {
-            factors.push_back({{&knot, KnotMatch::Mirror::AsInTable}, &*knot.homfly, {}});
-            factors.push_back(
-                {{&knot, KnotMatch::Mirror::MirrorImage}, &*knot.homfly, std::move(mirror)});
+            factors.push_back({{&knot, KnotMatch::Mirror::AsInTable}, std::move(*drawn)});
+            factors.push_back({{&knot, KnotMatch::Mirror::MirrorImage}, std::move(mirror)});
         }
     }
     return factors;

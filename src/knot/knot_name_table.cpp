@@ -1,128 +1,143 @@
 #include "knot/knot_name_table.h"
 
-#include <zlib.h>
+#include "knot/table/knot_table_rows.h"
 
-#include <cstdint>
-#include <charconv>
-#include <cstdio>
-#include <sstream>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <new>
+#include <cstring>
 #include <stdexcept>
 
-// The generated table, gzip-compressed, built into the library.
-extern "C" const unsigned char vorla_knot_table_gz[];
-extern "C" const unsigned char vorla_knot_table_gz_end[];
+// The compiled table, built into the library.
+extern "C" const unsigned char vorla_knot_table[];
+extern "C" const unsigned char vorla_knot_table_end[];
 __asm__(".pushsection .rodata\n"
-        ".global vorla_knot_table_gz\n"
+        ".global vorla_knot_table\n"
         ".balign 16\n"
-        "vorla_knot_table_gz:\n"
+        "vorla_knot_table:\n"
         ".incbin \"" VORLA_KNOT_TABLE_FILE "\"\n"
-        ".global vorla_knot_table_gz_end\n"
-        "vorla_knot_table_gz_end:\n"
+        ".global vorla_knot_table_end\n"
+        "vorla_knot_table_end:\n"
         ".popsection\n");
 
 namespace vorla {
 
 namespace {
 
-std::string Gunzip(const unsigned char* data, std::size_t size) {
-    z_stream stream{};
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-        throw std::runtime_error("the knot table could not be unpacked");
-    stream.next_in = const_cast<unsigned char*>(data);
-    stream.avail_in = unsigned(size);
-    std::string text;
-    unsigned char buffer[1 << 16];
-    int status = Z_OK;
-    while (status == Z_OK) {
-        stream.next_out = buffer;
-        stream.avail_out = sizeof buffer;
-        status = inflate(&stream, Z_NO_FLUSH);
-        text.append(reinterpret_cast<const char*>(buffer), sizeof buffer - stream.avail_out);
-    }
-    inflateEnd(&stream);
-    if (status != Z_STREAM_END)
-        throw std::runtime_error("the knot table built into the program is damaged");
-    return text;
-}
-
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        fields.push_back(line.substr(start, tab - start));
-    fields.push_back(line.substr(start));
-    return fields;
+template <typename T>
+T Read(std::span<const std::byte> bytes, std::size_t at) {
+    T value;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
 }
 
 } // namespace
 
-const std::string& TableKnot::Name() const {
+std::string TableKnot::Name() const {
     if (!rolfsenName.empty())
-        return rolfsenName;
-    return dtName.empty() ? reginaName : dtName;
+        return std::string(rolfsenName);
+    return std::string(dtName.empty() ? reginaName : dtName);
 }
 
-std::string HomflyHashKey(const std::string& homflyText) {
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (const unsigned char byte : homflyText) {
-        hash ^= byte;
-        hash *= 0x100000001b3u;
+// The knots made so far: room for all of them, left untouched (so unpaid
+// for) until a knot is asked for, and a flag for each made one.
+struct KnotNameTable::MadeKnots {
+    explicit MadeKnots(std::size_t count)
+        : knots(std::allocator<TableKnot>().allocate(count)), count(count),
+          made(new std::atomic<bool>[count]()) {}
+    ~MadeKnots() { std::allocator<TableKnot>().deallocate(knots, count); }
+    TableKnot* const knots; // trivially destructible: nothing to destroy
+    const std::size_t count;
+    const std::unique_ptr<std::atomic<bool>[]> made;
+    std::mutex making;
+};
+static_assert(std::is_trivially_destructible_v<TableKnot>);
+
+void KnotNameTable::MadeKnotsFree::operator()(MadeKnots* made) const {
+    delete made;
+}
+
+std::optional<KnotNameTable> KnotNameTable::FromCompiled(std::span<const std::byte> bytes,
+                                                         std::string& error) {
+    const auto fail = [&](const char* why) {
+        error = std::string("compiled knot table: ") + why;
+        return std::nullopt;
+    };
+    if (bytes.size() < sizeof(CompiledTableHeader))
+        return fail("too short for its header");
+    const auto header = Read<CompiledTableHeader>(bytes, 0);
+    if (std::memcmp(header.magic, kCompiledTableMagic, sizeof header.magic) != 0)
+        return fail("not a compiled knot table");
+    const std::size_t count = header.knotCount;
+    const std::size_t records = sizeof header, keys = records + count * sizeof(CompiledKnotRecord);
+    const std::size_t strings = keys + count * sizeof(CompiledKey);
+    if (bytes.size() != strings + header.stringBytes || header.stringBytes == 0 ||
+        bytes[bytes.size() - 1] != std::byte{0})
+        return fail("its size does not match its header");
+    KnotNameTable table;
+    table.m_count = count;
+    table.m_records = bytes.subspan(records, keys - records);
+    table.m_keys = bytes.subspan(keys, strings - keys);
+    table.m_strings = reinterpret_cast<const char*>(bytes.data() + strings);
+    // Every record checked now, so that a knot made later cannot fail.
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto record = Read<CompiledKnotRecord>(table.m_records, i * sizeof(CompiledKnotRecord));
+        const bool inBlock = record.regina != 0 && record.regina < header.stringBytes &&
+                             record.dt < header.stringBytes &&
+                             record.rolfsen < header.stringBytes &&
+                             record.homfly < header.stringBytes;
+        if (!inBlock || record.symmetry > 2 || !(record.volume >= 0.0) || record.crossings < 3)
+            return fail("a knot's record is damaged");
+        if (record.homfly != 0)
+            table.m_keptInFull.push_back(std::uint32_t(i));
+        const auto key = Read<CompiledKey>(table.m_keys, i * sizeof(CompiledKey));
+        if (key.knot >= count ||
+            (i > 0 && Read<CompiledKey>(table.m_keys, (i - 1) * sizeof(CompiledKey)).hash > key.hash))
+            return fail("its keys are damaged");
     }
-    char text[20];
-    std::snprintf(text, sizeof text, "h%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    table.m_made.reset(new MadeKnots(count));
+    return table;
+}
+
+const TableKnot& KnotNameTable::knot(std::size_t index) const {
+    TableKnot* const knot = m_made->knots + index;
+    if (m_made->made[index].load(std::memory_order_acquire))
+        return *knot;
+    const std::lock_guard lock(m_made->making);
+    if (!m_made->made[index].load(std::memory_order_relaxed)) {
+        const auto record = Read<CompiledKnotRecord>(m_records, index * sizeof(CompiledKnotRecord));
+        TableKnot* made = new (knot) TableKnot;
+        made->crossings = record.crossings;
+        made->reginaName = m_strings + record.regina;
+        made->dtName = m_strings + record.dt;
+        made->rolfsenName = m_strings + record.rolfsen;
+        made->homflyText = m_strings + record.homfly;
+        if (record.volume > 0.0)
+            made->volume = record.volume;
+        made->symmetry = TableKnot::Symmetry(record.symmetry);
+        m_made->made[index].store(true, std::memory_order_release);
+    }
+    return *knot;
 }
 
 std::optional<KnotNameTable> KnotNameTable::FromText(const std::string& text, std::string& error) {
-    KnotNameTable table;
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        const std::vector<std::string> fields = SplitTabs(line);
-        const auto fail = [&](const std::string& why) {
-            error = "knot table line " + std::to_string(number) + ": " + why;
-            return std::nullopt;
-        };
-        if (fields.size() != 7)
-            return fail("expected 7 fields, found " + std::to_string(fields.size()));
-        TableKnot knot;
-        knot.crossings = std::atoi(fields[0].c_str());
-        knot.reginaName = fields[1];
-        if (knot.crossings < 3 || knot.reginaName.empty())
-            return fail("no crossing count or census name");
-        knot.dtName = fields[2];
-        knot.rolfsenName = fields[3];
-        std::string key = fields[4];
-        if (!key.starts_with('h')) {
-            knot.homfly = HomflyPolynomial::Parse(key);
-            if (!knot.homfly)
-                return fail("not a polynomial: " + key);
-        }
-        if (fields[5] != "-") {
-            double volume = 0.0;
-            const char* const last = fields[5].data() + fields[5].size();
-            const auto [end, status] = std::from_chars(fields[5].data(), last, volume);
-            if (status != std::errc() || end != last || !(volume > 0.0))
-                return fail("not a volume: " + fields[5]);
-            knot.volume = volume;
-        }
-        if (fields[6] == "amphichiral")
-            knot.symmetry = TableKnot::Symmetry::Amphichiral;
-        else if (fields[6] == "chiral")
-            knot.symmetry = TableKnot::Symmetry::Chiral;
-        else if (fields[6] != "-")
-            return fail("not a symmetry: " + fields[6]);
-        table.m_byKey[key].push_back(table.m_knots.size());
-        table.m_knots.push_back(std::move(knot));
-    }
+    const std::optional<std::vector<KnotTableRow>> rows = ParseKnotTableText(text, error);
+    if (!rows)
+        return std::nullopt;
+    std::vector<std::byte> bytes = CompileKnotTable(*rows);
+    std::optional<KnotNameTable> table = FromCompiled(bytes, error);
+    if (table)
+        table->m_owned = std::move(bytes); // the views point into the moved buffer still
     return table;
 }
 
 const KnotNameTable& KnotNameTable::BuiltIn() {
     static const KnotNameTable table = [] {
         std::string error;
-        std::optional<KnotNameTable> read = FromText(
-            Gunzip(vorla_knot_table_gz, std::size_t(vorla_knot_table_gz_end - vorla_knot_table_gz)),
+        std::optional<KnotNameTable> read = FromCompiled(
+            std::as_bytes(std::span(vorla_knot_table, std::size_t(vorla_knot_table_end -
+                                                                  vorla_knot_table))),
             error);
         if (!read)
             throw std::runtime_error("the knot table built into the program: " + error);
@@ -132,11 +147,27 @@ const KnotNameTable& KnotNameTable::BuiltIn() {
 }
 
 std::vector<const TableKnot*> KnotNameTable::WithHomfly(const std::string& homflyText) const {
+    const std::uint64_t hash = Fnv1a64(homflyText);
+    const std::size_t count = m_keys.size() / sizeof(CompiledKey);
+    // The first key with this hash, by binary search.
+    std::size_t low = 0, high = count;
+    while (low < high) {
+        const std::size_t mid = (low + high) / 2;
+        if (Read<CompiledKey>(m_keys, mid * sizeof(CompiledKey)).hash < hash)
+            low = mid + 1;
+        else
+            high = mid;
+    }
     std::vector<const TableKnot*> found;
-    for (const std::string& key : {homflyText, HomflyHashKey(homflyText)})
-        if (const auto it = m_byKey.find(key); it != m_byKey.end())
-            for (const std::size_t index : it->second)
-                found.push_back(&m_knots[index]);
+    for (std::size_t i = low; i < count; ++i) {
+        const auto key = Read<CompiledKey>(m_keys, i * sizeof(CompiledKey));
+        if (key.hash != hash)
+            break;
+        const TableKnot& knot = this->knot(key.knot);
+        // Polynomials kept in full must match in full, not by hash alone.
+        if (knot.homflyText.empty() || knot.homflyText == homflyText)
+            found.push_back(&knot);
+    }
     return found;
 }
 

@@ -175,9 +175,9 @@ TEST(KnotIdentity, AmphichiralOnlyWhereTheTableSaysSo) {
     // is chiral; a census knot beyond the table has no word on it.
     const KnotNameTable& table = KnotNameTable::BuiltIn();
     const auto named = [&](const std::string& name) {
-        for (const TableKnot& knot : table.knots())
-            if (knot.rolfsenName == name || knot.reginaName == name)
-                return &knot;
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (table.knot(i).rolfsenName == name || table.knot(i).reginaName == name)
+                return &table.knot(i);
         return static_cast<const TableKnot*>(nullptr);
     };
     ASSERT_TRUE(named("4_1") && named("9_42") && named("12nh_001"));
@@ -185,8 +185,8 @@ TEST(KnotIdentity, AmphichiralOnlyWhereTheTableSaysSo) {
     EXPECT_EQ(named("9_42")->symmetry, TableKnot::Symmetry::Chiral);
     EXPECT_EQ(named("12nh_001")->symmetry, TableKnot::Symmetry::NotKnown);
     int amphichiral = 0;
-    for (const TableKnot& knot : table.knots())
-        amphichiral += knot.symmetry == TableKnot::Symmetry::Amphichiral;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        amphichiral += table.knot(i).symmetry == TableKnot::Symmetry::Amphichiral;
     EXPECT_EQ(amphichiral, 20);
 }
 
@@ -328,9 +328,9 @@ TEST(KnotNameTable, ALineThatIsNotATableLineIsNamed) {
         "4\t4ah_1\t4a_1\t4_1\tx^2 - y^2 - 1 + x^-2\t2.029883213\tamphichiral\n",
         error);
     ASSERT_TRUE(read) << error;
-    EXPECT_FALSE(read->knots()[0].volume);
-    EXPECT_EQ(read->knots()[1].volume, 2.029883213);
-    EXPECT_EQ(read->knots()[1].symmetry, TableKnot::Symmetry::Amphichiral);
+    EXPECT_FALSE(read->knot(0).volume);
+    EXPECT_EQ(read->knot(1).volume, 2.029883213);
+    EXPECT_EQ(read->knot(1).symmetry, TableKnot::Symmetry::Amphichiral);
     const std::pair<const char*, const char*> bad[] = {
         {"3\t3at_1\t3a_1\t3_1\tx^-2 y^2\t-\t-\n4\t4ah_1\n",
          "knot table line 2: expected 7 fields, found 2"},
@@ -345,5 +345,5 @@ TEST(KnotNameTable, ALineThatIsNotATableLineIsNamed) {
         EXPECT_EQ(error, message);
     }
     const KnotNameTable& table = KnotNameTable::BuiltIn();
-    EXPECT_EQ(table.knots().size(), 59937u);
+    EXPECT_EQ(table.size(), 59937u);
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+
+namespace vorla {
+
+// The commands vorla3d-cli hands to a helper program, which loads the
+// libraries the command needs and no others: the one list both sides read,
+// so that their names and descriptions agree.
+struct HandedCommand {
+    const char* name;
+    const char* helper; // the program that runs it, beside vorla3d-cli
+    const char* description;
+};
+
+inline constexpr HandedCommand kHandedCommands[] = {
+    {"knot", "vorla3d-cli-knot",
+     "Tell whether the curve is a knot and which: status, crossings, phase margin, strand "
+     "clearance, determinant, polynomials, names, chirality; or a census"},
+    {"mesh", "vorla3d-cli-tools",
+     "Write a watertight tube model of the curve for 3-D printing (STL, OBJ, glTF or 3MF), "
+     "refusing one whose strands would fuse"},
+    {"diagram", "vorla3d-cli-tools",
+     "Draw the knot diagram with the under-strands broken, or the knot as a table draws it "
+     "(SVG, PDF or PNG)"},
+    {"atlas", "vorla3d-cli-tools",
+     "Draw the phase map of a frequency triple: every chamber of the (dx, dy) phases coloured "
+     "by its knot type (SVG, PDF, PNG or JSON)"},
+    {"page", "vorla3d-cli-tools",
+     "Write one self-contained web page (HTML with WebGL) that draws the curve, to turn with "
+     "the mouse in any browser"},
+};
+
+// The command's entry, or nothing.
+constexpr const HandedCommand* FindHandedCommand(const char* name) {
+    for (const HandedCommand& command : kHandedCommands) {
+        const char *a = command.name, *b = name;
+        while (*a && *a == *b)
+            ++a, ++b;
+        if (*a == *b)
+            return &command;
+    }
+    return nullptr;
+}
+
+} // namespace vorla
