@@ -112,10 +112,11 @@ std::uint64_t PowerModPrime(std::uint64_t base, std::uint64_t exponent) {
             result = MultiplyModPrime(result, base);
     return result;
 }
-std::uint64_t SignedPower(std::uint64_t base, long exponent) {
-    const std::uint64_t power =
-        PowerModPrime(base, std::uint64_t(exponent < 0 ? -exponent : exponent));
-    return exponent < 0 ? InverseModPrime(power) : power;
+// base^exponent, with the base's inverse given for negative exponents (one
+// inversion per polynomial, not one per term).
+std::uint64_t SignedPower(std::uint64_t base, std::uint64_t inverse, long exponent) {
+    return exponent < 0 ? PowerModPrime(inverse, std::uint64_t(-exponent))
+                        : PowerModPrime(base, std::uint64_t(exponent));
 }
 } // namespace
 
@@ -124,13 +125,14 @@ std::uint64_t InverseModPrime(std::uint64_t a) {
 }
 
 std::uint64_t HomflyPolynomial::ValueModPrime(std::uint64_t a, std::uint64_t b) const {
+    const std::uint64_t inverseA = InverseModPrime(a), inverseB = InverseModPrime(b);
     std::uint64_t sum = 0;
     for (const auto& [exponents, coefficient] : terms) {
         const std::uint64_t magnitude =
             std::uint64_t(coefficient < 0 ? -coefficient : coefficient) % kHomflyPrime;
         std::uint64_t term =
-            MultiplyModPrime(magnitude, MultiplyModPrime(SignedPower(a, exponents.first),
-                                                         SignedPower(b, exponents.second)));
+            MultiplyModPrime(magnitude, MultiplyModPrime(SignedPower(a, inverseA, exponents.first),
+                                                         SignedPower(b, inverseB, exponents.second)));
         if (coefficient < 0)
             term = term == 0 ? 0 : kHomflyPrime - term;
         sum = (sum + term) % kHomflyPrime;
