@@ -1,6 +1,7 @@
 #include "knot/knot_analysis.h"
 #include "curve/vector_state.h"
 
+#include "knot/knot_answers.h"
 #include "knot/meeting_phases.h"
 
 #include <algorithm>
@@ -70,7 +71,34 @@ const char* StatusName(KnotStatus status) {
     return "meets-itself";
 }
 
-KnotAnalysis AnalyzeKnot(const KnotCurve& curve) {
+namespace {
+
+// Where the curve lies on the phase torus of its loop (dz moved to 0), when
+// the chambers there hold its knot type: a knot (not a loop run several
+// times) of positive amplitudes, as the phase map draws it.
+std::optional<std::pair<std::array<int, 3>, PhasePoint>> ChamberOf(
+    const KnotAnalysis& result, const std::array<double, 3>& phaseDegrees,
+    const KnotCurve& curve) {
+    if (result.status != KnotStatus::Knot || !result.loop)
+        return std::nullopt;
+    for (const double a : curve.amplitude)
+        if (!(a > 0.0))
+            return std::nullopt;
+    const std::array<int, 3>& n = result.loop->n;
+    const auto wrap = [](double degrees) {
+        const double r = std::fmod(degrees, 360.0);
+        return r < 0 ? r + 360.0 : r;
+    };
+    const double shift = phaseDegrees[2] / n[2];
+    return std::pair{n, PhasePoint{wrap(phaseDegrees[0] - n[0] * shift),
+                                   wrap(phaseDegrees[1] - n[1] * shift)}};
+}
+
+// The analysis, with answers looked up in `answers` and new ones kept in
+// `keep` (either may be null). Without `simplify`, `unknown` is set instead
+// of simplifying when the answer is not in `answers`.
+KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAnswers* keep,
+                     bool simplify, bool& unknown) {
     ClearUpperVectorState();
     KnotAnalysis result;
     for (int axis = 0; axis < 3; ++axis) {
@@ -189,17 +217,55 @@ KnotAnalysis AnalyzeKnot(const KnotCurve& curve) {
             FindStrandClearance(LissajousCurveOf(loop), bound, std::max(512, 24 * sum));
 
     if (diagram.crossings.size() <= std::size_t(kMaxCrossingsForInvariants)) {
-        // The Alexander polynomial is the knot's, so the smaller diagram gives
-        // it sooner; the raw one when simplification could not read it.
-        KnotInvariants invariants = ComputeInvariants(diagram.diagram);
-        const bool simplified = invariants.error.empty() || !invariants.simplified.signs.empty();
-        const KnotDiagram& smaller = simplified ? invariants.simplified : diagram.diagram;
-        if (smaller.crossingCount() <= kMaxCrossingsForAlexander)
-            result.alexander = ComputeAlexander(smaller);
-        result.identity = IdentifyKnot(std::move(invariants), KnotNameTable::BuiltIn());
+        const auto chamber = ChamberOf(result, phaseDegrees, curve);
+        std::shared_ptr<const KnotAnswer> known;
+        if (answers && chamber)
+            known = answers->ForChamber(chamber->first, chamber->second);
+        if (answers && !known)
+            known = answers->ForDiagram(diagram.diagram);
+        if (!known && !simplify) {
+            unknown = true;
+            return result;
+        }
+        if (!known) {
+            // The Alexander polynomial is the knot's, so the smaller diagram
+            // gives it sooner; the raw one when simplification could not read it.
+            KnotInvariants invariants = ComputeInvariants(diagram.diagram);
+            const bool simplified = invariants.error.empty() || !invariants.simplified.signs.empty();
+            const KnotDiagram& smaller = simplified ? invariants.simplified : diagram.diagram;
+            auto answer = std::make_shared<KnotAnswer>();
+            if (smaller.crossingCount() <= kMaxCrossingsForAlexander)
+                answer->alexander = ComputeAlexander(smaller);
+            answer->identity = IdentifyKnot(std::move(invariants), KnotNameTable::BuiltIn());
+            known = answer;
+            if (keep)
+                keep->Add(diagram.diagram,
+                             chamber ? std::optional(chamber->first) : std::nullopt,
+                             chamber ? chamber->second : PhasePoint{}, known);
+        }
+        result.alexander = known->alexander;
+        result.identity = known->identity;
+        // The projection's own crossings, whichever diagram the answer came from.
+        result.identity->invariants.rawCrossings = diagram.diagram.crossingCount();
     }
     result.diagram = std::move(diagram);
     return result;
+}
+
+} // namespace
+
+KnotAnalysis AnalyzeKnot(const KnotCurve& curve, KnotAnswers* answers) {
+    bool unknown = false;
+    return Analyze(curve, answers, answers, true, unknown);
+}
+
+std::optional<KnotAnalysis> AnalyzeKnotIfKnown(const KnotCurve& curve,
+                                               const KnotAnswers& answers) {
+    bool unknown = false;
+    KnotAnalysis analysis = Analyze(curve, &answers, nullptr, false, unknown);
+    if (unknown)
+        return std::nullopt;
+    return analysis;
 }
 
 } // namespace vorla

@@ -55,7 +55,16 @@ inline constexpr int kMaxCrossingsForDiagram = 1000;
 // band there, its strands a hair apart, and the search would keep the window waiting.
 inline constexpr int kMaxFrequencySumForClearance = 200;
 
-KnotAnalysis AnalyzeKnot(const KnotCurve& curve);
+class KnotAnswers;
+
+// What the curve is. `answers`, when given, supplies what was worked out
+// before for the same diagram or chamber, and keeps what this analysis works
+// out; the result is the same either way.
+KnotAnalysis AnalyzeKnot(const KnotCurve& curve, KnotAnswers* answers = nullptr);
+// The analysis when its costly part is known already (the curve's chamber or
+// diagram is in `answers`), or when there is no costly part (not a knot);
+// nothing when simplification would be needed. Quick: for a drag step.
+std::optional<KnotAnalysis> AnalyzeKnotIfKnown(const KnotCurve& curve, const KnotAnswers& answers);
 
 // The shortest text that reads back as the same double, in any locale:
 // 1000001 stays 1000001 and 7.0000001 does not become 7.

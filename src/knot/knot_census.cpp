@@ -2,6 +2,7 @@
 
 #include "knot/hyperbolic_volume.h"
 #include "knot/identity_report.h"
+#include "knot/knot_answers.h"
 #include "knot/knot_analysis.h"
 #include "knot/knot_report.h"
 #include "knot/phase_chambers.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <exception>
 #include <list>
@@ -29,13 +31,14 @@ KnotCurve ChamberCurve(const std::array<int, 3>& frequency, PhasePoint phase) {
     return curve;
 }
 
-ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber) {
+ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber,
+                      KnotAnswers* answers) {
     ChamberRecord record;
     record.frequency = n;
     const KnotCurve curve = ChamberCurve(n, chamber.phase);
     record.phase = curve.phaseDegrees;
     record.marginDegrees = chamber.phaseMarginDegrees;
-    const KnotAnalysis a = AnalyzeKnot(curve);
+    const KnotAnalysis a = AnalyzeKnot(curve, answers);
     record.status = StatusName(a.status);
     if (a.status != KnotStatus::Knot)
         return record;
@@ -130,9 +133,9 @@ namespace {
 
 // The record of the class whose first chamber is `i`, analysed at its point.
 ChamberRecord ClassRecord(const std::array<int, 3>& n, const std::vector<PhaseChamber>& chambers,
-                          std::size_t i, bool foldSymmetries) {
+                          std::size_t i, bool foldSymmetries, KnotAnswers* answers = nullptr) {
     const PhaseChamber& chamber = chambers[i];
-    ChamberRecord record = Analyse(n, chamber);
+    ChamberRecord record = Analyse(n, chamber, answers);
     record.chamber = int(i);
     record.chambers = foldSymmetries ? chamber.classSize : 1;
     const std::int64_t numerator = chamber.areaNumerator * record.chambers;
@@ -156,13 +159,32 @@ std::vector<std::size_t> ClassChambers(const std::vector<PhaseChamber>& chambers
 std::vector<ChamberRecord> AnalyseChambers(const std::array<int, 3>& n,
                                            const std::vector<PhaseChamber>& chambers,
                                            bool foldSymmetries,
-                                           const std::function<void(long, long)>& progress) {
-    std::vector<ChamberRecord> records;
+                                           const std::function<void(long, long)>& progress,
+                                           const ChamberOrder& order) {
     const std::vector<std::size_t> classes = ClassChambers(chambers, foldSymmetries);
-    for (std::size_t i : classes) {
-        records.push_back(ClassRecord(n, chambers, i, foldSymmetries));
+    std::vector<std::size_t> work(classes.size());
+    std::iota(work.begin(), work.end(), std::size_t(0));
+    if (order.nearestFirst) {
+        // Distance on the torus, ties by chamber order: the same order every run.
+        const auto distance = [&](std::size_t k) {
+            const PhasePoint c = chambers[classes[k]].centre;
+            const auto along = [](double a, double b) {
+                const double d = std::abs(a - b);
+                return std::min(d, 360.0 - d);
+            };
+            return std::hypot(along(c.dx, order.nearestFirst->dx),
+                              along(c.dy, order.nearestFirst->dy));
+        };
+        std::stable_sort(work.begin(), work.end(), [&](std::size_t a, std::size_t b) {
+            return distance(a) < distance(b);
+        });
+    }
+    std::vector<ChamberRecord> records(classes.size());
+    long done = 0;
+    for (std::size_t k : work) {
+        records[k] = ClassRecord(n, chambers, classes[k], foldSymmetries, order.answers);
         if (progress)
-            progress(long(records.size()), long(classes.size()));
+            progress(++done, long(classes.size()));
     }
     return records;
 }

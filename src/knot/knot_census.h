@@ -1,6 +1,9 @@
 #pragma once
 
+#include "knot/phase_chambers.h"
+
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -8,6 +11,8 @@
 #include <vector>
 
 namespace vorla {
+
+class KnotAnswers;
 
 struct PhaseChamber;
 
@@ -90,11 +95,19 @@ std::vector<std::array<int, 3>> ShardTriples(const std::vector<std::array<int, 3
 // foldSymmetries false, every chamber is analysed apart (to check the folding).
 std::vector<ChamberRecord> AnalyseTriple(const std::array<int, 3>& n, bool foldSymmetries = true);
 // The same for chambers already cut (PhaseChambers(n)).
-// progress(done, total) is called after each class.
+// progress(done, total) is called after each class. `answers` (may be null)
+// gives what was worked out before and keeps what is worked out now. With
+// `nearestFirst`, the classes are worked out nearest that phase first (the
+// records come in chamber order all the same).
+struct ChamberOrder {
+    KnotAnswers* answers = nullptr;
+    std::optional<PhasePoint> nearestFirst;
+};
 std::vector<ChamberRecord> AnalyseChambers(const std::array<int, 3>& n,
                                            const std::vector<PhaseChamber>& chambers,
                                            bool foldSymmetries = true,
-                                           const std::function<void(long, long)>& progress = {});
+                                           const std::function<void(long, long)>& progress = {},
+                                           const ChamberOrder& order = {});
 
 // Folds records into a census one at a time, so that parts larger than
 // memory can be merged as they are read. Records may come in any order of

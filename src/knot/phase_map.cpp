@@ -37,9 +37,10 @@ PhaseMap PhaseMapOf(const std::array<int, 3>& n) {
     return map;
 }
 
-void IdentifyPhaseMap(PhaseMap& map, const std::function<void(long, long)>& progress) {
+void IdentifyPhaseMap(PhaseMap& map, const std::function<void(long, long)>& progress,
+                      const ChamberOrder& chamberOrder) {
     const std::vector<ChamberRecord> records =
-        AnalyseChambers(map.frequency, map.chambers, true, progress);
+        AnalyseChambers(map.frequency, map.chambers, true, progress, chamberOrder);
     std::map<int, std::size_t> recordOfClass;
     for (std::size_t r = 0; r < records.size(); ++r)
         recordOfClass[records[r].chamber] = r;

@@ -35,8 +35,10 @@ struct PhaseMap {
 PhaseMap PhaseMapOf(const std::array<int, 3>& n);
 
 // Analyses one chamber of each class and gives every chamber its type.
-// progress(done, total) is called after each class.
-void IdentifyPhaseMap(PhaseMap& map, const std::function<void(long, long)>& progress = {});
+// progress(done, total) is called after each class; `order` says which
+// answers to use and keep, and where to start.
+void IdentifyPhaseMap(PhaseMap& map, const std::function<void(long, long)>& progress = {},
+                      const ChamberOrder& order = {});
 
 // A short name for a legend: the name when it is short, the candidates
 // joined by "or", else "unnamed, N crossings".

@@ -1,7 +1,7 @@
 #include "ui/knot_window.h"
 
-#include "diagram/knot_drawing.h"
-#include "diagram/table_diagram.h"
+#include "diagram/knot_pictures.h"
+#include "knot/knot_answers.h"
 #include "knot/knot_analysis.h"
 #include "knot/knot_explanation.h"
 
@@ -27,28 +27,13 @@ struct AnalysisWithDiagram {
     QByteArray tablePng;
 };
 
-QByteArray PngBytes(const DiagramDrawing& drawing) {
-    if (!drawing.status)
-        return {};
-    return QByteArray(reinterpret_cast<const char*>(drawing.bytes.data()),
-                      qsizetype(drawing.bytes.size()));
+QByteArray Bytes(const std::vector<std::uint8_t>& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
-AnalysisWithDiagram AnalyseAndDraw(const KnotCurve& curve, double devicePixelRatio) {
-    AnalysisWithDiagram result{AnalyzeKnot(curve), {}, {}};
-    if (!result.analysis.diagram)
-        return result;
-    DiagramStyle style;
-    style.pageSize = std::ceil(kDiagramPoints * devicePixelRatio);
-    style.lineWidth = 2.0 * devicePixelRatio;
-    result.diagramPng = PngBytes(DrawKnotDiagram(DiagramFormat::Png, result.analysis, {}, style));
-    if (result.analysis.identity) {
-        std::string error;
-        if (const std::optional<TableDrawing> table =
-                DrawAsTable(result.analysis.identity->invariants.simplified, error))
-            result.tablePng = PngBytes(DrawTableDiagram(DiagramFormat::Png, *table, style));
-    }
-    return result;
+AnalysisWithDiagram WithPictures(KnotAnalysis analysis, double devicePixelRatio) {
+    const KnotPictures pictures = DrawKnotPictures(analysis, kDiagramPoints, devicePixelRatio);
+    return {std::move(analysis), Bytes(pictures.projection), Bytes(pictures.table)};
 }
 
 // A picture from PNG bytes at the window's pixel ratio; none when there are
@@ -85,7 +70,8 @@ QLabel* ReportLabel(QWidget* parent) {
 
 } // namespace
 
-KnotWindow::KnotWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+KnotWindow::KnotWindow(std::shared_ptr<KnotAnswers> answers, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_answers(std::move(answers)) {
     setWindowTitle(tr("Vorla 3D | knot"));
     // The curve and which knot beside the picture, the numbers below; all of
     // it scrolls when the screen is short.
@@ -134,6 +120,16 @@ void KnotWindow::Analyse(const KnotCurve& curve) {
     if (m_running) {
         m_running->disconnect(this);
         m_running->deleteLater();
+        m_running = nullptr;
+    }
+    // A chamber or diagram worked out before is shown at once: a drag across
+    // the phase map follows the pointer.
+    const double ratio = devicePixelRatioF();
+    if (std::optional<KnotAnalysis> known = AnalyzeKnotIfKnown(curve, *m_answers)) {
+        m_workingNote.stop();
+        const AnalysisWithDiagram shown = WithPictures(std::move(*known), ratio);
+        ShowAnalysis(shown.analysis, shown.diagramPng, shown.tablePng);
+        return;
     }
     auto* watcher = new QFutureWatcher<AnalysisWithDiagram>(this);
     m_running = watcher;
@@ -144,8 +140,9 @@ void KnotWindow::Analyse(const KnotCurve& curve) {
         const AnalysisWithDiagram result = watcher->result();
         ShowAnalysis(result.analysis, result.diagramPng, result.tablePng);
     });
-    const double ratio = devicePixelRatioF();
-    watcher->setFuture(QtConcurrent::run([curve, ratio] { return AnalyseAndDraw(curve, ratio); }));
+    watcher->setFuture(QtConcurrent::run([curve, ratio, answers = m_answers] {
+        return WithPictures(AnalyzeKnot(curve, answers.get()), ratio);
+    }));
     if (!m_workingNote.isActive())
         m_workingNote.start();
 }

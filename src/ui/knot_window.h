@@ -6,12 +6,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 
 namespace vorla {
 
 struct KnotAnalysis;
 struct KnotCurve;
+class KnotAnswers;
 
 // The knot window: what the knot module says of the curve in the settings
 // window, refreshed whenever the settings are applied, in sections a class
@@ -22,7 +25,8 @@ struct KnotCurve;
 class KnotWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit KnotWindow(QWidget* parent = nullptr);
+    // `answers`: what was worked out before, shared with the phase map.
+    explicit KnotWindow(std::shared_ptr<KnotAnswers> answers, QWidget* parent = nullptr);
 
     void Analyse(const KnotCurve& curve);
     // Whether an analysis is still running.
@@ -52,6 +56,7 @@ private:
     QLabel* m_table = nullptr; // the knot as a table draws it
     QLabel* m_tableCaption = nullptr;
     QLabel* m_bottom = nullptr;             // strands and polynomials
+    std::shared_ptr<KnotAnswers> m_answers;
     QPointer<QFutureWatcherBase> m_running; // a child of this window
     QTimer m_workingNote;                   // says "working" when an analysis takes a while
 };

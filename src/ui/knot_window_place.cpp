@@ -37,7 +37,7 @@ void CVorla3DDlg::ShowKnotWindow(bool show) {
         return;
     }
     if (!m_knotWindow) {
-        m_knotWindow = std::make_unique<KnotWindow>(this);
+        m_knotWindow = std::make_unique<KnotWindow>(KnotAnswersShared(), this);
         // Closed by its title bar, it is unticked in the menu as well.
         connect(m_knotWindow.get(), &KnotWindow::hidden, this, [this] {
             if (isVisible())

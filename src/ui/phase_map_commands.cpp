@@ -1,6 +1,7 @@
 // View > Phase map: the window, where it goes, and the phases it chooses.
 #include "ui/vorla3d_dlg.h"
 
+#include "knot/knot_answers.h"
 #include "render/gl_render_window.h"
 #include "render/render_window.h"
 #include "ui/control_ids.h"
@@ -21,6 +22,12 @@ constexpr int kPhaseDragKey = 7100; // and 7101: a drag's steps merge, two drags
 
 } // namespace
 
+std::shared_ptr<KnotAnswers> CVorla3DDlg::KnotAnswersShared() {
+    if (!m_knotAnswers)
+        m_knotAnswers = std::make_shared<KnotAnswers>();
+    return m_knotAnswers;
+}
+
 void CVorla3DDlg::ShowPhaseMapWindow(bool show) {
     QAction* action = MenuCommand(MenuId::PhaseMap);
     if (action->isChecked() != show) {
@@ -33,7 +40,7 @@ void CVorla3DDlg::ShowPhaseMapWindow(bool show) {
         return;
     }
     if (!m_phaseMapWindow) {
-        m_phaseMapWindow = std::make_unique<PhaseMapWindow>(this);
+        m_phaseMapWindow = std::make_unique<PhaseMapWindow>(KnotAnswersShared(), this);
         connect(m_phaseMapWindow.get(), &PhaseMapWindow::hidden, this, [this] {
             if (isVisible())
                 ShowPhaseMapWindow(false);

@@ -1,5 +1,6 @@
 #include "ui/phase_map_window.h"
 
+#include "knot/knot_answers.h"
 #include "knot/knot_report.h"
 
 #include <QHideEvent>
@@ -184,7 +185,8 @@ private:
     bool m_dragging = false;
 };
 
-PhaseMapWindow::PhaseMapWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+PhaseMapWindow::PhaseMapWindow(std::shared_ptr<KnotAnswers> answers, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_answers(std::move(answers)) {
     setWindowTitle(tr("Vorla 3D | phase map"));
     m_view = new MapView(this);
     m_view->setToolTip(
@@ -247,9 +249,13 @@ void PhaseMapWindow::Start(const std::array<int, 3>& n) {
         if (map->frequency == m_frequency)
             Shown(map, true);
     });
-    watcher->setFuture(QtConcurrent::run([n, chambers] {
+    // The chambers nearest the dot first: a drag from there lands in known
+    // chambers sooner.
+    const double shift = m_phase[2] / n[2];
+    const PhasePoint dot{Wrap(m_phase[0] - n[0] * shift), Wrap(m_phase[1] - n[1] * shift)};
+    watcher->setFuture(QtConcurrent::run([n, chambers, dot, answers = m_answers] {
         PhaseMap map = chambers ? *chambers : PhaseMapOf(n);
-        IdentifyPhaseMap(map);
+        IdentifyPhaseMap(map, {}, {answers.get(), dot});
         return std::shared_ptr<const PhaseMap>(std::make_shared<PhaseMap>(std::move(map)));
     }));
     m_view->MapChanged();

@@ -12,6 +12,8 @@
 
 namespace vorla {
 
+class KnotAnswers;
+
 // View > Phase map: the chambers of the (dx, dy) torus of the curve's
 // frequencies, coloured by knot type, with the curve's phases as a dot.
 // Clicking a chamber moves the phases to its interior point; dragging the
@@ -21,7 +23,8 @@ namespace vorla {
 class PhaseMapWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit PhaseMapWindow(QWidget* parent = nullptr);
+    // `answers`: what was worked out before, shared with the knot window.
+    explicit PhaseMapWindow(std::shared_ptr<KnotAnswers> answers, QWidget* parent = nullptr);
     ~PhaseMapWindow() override;
 
     // The curve's frequencies and phases (degrees), as the settings hold them.
@@ -56,6 +59,7 @@ private:
     void Shown(std::shared_ptr<const PhaseMap> map, bool identified);
 
     MapView* m_view = nullptr;
+    std::shared_ptr<KnotAnswers> m_answers;
     std::shared_ptr<const PhaseMap> m_map;
     std::unique_ptr<ChamberLocator> m_locator;
     std::array<int, 3> m_frequency{};

@@ -16,6 +16,7 @@ namespace vorla {
 
 class ExportCommands;
 class KnotWindow;
+class KnotAnswers;
 class PhaseMapWindow;
 class RenderWindow;
 class SceneAnimation;
@@ -110,6 +111,7 @@ private:
     void FollowWithKnotWindow();
     // Where the phase map goes: beside the other windows, off the settings window.
     void PlacePhaseMapWindow();
+    std::shared_ptr<KnotAnswers> KnotAnswersShared(); // made on first use
     // dx and dy from the phase map, as one step (a drag merges into one).
     void ChoosePhases(double dx, double dy, bool dragging);
     static bool KnotWindowRemembered();
@@ -145,6 +147,9 @@ private:
     std::unique_ptr<SettingsForm> m_form;
     std::unique_ptr<SceneAnimation> m_animation;
     std::unique_ptr<ExportCommands> m_exports;
+    // What the knot window and the phase map have worked out, shared so that
+    // no chamber is analysed twice.
+    std::shared_ptr<KnotAnswers> m_knotAnswers;
     std::unique_ptr<KnotWindow> m_knotWindow;         // made when first shown
     std::unique_ptr<PhaseMapWindow> m_phaseMapWindow; // made when first shown
     int m_phaseDrags = 0;

@@ -1,0 +1,30 @@
+#include "diagram/knot_pictures.h"
+
+#include "diagram/knot_drawing.h"
+#include "diagram/table_diagram.h"
+
+#include <cmath>
+
+namespace vorla {
+
+KnotPictures DrawKnotPictures(const KnotAnalysis& analysis, double points, double pixelRatio) {
+    KnotPictures pictures;
+    if (!analysis.diagram)
+        return pictures;
+    DiagramStyle style;
+    style.pageSize = std::ceil(points * pixelRatio);
+    style.lineWidth = 2.0 * pixelRatio;
+    if (DiagramDrawing drawn = DrawKnotDiagram(DiagramFormat::Png, analysis, {}, style); drawn.status)
+        pictures.projection = std::move(drawn.bytes);
+    if (analysis.identity) {
+        std::string error;
+        if (const std::optional<TableDrawing> table =
+                DrawAsTable(analysis.identity->invariants.simplified, error))
+            if (DiagramDrawing drawn = DrawTableDiagram(DiagramFormat::Png, *table, style);
+                drawn.status)
+                pictures.table = std::move(drawn.bytes);
+    }
+    return pictures;
+}
+
+} // namespace vorla
