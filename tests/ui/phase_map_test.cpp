@@ -2,10 +2,14 @@
 // a click moves the phases into a chamber, a drag moves them as one step.
 #include "settings_dialog_fixture.h"
 
+#include "knot/knot_report.h"
 #include "ui/control_ids.h"
+#include "ui/knot_window.h"
 #include "ui/phase_map_window.h"
 
 #include <QScreen>
+
+#include <set>
 
 using namespace vorla;
 
@@ -99,4 +103,40 @@ TEST_F(PhaseMapTest, FollowsTheCurveAndMovesItsPhases) {
     action->trigger();
     EXPECT_FALSE(window().isVisible());
     EXPECT_FALSE(action->isChecked());
+}
+
+// A drag across the chambers of 3,4,7 once the map is filled: at every step
+// the knot window already names the chamber's type, as the map has it, with
+// no analysis left running.
+TEST_F(PhaseMapTest, TheKnotWindowFollowsADragAcrossChambers) {
+    dialog().MenuCommand(MenuId::FirstPreset + 7)->trigger(); // 10_58 at 3,4,7; 12,39,0
+    dialog().MenuCommand(MenuId::PhaseMap)->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(Identified());
+    dialog().MenuCommand(MenuId::KnotWindow)->trigger();
+    ASSERT_TRUE(dialog().knotWindow() != nullptr);
+    ASSERT_TRUE(WaitFor([] { return !dialog().knotWindow()->busy(); }));
+
+    const ChamberLocator locator(window().map()->frequency);
+    const QPoint start = OnView(*window().dot());
+    QTest::mousePress(window().view(), Qt::LeftButton, {}, start);
+    std::set<int> named;
+    for (int step = 1; step <= 60; ++step) {
+        QTest::mouseMove(window().view(), start + QPoint(3 * step, -step));
+        const PhasePoint dot = *window().dot();
+        const int chamber = locator(dot, 1e-6);
+        if (chamber < 0)
+            continue; // on a wall: no knot there
+        std::string expected = TypeAt(dot);
+        expected = expected == "unknot" ? "the unknot" : SubscriptedNames(expected);
+        const QString text = dialog().knotWindow()->text();
+        EXPECT_FALSE(dialog().knotWindow()->busy()) << "step " << step << ": " << expected;
+        EXPECT_TRUE(text.contains(QStringLiteral("The knot: ") + QString::fromStdString(expected)))
+            << "step " << step << ", chamber " << chamber << ": " << expected << "\n"
+            << text.toStdString();
+        named.insert(chamber);
+    }
+    QTest::mouseRelease(window().view(), Qt::LeftButton, {}, start + QPoint(180, -60));
+    EXPECT_GE(named.size(), 5u);
+    dialog().MenuCommand(MenuId::Undo)->trigger();
 }
