@@ -1,13 +1,11 @@
 // vorla3d-cli as whole processes against bare_egl_render doing the same work,
 // run alternately (the order swapping each time) with no display: one picture
 // (median time and peak memory of each side) and frame sequences.
+#include "support/process_run.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,43 +16,7 @@
 
 using namespace vorla;
 
-extern char** environ;
-
 namespace {
-
-struct Run {
-    double seconds = 0.0;
-    double peakMiB = 0.0;
-    bool ok = false;
-};
-
-Run RunProcess(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 01, 0);
-    const auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    Run run;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        run.peakMiB = double(usage.ru_maxrss) / 1024.0;
-        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return run;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
 
 // Program and bare run in turn; the one that goes first alternates.
 // beforeEach runs before every run of either.

@@ -1,13 +1,18 @@
 // The knot analysis as the knot window pays it on every change of the
-// fields, its parts, the census's rate on one core and on all, and the
-// chambers of the phase torus.
+// fields, its parts, a drag across the phase map, the census's rate on one
+// core and on all, the chambers of the phase torus, and vorla3d-cli knot as a
+// whole process against vorla3d-cli --version.
+#include "diagram/knot_pictures.h"
 #include "knot/alexander.h"
+#include "knot/knot_answers.h"
 #include "knot/knot_analysis.h"
 #include "knot/knot_census.h"
 #include "knot/knot_identity.h"
 #include "knot/lissajous_diagram.h"
 #include "knot/phase_map.h"
 #include "knot/strand_clearance.h"
+
+#include "support/process_run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +48,7 @@ BENCHMARK(BM_AnalyzeKnot)
     ->Args({3, 5, 7})
     ->Args({4, 5, 7})
     ->Args({5, 7, 11})
+    ->Args({7, 11, 13})
     ->Unit(benchmark::kMicrosecond);
 
 // The stages of one analysis of 5, 7, 11.
@@ -124,6 +130,78 @@ void BM_PhaseMapBeforeIdentification_3_4_7(benchmark::State& state) {
         benchmark::DoNotOptimize(PhaseMapOf({3, 4, 7}));
 }
 BENCHMARK(BM_PhaseMapBeforeIdentification_3_4_7)->Unit(benchmark::kMillisecond);
+
+// 200 steps of a drag along a line across the 5,7,11 phase square, each as
+// the knot window takes it: the analysis (from the answers when the chamber
+// or diagram is known) and its two pictures. Arg 1: the map worked out into
+// the answers first, as the phase map does in the background; arg 0: empty
+// answers, filled as the drag goes; "new_p95_ms" is over the steps into a
+// chamber not known yet that simplifies to 30 crossings or fewer.
+void BM_PhaseDragStep(benchmark::State& state) {
+    const bool filled = state.range(0) == 1;
+    std::vector<double> steps, newSteps;
+    for (auto _ : state) {
+        state.PauseTiming();
+        KnotAnswers answers;
+        if (filled) {
+            PhaseMap map = PhaseMapOf({5, 7, 11});
+            IdentifyPhaseMap(map, {}, {&answers, PhasePoint{180, 180}});
+        }
+        state.ResumeTiming();
+        for (int i = 0; i < 200; ++i) {
+            KnotCurve curve = Curve(5, 7, 11);
+            curve.phaseDegrees = {10.0 + 340.0 * i / 199.0, 20.0 + 280.0 * i / 199.0, 0.0};
+            const auto t0 = std::chrono::steady_clock::now();
+            std::optional<KnotAnalysis> analysis = AnalyzeKnotIfKnown(curve, answers);
+            const bool known = analysis.has_value();
+            if (!known)
+                analysis = AnalyzeKnot(curve, &answers);
+            benchmark::DoNotOptimize(DrawKnotPictures(*analysis, 200.0, 1.0));
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
+            steps.push_back(ms);
+            if (!known && analysis->identity &&
+                analysis->identity->invariants.simplifiedCrossings <= 30)
+                newSteps.push_back(ms);
+        }
+    }
+    const auto percentile = [](std::vector<double> v, int p) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[std::min(v.size() - 1, v.size() * std::size_t(p) / 100)];
+    };
+    state.counters["p50_ms"] = percentile(steps, 50);
+    state.counters["p95_ms"] = percentile(steps, 95);
+    state.counters["max_ms"] = percentile(steps, 100);
+    if (!filled) {
+        state.counters["new_steps"] = double(newSteps.size());
+        state.counters["new_p95_ms"] = percentile(newSteps, 95);
+    }
+}
+BENCHMARK(BM_PhaseDragStep)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// vorla3d-cli knot of a small knot against vorla3d-cli --version, as whole
+// processes, interleaved, nine runs each: what naming a knot adds to a start.
+void BM_KnotProcessAgainstVersion(benchmark::State& state) {
+    std::vector<double> knot, version;
+    for (auto _ : state) {
+        for (int i = 0; i < 9; ++i) {
+            const Run k = RunProcess(
+                {VORLA3D_CLI_PATH, "knot", "--frequency", "2,3,5", "--phase", "20,40,0"});
+            const Run v = RunProcess({VORLA3D_CLI_PATH, "--version"});
+            if (!k.ok || !v.ok) {
+                state.SkipWithError("vorla3d-cli failed");
+                return;
+            }
+            knot.push_back(k.seconds);
+            version.push_back(v.seconds);
+        }
+    }
+    state.counters["knot_ms"] = 1e3 * Median(knot);
+    state.counters["version_ms"] = 1e3 * Median(version);
+    state.counters["ratio"] = Median(knot) / Median(version);
+}
+BENCHMARK(BM_KnotProcessAgainstVersion)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

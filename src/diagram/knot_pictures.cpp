@@ -2,6 +2,7 @@
 
 #include "diagram/knot_drawing.h"
 #include "diagram/table_diagram.h"
+#include "knot/knot_answers.h"
 
 #include <cmath>
 
@@ -16,14 +17,11 @@ KnotPictures DrawKnotPictures(const KnotAnalysis& analysis, double points, doubl
     style.lineWidth = 2.0 * pixelRatio;
     if (DiagramDrawing drawn = DrawKnotDiagram(DiagramFormat::Png, analysis, {}, style); drawn.status)
         pictures.projection = std::move(drawn.bytes);
-    if (analysis.identity) {
-        std::string error;
-        if (const std::optional<TableDrawing> table =
-                DrawAsTable(analysis.identity->invariants.simplified, error))
-            if (DiagramDrawing drawn = DrawTableDiagram(DiagramFormat::Png, *table, style);
-                drawn.status)
-                pictures.table = std::move(drawn.bytes);
-    }
+    if (analysis.answer && analysis.answer->TableLayout())
+        if (DiagramDrawing drawn =
+                DrawTableDiagram(DiagramFormat::Png, *analysis.answer->TableLayout(), style);
+            drawn.status)
+            pictures.table = std::move(drawn.bytes);
     return pictures;
 }
 

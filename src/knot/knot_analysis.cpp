@@ -245,6 +245,7 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
         }
         result.alexander = known->alexander;
         result.identity = known->identity;
+        result.answer = known;
         // The projection's own crossings, whichever diagram the answer came from.
         result.identity->invariants.rawCrossings = diagram.diagram.crossingCount();
     }

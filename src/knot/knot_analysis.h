@@ -6,11 +6,15 @@
 #include "knot/lissajous_diagram.h"
 #include "knot/strand_clearance.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vorla {
+
+struct KnotAnswer;
+class KnotAnswers;
 
 enum class KnotStatus {
     Knot,        // a closed curve that does not meet itself
@@ -41,6 +45,8 @@ struct KnotAnalysis {
     std::optional<AlexanderPolynomial> alexander;
     // Which knot it is: simplified, its polynomials, and its names.
     std::optional<KnotIdentity> identity;
+    // Where alexander and identity came from, with what else is kept of it.
+    std::shared_ptr<const KnotAnswer> answer;
 };
 
 // Knots of more crossings than this are not simplified, and get no
@@ -54,8 +60,6 @@ inline constexpr int kMaxCrossingsForDiagram = 1000;
 // Nor a strand clearance beyond this sum of frequencies: the curve is a dense
 // band there, its strands a hair apart, and the search would keep the window waiting.
 inline constexpr int kMaxFrequencySumForClearance = 200;
-
-class KnotAnswers;
 
 // What the curve is. `answers`, when given, supplies what was worked out
 // before for the same diagram or chamber, and keeps what this analysis works

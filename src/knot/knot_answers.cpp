@@ -27,6 +27,15 @@ bool ChambersKnown(const std::array<int, 3>& n) {
 
 } // namespace
 
+const std::optional<TableDrawing>& KnotAnswer::TableLayout() const {
+    std::call_once(m_laidOut, [this] {
+        std::string error;
+        if (identity)
+            m_layout = DrawAsTable(identity->invariants.simplified, error);
+    });
+    return m_layout;
+}
+
 int KnotAnswers::ClassAt(const std::array<int, 3>& n, PhasePoint phase) const {
     if (!ChambersKnown(n))
         return -1;

@@ -4,6 +4,7 @@
 #include "knot/knot_diagram.h"
 #include "knot/knot_identity.h"
 #include "knot/phase_chambers.h"
+#include "knot/table_drawing.h"
 
 #include <array>
 #include <map>
@@ -21,6 +22,15 @@ namespace vorla {
 struct KnotAnswer {
     std::optional<AlexanderPolynomial> alexander;
     std::optional<KnotIdentity> identity;
+
+    // The simplified diagram laid out as a table draws it (none when it has
+    // no crossings or too many): worked out on first use, once, as the
+    // answer's pictures are drawn again at every step of a drag.
+    const std::optional<TableDrawing>& TableLayout() const;
+
+private:
+    mutable std::once_flag m_laidOut;
+    mutable std::optional<TableDrawing> m_layout;
 };
 
 // Answers already worked out in this process, found by the projection's

@@ -80,6 +80,30 @@ Polynomial MirrorHomfly(const std::string& homfly) {
     return mirror;
 }
 
+// The Jones polynomial is HOMFLY-PT at alpha = 1/t, z = sqrt(t) - 1/sqrt(t)
+// (in Regina's conventions for both), so it costs a substitution, not a
+// second state sum. In x = sqrt(t): alpha^i z^j -> x^(-2i) (x - 1/x)^j.
+regina::Laurent<regina::Integer> JonesFromHomfly(const Polynomial& homfly) {
+    std::map<long, regina::Integer> terms;
+    const std::optional<HomflyPolynomial> parsed = HomflyPolynomial::Parse(homfly.str());
+    if (!parsed)
+        throw std::runtime_error("unexpected polynomial text " + homfly.str());
+    for (const auto& [exponents, coefficient] : parsed->terms) {
+        const long j = exponents.second;
+        regina::Integer binomial = 1; // C(j, k)
+        for (long k = 0; k <= j; ++k) {
+            const regina::Integer term = regina::Integer(coefficient) * binomial;
+            terms[-2 * exponents.first + j - 2 * k] += k % 2 == 0 ? term : -term;
+            binomial = binomial * regina::Integer(j - k) / regina::Integer(k + 1);
+        }
+    }
+    regina::Laurent<regina::Integer> jones;
+    for (const auto& [exponent, coefficient] : terms)
+        if (coefficient != 0)
+            jones.set(exponent, coefficient);
+    return jones;
+}
+
 void ComputePolynomials(const GaussTokens& chosen, KnotInvariants& result) {
     if (result.simplifiedCrossings > kMaxCrossingsForPolynomials) {
         result.polynomialsNote = std::to_string(result.simplifiedCrossings) +
@@ -89,10 +113,10 @@ void ComputePolynomials(const GaussTokens& chosen, KnotInvariants& result) {
     }
     const regina::Link link = LinkOf(chosen);
     // Kauffman's skein template took half the time of the treewidth algorithm
-    // over the census up to 10 (at most 7 s for one diagram of 40 crossings);
-    // Jones is quick either way.
-    result.homfly = link.homflyAZ(regina::ALG_BACKTRACK).str();
-    result.jones = link.jones(regina::ALG_TREEWIDTH).str();
+    // over the census up to 10 (at most 7 s for one diagram of 40 crossings).
+    const Polynomial& homfly = link.homflyAZ(regina::ALG_BACKTRACK);
+    result.homfly = homfly.str();
+    result.jones = JonesFromHomfly(homfly).str();
     result.mirrorHomfly = MirrorHomfly(result.homfly).str();
 }
 

@@ -242,6 +242,8 @@ TEST(KnotIdentity, CensusKnotsAndTheirMirrorImagesAreFound) {
         const KnotDiagram diagram = DiagramOf(*link);
         const KnotIdentity identity = Identify(diagram);
         EXPECT_EQ(identity.invariants.homfly, link->homflyAZ().str()) << name;
+        // Jones comes from HOMFLY-PT by substitution: Regina's own, all the same.
+        EXPECT_EQ(identity.invariants.jones, link->jones().str()) << name;
         EXPECT_TRUE(Names(identity, name, KnotMatch::Mirror::AsInTable))
             << name << ": " << IdentityText(identity);
         const KnotIdentity mirror = Identify(Mirrored(diagram));
