@@ -4,6 +4,7 @@
 #include "io/atomic_file.h"
 #include "io/regular_file.h"
 #include "knot/census_part.h"
+#include "knot/knot_answers.h"
 #include "knot/knot_census.h"
 #include "knot/knot_report.h"
 
@@ -303,10 +304,11 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
         };
     try {
         ProgressBar bar("census", 1000); // ends its line before the results
+        KnotAnswers answers(false);     // a diagram met twice is worked out once
         // Each triple's records come together, in the order of its chambers.
         for (const ChamberRecord& r : RunCensusTriples(
                  todo, threads, [&bar](long done, long total) { bar.Update(done * 1000 / total); },
-                 keep))
+                 keep, &answers))
             tally.Add(r);
     } catch (const std::runtime_error& e) {
         return CliError{CliError::Failure, std::string(e.what()) +

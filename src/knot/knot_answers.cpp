@@ -37,7 +37,7 @@ const std::optional<TableDrawing>& KnotAnswer::TableLayout() const {
 }
 
 int KnotAnswers::ClassAt(const std::array<int, 3>& n, PhasePoint phase) const {
-    if (!ChambersKnown(n))
+    if (!m_byChamber || !ChambersKnown(n))
         return -1;
     auto [it, added] = m_triples.try_emplace(n);
     Triple& triple = it->second;

@@ -42,6 +42,10 @@ private:
 // answer depends on its diagram alone, so what is cached never changes one.
 class KnotAnswers {
 public:
+    // byChamber false: answers are kept by diagram alone (a census, whose
+    // chambers are each analysed once anyway, need not cut them twice).
+    explicit KnotAnswers(bool byChamber = true) : m_byChamber(byChamber) {}
+
     std::shared_ptr<const KnotAnswer> ForDiagram(const KnotDiagram& diagram) const;
     // The answer of the chamber class holding this phase (dz = 0) of whole,
     // pairwise coprime frequencies up to kMaxChamberFrequencyCached; none
@@ -64,6 +68,7 @@ private:
     // on first use. Called with m_mutex held.
     int ClassAt(const std::array<int, 3>& n, PhasePoint phase) const;
 
+    const bool m_byChamber;
     mutable std::mutex m_mutex;
     std::unordered_map<std::string, std::shared_ptr<const KnotAnswer>> m_byDiagram;
     mutable std::map<std::array<int, 3>, Triple> m_triples;

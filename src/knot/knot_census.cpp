@@ -298,7 +298,8 @@ struct OpenTriple {
 std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>>& triples,
                                             int threads,
                                             const std::function<void(long, long)>& progress,
-                                            const TripleRecords& finished) {
+                                            const TripleRecords& finished,
+                                            KnotAnswers* answers) {
     // The costliest first, so that no thread is left with a large triple at the end.
     std::vector<std::pair<double, std::array<int, 3>>> work;
     double totalCost = 0;
@@ -327,7 +328,7 @@ std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>
                 const std::size_t k = triple.handedOut++;
                 lock.unlock();
                 ChamberRecord record =
-                    ClassRecord(triple.n, triple.chambers, triple.classes[k], true);
+                    ClassRecord(triple.n, triple.chambers, triple.classes[k], true, answers);
                 lock.lock();
                 triple.records[k] = std::move(record);
                 doneCost += triple.cost / double(triple.classes.size());
@@ -405,7 +406,9 @@ std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>
 CensusResult RunCensus(int maxFrequency, int threads,
                        const std::function<void(long, long)>& progress) {
     const std::vector<std::array<int, 3>> triples = CensusTriples(maxFrequency);
-    return SummariseCensus(RunCensusTriples(triples, threads, progress), long(triples.size()));
+    KnotAnswers answers(false);
+    return SummariseCensus(RunCensusTriples(triples, threads, progress, {}, &answers),
+                           long(triples.size()));
 }
 
 } // namespace vorla

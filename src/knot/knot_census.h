@@ -148,10 +148,13 @@ CensusPlan PlanCensus(const std::vector<std::array<int, 3>>& triples);
 // from the calling thread now and then, and each finished triple's records go
 // to `finished` (from the calling thread) when it is given.
 using TripleRecords = std::function<void(const std::vector<ChamberRecord>&)>;
+// `answers` (may be null) gives what was worked out before for the same
+// diagram and keeps what is worked out now.
 std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>>& triples,
                                             int threads,
                                             const std::function<void(long, long)>& progress = {},
-                                            const TripleRecords& finished = {});
+                                            const TripleRecords& finished = {},
+                                            KnotAnswers* answers = nullptr);
 
 CensusResult RunCensus(int maxFrequency, int threads,
                        const std::function<void(long, long)>& progress = {});
