@@ -98,7 +98,8 @@ std::optional<CliError> ReadCurveInput(const CurveFlags& f, CurveInput& input, P
         if (!read.scene)
             return CliError{CliError::Failure, f.sceneFile + ": " + read.error};
         scene = std::move(*read.scene);
-        if (scene.hasImage) {
+        // Commands that never draw never look at the picture's name.
+        if (scene.hasImage && use == PictureUse::Draw) {
             // A scene names its picture by bare file name, beside the scene.
             if (!IsBareFileName(scene.imagePath))
                 return CliError{CliError::Failure,

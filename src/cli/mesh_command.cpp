@@ -1,5 +1,7 @@
 #include "cli/mesh_command.h"
 
+#include "knot/knot_analysis.h"
+#include "knot/knot_curve.h"
 #include "mesh/mesh_files.h"
 
 #include <CLI/CLI.hpp>
@@ -43,7 +45,7 @@ void AddMeshFlags(CLI::App& command, MeshFlags& f) {
                        "Largest extent of the model in millimetres (default 80)");
     command.add_option("--tube-mm", f.tubeMm,
                        "Tube radius in millimetres (default 2.5% of --size-mm)");
-    command.add_option("--gap-mm", f.options.gapMm,
+    command.add_option("--gap-mm", f.gapMm,
                        "Least gap between two tubes that still prints apart, mm (default 0.4)");
     command.add_option("--tolerance-mm", f.options.toleranceMm,
                        "Farthest the model's surface may lie from the exact tube, mm (default "
@@ -80,8 +82,12 @@ std::optional<CliError> RunMesh(const MeshFlags& f) {
         return CliError{CliError::Usage,
                         "--tube-mm: expected a radius above 0 and below half the size"};
     o.tubeMm = f.tubeMm.value_or(0.0); // 0: the default share of the size
+    o.gapMm = f.gapMm.value_or(o.gapMm);
     if (!(o.gapMm >= 0.0 && o.gapMm < o.sizeMm))
-        return CliError{CliError::Usage, "--gap-mm: expected 0 or more, below the size"};
+        return f.gapMm ? CliError{CliError::Usage, "--gap-mm: expected 0 or more, below the size"}
+                       : CliError{CliError::Usage, "--size-mm: expected more than the default gap "
+                                                   "between tubes (" + Mm(o.gapMm) +
+                                                   " mm); a smaller model needs a smaller --gap-mm"};
     if (!(o.toleranceMm >= 0.001 && o.toleranceMm <= 10.0))
         return CliError{CliError::Usage, "--tolerance-mm: expected 0.001 to 10 millimetres"};
     if (f.segments && (*f.segments < 3 || *f.segments > 256))
@@ -94,6 +100,12 @@ std::optional<CliError> RunMesh(const MeshFlags& f) {
     CurveInput input;
     if (std::optional<CliError> error = ReadCurveInput(f.curve, input, PictureUse::Ignore))
         return error;
+    // What the curve is comes before whether its strands keep apart: an
+    // open, flat, repeated or self-meeting curve has no model, --force or not.
+    const KnotAnalysis check = CheckCurve(KnotCurveOf(input.scene));
+    if (check.status == KnotStatus::NotClosed || check.status == KnotStatus::Repeats ||
+        check.status == KnotStatus::MeetsItself)
+        return CliError{CliError::Failure, "no model: " + check.reason};
     const TubeModel model = PrepareTubeModel(input.scene, o);
     if (!model.error.empty())
         return CliError{CliError::Failure, "no model: " + model.error};

@@ -18,6 +18,7 @@ struct MeshFlags {
     CurveFlags curve;
     TubeModelOptions options;
     std::optional<double> tubeMm; // the default radius when not given
+    std::optional<double> gapMm;  // the default gap when not given
     std::optional<int> segments;  // from the tolerance when not given
     std::optional<int> samples;   // spaced by curvature when not given
     bool force = false;

@@ -105,16 +105,16 @@ std::optional<CliError> MakePlan(const RenderFlags& f, RenderPlan& plan) {
     if (f.pngLevel < 0 || f.pngLevel > 9)
         return CliError{CliError::Usage, "--png-level: expected 0 to 9"};
 
-    if (f.crf != -1) {
+    if (f.crf) {
         const CrfRange range = CrfRangeOf(plan.videoFormat);
         if (plan.kind != OutputKind::Video)
             return CliError{CliError::Usage, "--crf: only for a video (.mp4 or .webm)"};
-        if (f.crf < range.lowest || f.crf > range.highest)
+        if (*f.crf < range.lowest || *f.crf > range.highest)
             return CliError{CliError::Usage,
                             "--crf: expected " + std::to_string(range.lowest) + " to " +
                                 std::to_string(range.highest) + " for " +
                                 (plan.videoFormat == VideoFormat::Mp4 ? "MP4" : "WebM") + ", got " +
-                                std::to_string(f.crf)};
+                                std::to_string(*f.crf)};
     }
     if (plan.kind == OutputKind::Video && plan.size &&
         (plan.size->width % 2 != 0 || plan.size->height % 2 != 0))
@@ -315,7 +315,7 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
         options.width = size.width;
         options.height = size.height;
         options.fps = f.fps;
-        options.crf = f.crf;
+        options.crf = f.crf.value_or(-1);
         std::string error;
         const std::unique_ptr<VideoSink> video = openVideo(f.output, options, error);
         if (!video)

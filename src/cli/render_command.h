@@ -24,7 +24,7 @@ struct RenderFlags {
     std::string spin;
     std::vector<std::string> morphs;
     double fps = 25.0;
-    int crf = -1; // a video's quality; -1: the format's default
+    std::optional<int> crf; // a video's quality; none: the format's default
     bool tube = false;
     bool resume = false; // skip the frames of a sequence already on disk
 };

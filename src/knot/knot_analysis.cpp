@@ -98,7 +98,7 @@ std::optional<std::pair<std::array<int, 3>, PhasePoint>> ChamberOf(
 // `keep` (either may be null). Without `simplify`, `unknown` is set instead
 // of simplifying when the answer is not in `answers`.
 KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAnswers* keep,
-                     bool simplify, bool& unknown) {
+                     bool simplify, bool& unknown, bool statusOnly = false) {
     ClearUpperVectorState();
     KnotAnalysis result;
     for (int axis = 0; axis < 3; ++axis) {
@@ -194,6 +194,8 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
         result.reason = "a knot: the curve closes and does not meet itself";
     else
         addReason("a knot");
+    if (statusOnly)
+        return result;
 
     const int axis = ChooseProjection(loop, phaseDegrees);
     const long nu = loop.n[std::size_t((axis + 1) % 3)], nv = loop.n[std::size_t((axis + 2) % 3)];
@@ -258,6 +260,11 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
 KnotAnalysis AnalyzeKnot(const KnotCurve& curve, KnotAnswers* answers) {
     bool unknown = false;
     return Analyze(curve, answers, answers, true, unknown);
+}
+
+KnotAnalysis CheckCurve(const KnotCurve& curve) {
+    bool unknown = false;
+    return Analyze(curve, nullptr, nullptr, false, unknown, true);
 }
 
 std::optional<KnotAnalysis> AnalyzeKnotIfKnown(const KnotCurve& curve,

@@ -70,6 +70,11 @@ KnotAnalysis AnalyzeKnot(const KnotCurve& curve, KnotAnswers* answers = nullptr)
 // nothing when simplification would be needed. Quick: for a drag step.
 std::optional<KnotAnalysis> AnalyzeKnotIfKnown(const KnotCurve& curve, const KnotAnswers& answers);
 
+// Whether the curve closes, lies flat, repeats or meets itself, and its
+// phase margin, without its diagram or invariants: what a model needs to
+// know before it is made. Quick.
+KnotAnalysis CheckCurve(const KnotCurve& curve);
+
 // The shortest text that reads back as the same double, in any locale:
 // 1000001 stays 1000001 and 7.0000001 does not become 7.
 std::string NumberText(double value);

@@ -88,6 +88,15 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
         if (whole)
             common = std::gcd(common, std::labs(*whole));
     }
+    // The model is scaled to its size, so only the amplitudes' ratios count:
+    // divided by the largest first, no amplitude up to the largest double
+    // overflows when squared or multiplied (1e200 would).
+    double largest = 0.0;
+    for (const double a : curve.amplitude)
+        largest = std::max(largest, std::abs(a));
+    if (largest > 0.0 && std::isfinite(largest))
+        for (double& a : curve.amplitude)
+            a /= largest;
     // All frequencies sharing a factor g run the same loop g times: once is the model.
     curve.closed = closed;
     curve.period = kTwoPi / (closed && common > 1 ? double(common) : 1.0);

@@ -297,6 +297,7 @@ TEST_F(RenderCommandTest, VideosHoldEveryFrameAtTheirSizeAndRate) {
     const std::pair<std::vector<std::string>, const char*> refusals[] = {
         {{"--size", "641x480", "-o", "odd.mp4"}, "--size: 641x480: a video needs an even width"},
         {{"--crf", "52", "-o", "q.mp4"}, "--crf: expected 0 to 51 for MP4, got 52"},
+        {{"--crf", "-1", "-o", "q.mp4"}, "--crf: expected 0 to 51 for MP4, got -1"},
         {{"--crf", "20", "-o", "q.png"}, "--crf: only for a video"},
         {{"--resume", "-o", "r.webm"}, "--resume: only for a numbered frame sequence"},
     };
@@ -356,6 +357,10 @@ TEST_F(RenderCommandTest, MeshAndDiagramWriteFilesOrSayWhyNot) {
     moved.imagePath = "gone.jpg";
     ASSERT_TRUE(WriteScene(moved, File("moved.vorla")).ok);
     EXPECT_EQ(Run({"knot", "moved.vorla"}).exitCode, 0);
+    // Commands that never draw never look at the picture's name.
+    Scene named = moved;
+    named.imagePath = "../elsewhere.jpg";
+    ASSERT_TRUE(WriteScene(named, File("named.vorla")).ok);
     struct Case {
         std::vector<std::string> arguments;
         int exitCode;
@@ -365,6 +370,34 @@ TEST_F(RenderCommandTest, MeshAndDiagramWriteFilesOrSayWhyNot) {
         {{"mesh", "--frequency", "3,2,7", "--phase", "40.107,11.459,0", "-o", "knot.stl"}, 0, ""},
         {{"mesh", "--frequency", "3,2,7", "--phase", "40.107,11.459,0", "-o", "knot.obj"}, 0, ""},
         {{"mesh", "moved.vorla", "-o", "moved.stl"}, 0, ""},
+        {{"mesh", "named.vorla", "-o", "named.stl"}, 0, ""},
+        {{"diagram", "named.vorla", "-o", "named.svg"}, 0, ""},
+        {{"render", "named.vorla", "-o", "named.png"}, 1, "is not a file beside the scene"},
+        // What the curve is comes before its strands, and --force does not pass it.
+        {{"mesh", "--frequency", "3,2,7.0000001", "-o", "open.stl"},
+         1,
+         "no model: the z frequency 7.0000001 is not a whole number, so the curve does not close"},
+        {{"mesh", "--frequency", "2.5,3,7", "--force", "-o", "open-forced.stl"},
+         1,
+         "no model: the x frequency 2.5 is not a whole number"},
+        {{"mesh", "--frequency", "3,2,7", "--axes", "xy", "-o", "flat.stl"},
+         1,
+         "no model: a plane curve: the z axis is off"},
+        {{"mesh", "--frequency", "3,2,7", "--phase", "0,0,0", "-o", "meets.stl"},
+         1,
+         "no model: the y and z phases put two strands on each other"},
+        {{"mesh", "--size-mm", "0.001", "-o", "tiny.stl"},
+         2,
+         "--size-mm: expected more than the default gap"},
+        // Only the amplitudes' ratios count, from the smallest to the largest double.
+        {{"mesh", "--frequency", "3,2,7", "--phase", "40.107,11.459,0", "--amplitude",
+          "1e-300,1e-300,5e-301", "-o", "tiny-amplitudes.stl"},
+         0,
+         ""},
+        {{"mesh", "--frequency", "3,2,7", "--phase", "40.107,11.459,0", "--amplitude",
+          "1e200,100,50", "-o", "rod.stl"},
+         1,
+         "the strands would fuse"},
         {{"diagram", "moved.vorla", "-o", "moved.svg"}, 0, ""},
         {{"render", "moved.vorla", "-o", "moved.png"}, 1, "gone.jpg: no such picture file"},
         {{"mesh", "-o", "knot.ply"}, 2, ".stl, .obj, .glb, .gltf or .3mf"},
@@ -402,6 +435,12 @@ TEST_F(RenderCommandTest, MeshAndDiagramWriteFilesOrSayWhyNot) {
             EXPECT_NE(result.errorOutput.find(c.message), std::string::npos) << result.errorOutput;
         }
     }
+    // The same model at any scale: the same bytes.
+    EXPECT_EQ(Run({"mesh", "--frequency", "3,2,7", "--phase", "40.107,11.459,0", "--amplitude",
+                   "2,2,1", "-o", "plain.stl"})
+                  .exitCode,
+              0);
+    EXPECT_EQ(ReadBytes(File("tiny-amplitudes.stl")), ReadBytes(File("plain.stl")));
     // --force writes what the check refused, and says why it is a risk.
     const ProcessResult forced =
         Run({"mesh", "--frequency", "3,4,7", "--phase", "20,50,0", "--force", "-o", "close.stl"});

@@ -16,9 +16,9 @@ for model in knot.glb knot.gltf; do
   "$cli" mesh --frequency 3,2,7 --phase 40.107,11.459,0 --size-mm 80 --start-colour '#ff0000' \
     --mid-colour '#0000ff' -o "$work/$model"
 done
-# The centre line as well, open and closed.
+# The centre line as well, in both forms (an open curve has no model).
 "$cli" mesh --frequency 3,2,7 --phase 40.107,11.459,0 --gltf-line -o "$work/line.glb"
-"$cli" mesh --frequency 1,2.5,4 --phase 20,40,10 --gltf-line -o "$work/open.gltf"
+"$cli" mesh --frequency 3,4,7 --phase 12,39,0 --gltf-line -o "$work/line.gltf"
 failed=0
 while read -r file errors warnings extent colours; do
   echo "$file: $errors errors, $warnings warnings, $extent m across, $colours"
@@ -31,8 +31,8 @@ done < <(node "$source_dir/tests/mesh/validate_gltf.js" "$validator" "$work/knot
 while read -r file errors warnings extent colours; do
   echo "$file: $errors errors, $warnings warnings, $extent m across, $colours"
   [[ $errors == 0 && $warnings == 0 ]] || failed=1
-done < <(node "$source_dir/tests/mesh/validate_gltf.js" "$validator" "$work/line.glb" "$work/open.gltf")
-for file in "$work/line.glb" "$work/open.gltf"; do
+done < <(node "$source_dir/tests/mesh/validate_gltf.js" "$validator" "$work/line.glb" "$work/line.gltf")
+for file in "$work/line.glb" "$work/line.gltf"; do
   if ! grep -aqE '"mode" *: *[23]' "$file"; then
     echo "$file: no line primitive"
     failed=1
