@@ -5,7 +5,10 @@
 #include <Model/COM/NMR_DLLInterfaces.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace vorla {
 
@@ -84,15 +87,23 @@ Status WriteThreeMf(const std::string& path, const TubeMesh& mesh) {
 
     if (lib3mf_model_querywriter(model.get(), "3mf", Out(writer)) != LIB3MF_OK)
         return failed("make a 3MF writer");
-    return WriteFileAtomicallyBy(path, [&writer](const std::string& temporary) {
-        if (lib3mf_writer_writetofileutf8(writer.get(), temporary.c_str()) == LIB3MF_OK)
-            return Status{};
+    // The package is made in memory and written by us: lib3mf's own file
+    // writer finishes the package in a destructor, where a full disk throws
+    // and ends the program, leaving its temporary behind.
+    const auto lastError = [&writer](const char* what) {
         DWORD code = 0;
         LPCSTR message = nullptr;
         lib3mf_getlasterror(writer.get(), &code, &message);
-        return Status::Failure(std::string("lib3mf could not write the package: ") +
+        return Status::Failure(std::string("lib3mf could not ") + what + ": " +
                                (message ? message : "error " + std::to_string(code)));
-    });
+    };
+    ULONG64 size = 0;
+    if (lib3mf_writer_getstreamsize(writer.get(), &size) != LIB3MF_OK)
+        return lastError("make the package");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (lib3mf_writer_writetobuffer(writer.get(), bytes.data(), size) != LIB3MF_OK)
+        return lastError("make the package");
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
 }
 
 } // namespace vorla
