@@ -1,5 +1,7 @@
 #include "cli/atlas_command.h"
 
+#include "cli/held_stop_signals.h"
+
 #include "cli/progress_bar.h"
 #include "cli/value_parsers.h"
 #include "diagram/phase_map_drawing.h"
@@ -46,13 +48,25 @@ std::optional<CliError> RunAtlas(const AtlasFlags& f) {
           f.output.ends_with(".json")))
         return CliError{CliError::Usage,
                         "-o " + f.output + ": the file name must end in .svg, .pdf, .png or .json"};
+    OneFileStops stops(f.output);
     PhaseMap map = PhaseMapOf(n);
     if (!f.chambersOnly) {
         ProgressBar bar("atlas", 1000); // shown on a terminal only
-        IdentifyPhaseMap(map, [&bar](long done, long total) { bar.Update(done * 1000 / total); });
+        try {
+            // A stop ends the work between two chambers.
+            IdentifyPhaseMap(map, [&](long done, long total) {
+                bar.Update(done * 1000 / total);
+                stops.ThrowIfStopped();
+            });
+        } catch (const StopRequested& stop) {
+            return StoppedBy(stop.signal, f.output + " not written");
+        }
     }
+    if (std::optional<CliError> stopped = stops.Before())
+        return stopped;
     if (const Status status = WritePhaseMap(f.output, map); !status)
         return CliError{CliError::Failure, f.output + ": " + status.error};
+    stops.After();
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/census_command.h"
 
+#include "cli/held_stop_signals.h"
 #include "cli/progress_bar.h"
 #include "io/atomic_file.h"
 #include "io/regular_file.h"
@@ -289,6 +290,7 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
                  plan.chambers, plan.analyses, DurationText(plan.seconds / threads).c_str(),
                  threads, threads == 1 ? "" : "s");
 
+    HeldStopSignals stops; // before the threads start, so that they hold the stops too
     TripleRecords keep;
     if (!f.outputDir.empty())
         keep = [&](const std::vector<ChamberRecord>& triple) {
@@ -307,9 +309,20 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
         KnotAnswers answers(false);     // a diagram met twice is worked out once
         // Each triple's records come together, in the order of its chambers.
         for (const ChamberRecord& r : RunCensusTriples(
-                 todo, threads, [&bar](long done, long total) { bar.Update(done * 1000 / total); },
+                 todo, threads,
+                 [&](long done, long total) {
+                     bar.Update(done * 1000 / total);
+                     if (const std::optional<int> signal = stops.Take())
+                         throw StopRequested(*signal);
+                 },
                  keep, &answers))
             tally.Add(r);
+    } catch (const StopRequested& stop) {
+        return StoppedBy(stop.signal,
+                         f.outputDir.empty()
+                             ? "no census printed"
+                             : "no census printed; the triples finished before are kept in " +
+                                   f.outputDir + ", and --resume goes on from them");
     } catch (const std::runtime_error& e) {
         return CliError{CliError::Failure, std::string(e.what()) +
                                                "; the triples finished before are kept, and "

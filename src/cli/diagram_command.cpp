@@ -1,5 +1,6 @@
 #include "cli/diagram_command.h"
 
+#include "cli/held_stop_signals.h"
 #include "diagram/table_diagram.h"
 #include "knot/knot_analysis.h"
 
@@ -24,7 +25,8 @@ void AddDiagramFlags(CLI::App& command, DiagramFlags& f) {
 
 namespace {
 
-std::optional<CliError> WriteSimplified(const DiagramFlags& f, const KnotAnalysis& analysis) {
+std::optional<CliError> WriteSimplified(const DiagramFlags& f, const KnotAnalysis& analysis,
+                                        OneFileStops& stops) {
     if (!analysis.identity || !analysis.identity->invariants.error.empty())
         return CliError{CliError::Failure, "--simplified: the knot's diagram was not simplified: " +
                                                (analysis.identity
@@ -39,9 +41,12 @@ std::optional<CliError> WriteSimplified(const DiagramFlags& f, const KnotAnalysi
                             (analysis.identity->invariants.simplifiedCrossings == 0
                                  ? std::string("the knot is the unknot, with no crossings")
                                  : error)};
+    if (std::optional<CliError> stopped = stops.Before())
+        return stopped;
     const Status written = WriteTableDiagram(f.output, *drawing, f.style);
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};
+    stops.After();
     return std::nullopt;
 }
 
@@ -67,6 +72,7 @@ std::optional<CliError> RunDiagram(const DiagramFlags& f) {
                         "--colours: the knot as a table draws it has no gradient; drop --colours "
                         "or --simplified"};
 
+    OneFileStops stops(f.output);
     CurveInput input;
     if (std::optional<CliError> error = ReadCurveInput(f.curve, input, PictureUse::Ignore))
         return error;
@@ -74,10 +80,13 @@ std::optional<CliError> RunDiagram(const DiagramFlags& f) {
     if (!analysis.diagram)
         return CliError{CliError::Failure, "no diagram: " + analysis.reason};
     if (f.simplified)
-        return WriteSimplified(f, analysis);
+        return WriteSimplified(f, analysis, stops);
+    if (std::optional<CliError> stopped = stops.Before())
+        return stopped;
     const Status written = WriteKnotDiagram(f.output, analysis, input.scene, f.style);
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};
+    stops.After();
     if (const std::string warning = DiagramColourWarning(input.scene, f.style); !warning.empty())
         std::fprintf(stderr, "vorla3d-cli: warning: %s\n", warning.c_str());
     return std::nullopt;

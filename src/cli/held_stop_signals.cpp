@@ -1,5 +1,6 @@
 #include "cli/held_stop_signals.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace vorla {
@@ -23,6 +24,29 @@ std::optional<int> HeldStopSignals::Take() {
     const timespec now{0, 0};
     const int signal = sigtimedwait(&m_stops, nullptr, &now);
     return signal > 0 ? std::optional<int>(signal) : std::nullopt;
+}
+
+CliError StoppedBy(int signal, const std::string& onDisk) {
+    return {signal == SIGTERM ? CliError::Terminated : CliError::Interrupted,
+            std::string(signal == SIGTERM ? "stopped (SIGTERM)" : "interrupted (SIGINT)") + ": " +
+                onDisk};
+}
+
+std::optional<CliError> OneFileStops::Before() {
+    if (const std::optional<int> signal = m_held.Take())
+        return StoppedBy(*signal, m_file + " not written");
+    return std::nullopt;
+}
+
+void OneFileStops::ThrowIfStopped() {
+    if (const std::optional<int> signal = m_held.Take())
+        throw StopRequested(*signal);
+}
+
+void OneFileStops::After() {
+    if (const std::optional<int> signal = m_held.Take())
+        std::fprintf(stderr, "vorla3d-cli: %s was finished before the stop (%s) took effect\n",
+                     m_file.c_str(), *signal == SIGTERM ? "SIGTERM" : "SIGINT");
 }
 
 } // namespace vorla

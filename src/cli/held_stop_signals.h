@@ -1,6 +1,10 @@
 #pragma once
 
+#include "cli/cli_error.h"
+
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include <signal.h>
 
@@ -24,6 +28,36 @@ public:
 private:
     sigset_t m_stops;
     sigset_t m_previous;
+};
+
+// "interrupted (SIGINT): <what is on disk>" (exit 130), or "stopped
+// (SIGTERM): ..." (exit 143).
+CliError StoppedBy(int signal, const std::string& onDisk);
+
+// Thrown from inside long work (a progress call) when a stop was taken, and
+// caught by the command, which says what it left.
+struct StopRequested : std::runtime_error {
+    explicit StopRequested(int signal) : std::runtime_error("stop requested"), signal(signal) {}
+    int signal;
+};
+
+// The stops of a command that writes one file at its end: a stop before the
+// file is written leaves none ("<file> not written", exit 130 or 143); one
+// that comes while it is written lets it finish whole, and the command says
+// so and succeeds.
+class OneFileStops {
+public:
+    explicit OneFileStops(std::string file) : m_file(std::move(file)) {}
+    // Between two steps before the file is written: the stop, if one came.
+    std::optional<CliError> Before();
+    // Throws StopRequested if a stop came: for progress calls.
+    void ThrowIfStopped();
+    // After the file is written: says it was finished, if a stop came.
+    void After();
+
+private:
+    HeldStopSignals m_held;
+    std::string m_file;
 };
 
 } // namespace vorla

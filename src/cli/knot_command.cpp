@@ -1,6 +1,7 @@
 #include "cli/knot_command.h"
 
 #include "cli/census_command.h"
+#include "cli/held_stop_signals.h"
 #include "knot/knot_analysis.h"
 #include "knot/knot_report.h"
 
@@ -52,10 +53,13 @@ std::optional<CliError> RunKnot(const KnotFlags& f) {
     if (!f.census.shard.empty() || !f.census.outputDir.empty() || f.census.resume)
         return CliError{CliError::Usage, "--shard, --output and --resume: only for a census"};
 
+    HeldStopSignals stops;
     CurveInput input;
     if (std::optional<CliError> error = ReadCurveInput(f.curve, input, PictureUse::Ignore))
         return error;
     const KnotAnalysis analysis = AnalyzeKnot(KnotCurveOf(input.scene));
+    if (const std::optional<int> signal = stops.Take())
+        return StoppedBy(*signal, "nothing printed");
     const std::string report = f.json ? KnotReportJson(analysis) + "\n" : KnotReportText(analysis);
     std::fputs(report.c_str(), stdout);
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "cli/mesh_command.h"
 
+#include "cli/held_stop_signals.h"
 #include "knot/knot_analysis.h"
 #include "knot/knot_curve.h"
 #include "mesh/mesh_files.h"
@@ -97,6 +98,7 @@ std::optional<CliError> RunMesh(const MeshFlags& f) {
     o.segments = f.segments.value_or(0); // 0: from the tolerance
     o.samples = f.samples.value_or(0);   // 0: spaced by curvature
 
+    OneFileStops stops(f.output);
     CurveInput input;
     if (std::optional<CliError> error = ReadCurveInput(f.curve, input, PictureUse::Ignore))
         return error;
@@ -113,10 +115,15 @@ std::optional<CliError> RunMesh(const MeshFlags& f) {
         return CliError{CliError::Failure,
                         FusedStrandsMessage(*model.fused, model.radiusMm, o.gapMm) +
                             " (--tube-mm), or write it anyway with --force"};
+    if (std::optional<CliError> stopped = stops.Before())
+        return stopped;
     const TubeMesh mesh = BuildModelTube(model);
+    if (std::optional<CliError> stopped = stops.Before())
+        return stopped;
     const Status written = WriteMeshFile(f.output, mesh, f.gltfLine ? &model.line : nullptr);
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};
+    stops.After();
     if (model.fused)
         std::fprintf(stderr, "vorla3d-cli: warning: %s\n",
                      FusedStrandsMessage(*model.fused, model.radiusMm, o.gapMm).c_str());

@@ -1,5 +1,7 @@
 #include "cli/page_command.h"
 
+#include "cli/held_stop_signals.h"
+
 #include "mesh/web_page_scene.h"
 
 #include <CLI/CLI.hpp>
@@ -25,14 +27,18 @@ std::optional<CliError> RunPage(const PageFlags& f) {
         return CliError{CliError::Usage,
                         "-o: \"" + f.output + "\": the file name must end in .html or .htm"};
 
+    OneFileStops stops(f.output);
     CurveInput input;
     if (std::optional<CliError> error = ReadCurveInput(f.curve, input, PictureUse::Ignore))
         return error;
     const WebPageContent page = WebPageOfScene(
         input.scene, f.tube, std::filesystem::path(f.curve.sceneFile).stem().string());
+    if (std::optional<CliError> stopped = stops.Before())
+        return stopped;
     const Status written = WriteWebPage(f.output, page);
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};
+    stops.After();
     if (input.scene.hasImage)
         std::fprintf(stderr, "vorla3d-cli: warning: the page shows the background colour, not "
                              "the scene's background picture\n");

@@ -151,12 +151,6 @@ std::string SequenceReport(const std::string& pattern, int complete, int frames)
     return report;
 }
 
-CliError Stopped(int signal, const std::string& onDisk) {
-    return {signal == SIGTERM ? CliError::Terminated : CliError::Interrupted,
-            std::string(signal == SIGTERM ? "stopped (SIGTERM)" : "interrupted (SIGINT)") + ": " +
-                onDisk};
-}
-
 std::string OutputPath(const RenderFlags& f, const RenderPlan& plan, int frame) {
     return plan.pattern ? FramePath(*plan.pattern, frame) : f.output;
 }
@@ -292,7 +286,7 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
     std::optional<int> stoppedBy;
     const auto ended = [&](const AnimationResult& result) -> std::optional<CliError> {
         if (result.end == AnimationEnd::Stopped)
-            return Stopped(*stoppedBy, f.output + " not written");
+            return StoppedBy(*stoppedBy, f.output + " not written");
         if (result.end == AnimationEnd::Failed)
             return CliError{CliError::Failure, f.output + ": " + result.error};
         return std::nullopt;
@@ -344,7 +338,7 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
             continue;
         }
         if (const std::optional<int> signal = stopSignals.Take())
-            return Stopped(*signal, onDisk(i));
+            return StoppedBy(*signal, onDisk(i));
         const bool png = plan.kind == OutputKind::Png;
         const FramePixels pixels = DrawFrame(
             *canvas, renderer, picture, png ? PixelLayout::RgbTopDown : PixelLayout::BgrBottomUp,
@@ -357,8 +351,13 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
                             path + ": " + written.error + (plan.pattern ? "; " + onDisk(i) : "")};
         progress.Update(i + 1);
     }
-    if (const std::optional<int> signal = stopSignals.Take())
-        return Stopped(*signal, plan.pattern ? onDisk(frames) : f.output + " written");
+    if (const std::optional<int> signal = stopSignals.Take()) {
+        if (plan.pattern)
+            return StoppedBy(*signal, onDisk(frames));
+        // One picture, finished and whole as the stop came: it stands.
+        std::fprintf(stderr, "vorla3d-cli: %s was finished before the stop (%s) took effect\n",
+                     f.output.c_str(), *signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    }
     return std::nullopt;
 }
 

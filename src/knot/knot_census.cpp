@@ -389,8 +389,15 @@ std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>
             all.insert(all.end(), std::make_move_iterator(records.begin()),
                        std::make_move_iterator(records.end()));
         }
-        if (progress)
-            progress(long(fraction * 1000), 1000);
+        if (progress && !failure) {
+            try {
+                progress(long(fraction * 1000), 1000);
+            } catch (...) { // a stop asked for: the same way out as a failure
+                failure = std::current_exception();
+                const std::lock_guard stop(mutex);
+                stopped = true;
+            }
+        }
         lock.lock();
         if (over && ready.empty())
             break;
