@@ -15,6 +15,39 @@ extern const char* const kWebPageTemplate;
 
 namespace {
 
+// The text with every byte sequence that is not UTF-8 replaced by U+FFFD: a
+// file's name may hold any bytes, a page declares UTF-8.
+std::string ValidUtf8(const std::string& text) {
+    std::string out;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = byte(i);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xe  ? 3
+                                   : (lead >> 3) == 0x1e ? 4
+                                                         : 0;
+        bool valid = length > 0 && i + length <= text.size();
+        std::uint32_t code = length == 1 ? lead : lead & (0x7f >> length);
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            valid = (byte(i + k) & 0xc0) == 0x80;
+            code = code << 6 | (byte(i + k) & 0x3f);
+        }
+        // Overlong forms, surrogates and code points beyond U+10FFFF are not UTF-8.
+        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && code >= least[length] && code <= 0x10ffff &&
+                !(code >= 0xd800 && code <= 0xdfff);
+        if (valid) {
+            out.append(text, i, length);
+            i += length;
+        } else {
+            out += "\xef\xbf\xbd";
+            ++i;
+        }
+    }
+    return out;
+}
+
 std::string Base64(const std::vector<std::uint8_t>& bytes) {
     static constexpr char kDigits[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -124,7 +157,12 @@ std::string WebPageHtml(const WebPageContent& c) {
     }
 
     nlohmann::json data = {
-        {"caption", c.caption},
+        {"caption", [&] {
+             std::vector<std::string> lines;
+             for (const std::string& line : c.caption)
+                 lines.push_back(ValidUtf8(line));
+             return lines;
+         }()},
         {"drawing", DrawingName(c.drawing)},
         {"centre", centre},
         {"halfSide", halfSide},
@@ -145,7 +183,7 @@ std::string WebPageHtml(const WebPageContent& c) {
         json.replace(at, 2, "<\\/");
 
     std::string page = kWebPageTemplate;
-    Replace(page, "{{TITLE}}", HtmlEscaped(c.title));
+    Replace(page, "{{TITLE}}", HtmlEscaped(ValidUtf8(c.title)));
     Replace(page, "{{DATA}}", json);
     return page;
 }

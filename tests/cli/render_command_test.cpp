@@ -374,6 +374,27 @@ TEST_F(RenderCommandTest, LongCommandsStopCleanlyOnASignal) {
     }
 }
 
+// A page refuses what it cannot draw before drawing, naming the flag, and
+// puts a file's name into its HTML as valid UTF-8, escaped.
+TEST_F(RenderCommandTest, APageIsValidWhateverItsSceneIsCalled) {
+    const ProcessResult huge = Run({"page", "--amplitude", "1e300,1,1", "-o", "huge.html"});
+    EXPECT_EQ(huge.exitCode, 2);
+    EXPECT_NE(huge.errorOutput.find("--amplitude 1e300,1,1: 1e+300 is beyond what a page draws"),
+              std::string::npos)
+        << huge.errorOutput;
+    EXPECT_FALSE(fs::exists(File("huge.html")));
+
+    Scene scene;
+    scene.frequency = {3, 2, 7};
+    const std::string odd = "odd\xff\xfe<b>";
+    ASSERT_TRUE(WriteScene(scene, File(odd + ".vorla")).ok);
+    ASSERT_EQ(Run({"page", odd + ".vorla", "-o", "odd.html"}).exitCode, 0);
+    const std::string html = ReadBytes(File("odd.html"));
+    EXPECT_NE(html.find("<title>odd\xef\xbf\xbd\xef\xbf\xbd&lt;b&gt; - Vorla 3D</title>"),
+              std::string::npos)
+        << html.substr(0, 400);
+}
+
 TEST_F(RenderCommandTest, HelpAndVersionAnswerWithoutRendering) {
     const ProcessResult help = Run({"render", "--help"});
     EXPECT_EQ(help.exitCode, 0);
