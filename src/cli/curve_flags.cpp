@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -98,6 +99,27 @@ std::optional<CliError> ReadCurveInput(const CurveFlags& f, CurveInput& input, P
         if (!read.scene)
             return CliError{CliError::Failure, f.sceneFile + ": " + read.error};
         scene = std::move(*read.scene);
+        // A scene's values meet the limits of the flags that set them.
+        const auto badField = [&](const char* field, const std::string& value, const char* flag,
+                                  const char* expected) {
+            return CliError{CliError::Failure, f.sceneFile + ": its " + field + " " + value +
+                                                   " is not " + expected + " (as " + flag +
+                                                   " takes)"};
+        };
+        if (scene.gradientRepeat < 1)
+            return badField("gradient repeat", std::to_string(scene.gradientRepeat), "--repeat",
+                            "a whole number from 1");
+        if (scene.curveWidth < 1)
+            return badField("curve width", std::to_string(scene.curveWidth), "--width",
+                            "a whole number from 1");
+        for (const double v : scene.amplitude)
+            if (!std::isfinite(v))
+                return badField("amplitude", Number(v), "--amplitude", "a finite number");
+        if (scene.hasImage && (scene.imageWidth < 0 || scene.imageHeight < 0))
+            return badField("picture size",
+                            std::to_string(scene.imageWidth) + " x " +
+                                std::to_string(scene.imageHeight),
+                            "--background", "a size of 0 or more");
         // Commands that never draw never look at the picture's name.
         if (scene.hasImage && use == PictureUse::Draw) {
             // A scene names its picture by bare file name, beside the scene.

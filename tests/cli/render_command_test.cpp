@@ -432,6 +432,10 @@ TEST_F(RenderCommandTest, MeshAndDiagramWriteFilesOrSayWhyNot) {
     Scene named = moved;
     named.imagePath = "../elsewhere.jpg";
     ASSERT_TRUE(WriteScene(named, File("named.vorla")).ok);
+    // Scene records hold what the flags refuse: refused the same way, by field.
+    Scene repeat = moved;
+    repeat.gradientRepeat = -5;
+    ASSERT_TRUE(WriteScene(repeat, File("repeat.vorla")).ok);
     struct Case {
         std::vector<std::string> arguments;
         int exitCode;
@@ -443,6 +447,9 @@ TEST_F(RenderCommandTest, MeshAndDiagramWriteFilesOrSayWhyNot) {
         {{"mesh", "moved.vorla", "-o", "moved.stl"}, 0, ""},
         {{"mesh", "named.vorla", "-o", "named.stl"}, 0, ""},
         {{"diagram", "named.vorla", "-o", "named.svg"}, 0, ""},
+        {{"mesh", "repeat.vorla", "-o", "repeat.stl"},
+         1,
+         "repeat.vorla: its gradient repeat -5 is not a whole number from 1 (as --repeat takes)"},
         {{"render", "named.vorla", "-o", "named.png"}, 1, "is not a file beside the scene"},
         // What the curve is comes before its strands, and --force does not pass it.
         {{"mesh", "--frequency", "3,2,7.0000001", "-o", "open.stl"},
