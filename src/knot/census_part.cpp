@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <sstream>
 
@@ -15,7 +16,7 @@ namespace {
 
 using Json = nlohmann::json;
 constexpr const char* kFormat = "vorla3d census part";
-constexpr int kVersion = 2;
+constexpr int kVersion = 3; // 3: a checksum line at the end
 
 // A whole number within [low, high]; anything else is refused by name, never
 // cast.
@@ -100,13 +101,26 @@ ChamberRecord RecordOf(const Json& j, const std::array<int, 3>& frequency) {
     return r;
 }
 
+// FNV-1a, 64 bits, of the text, continuing from `hash`.
+std::uint64_t Fnv1a(const std::string& text, std::uint64_t hash = 0xcbf29ce484222325ULL) {
+    for (const unsigned char c : text)
+        hash = (hash ^ c) * 0x100000001b3ULL;
+    return hash;
+}
+
+std::string ChecksumText(std::uint64_t hash) {
+    char text[20];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
 } // namespace
 
 std::string CensusPartText(const CensusPart& part) {
     std::string text = HeaderJson(part, part.records.size()).dump() + "\n";
     for (const ChamberRecord& r : part.records)
         text += RecordJson(r).dump() + "\n";
-    return text;
+    return text + Json{{"checksum", ChecksumText(Fnv1a(text))}}.dump() + "\n";
 }
 
 std::optional<CensusPart> ParseCensusPart(const std::string& text, std::string& error) {
@@ -133,11 +147,25 @@ std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error
         for (const unsigned char c : text + "\n")
             part.digest = (part.digest ^ c) * 0x100000001b3ULL; // FNV-1a
     };
+    // The checksum line ends the part: the FNV-1a of every line before it,
+    // as read, so that a part edited by hand is refused.
+    std::uint64_t linesHash = 0xcbf29ce484222325ULL;
+    bool checked = false;
     try {
         int lastChamber = -1;
         while (std::getline(lines, line)) {
             ++lineNumber;
+            if (checked)
+                throw std::invalid_argument("lines after the checksum");
             const Json j = Json::parse(line);
+            if (lineNumber > 1 && j.is_object() && j.contains("checksum")) {
+                if (j.at("checksum").get<std::string>() != ChecksumText(linesHash))
+                    throw std::invalid_argument(
+                        "its lines do not match its checksum: the part was edited or damaged");
+                checked = true;
+                continue;
+            }
+            linesHash = Fnv1a(line + "\n", linesHash);
             if (lineNumber == 1) {
                 if (j.at("format").get<std::string>() != kFormat)
                     throw std::invalid_argument("not a census part");
@@ -169,6 +197,10 @@ std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error
     }
     if (lineNumber == 0) {
         error = "empty";
+        return std::nullopt;
+    }
+    if (!checked) {
+        error = "it ends before its checksum line: the part is cut short";
         return std::nullopt;
     }
     if (records != classes) {

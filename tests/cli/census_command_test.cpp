@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -255,17 +256,33 @@ TEST_F(CensusCommandTest, PartsOutOfOrderOrDifferingFromAnotherAreRefusedByName)
     std::vector<std::string> swapped = lines;
     std::swap(swapped[1], swapped[2]);
     writePart("swapped", swapped);
-    std::vector<std::string> renamed = lines;
-    const std::size_t name = renamed[1].find("\"name\":\"");
-    ASSERT_NE(name, std::string::npos) << renamed[1];
-    renamed[1].insert(name + 8, "edited ");
+    // A name edited by hand: refused by the checksum line; with the checksum
+    // made anew, refused as differing from the other part of its triple.
+    std::vector<std::string> edited = lines;
+    const std::size_t name = edited[1].find("\"name\":\"");
+    ASSERT_NE(name, std::string::npos) << edited[1];
+    edited[1].insert(name + 8, "edited ");
+    writePart("edited", edited);
+    std::vector<std::string> renamed = edited;
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (std::size_t i = 0; i + 1 < renamed.size(); ++i)
+        for (const unsigned char c : renamed[i] + "\n")
+            hash = (hash ^ c) * 0x100000001b3ULL;
+    char checksum[40];
+    std::snprintf(checksum, sizeof checksum, "{\"checksum\":\"%016llx\"}",
+                  static_cast<unsigned long long>(hash));
+    renamed.back() = checksum;
     writePart("renamed", renamed);
+    std::vector<std::string> cut(lines.begin(), lines.end() - 1);
+    writePart("cut", cut);
 
     const struct {
         const char* dir;
         const char* message;
     } cases[] = {
         {"swapped", "not a census part: line 3: chamber"},
+        {"edited", "its lines do not match its checksum: the part was edited or damaged"},
+        {"cut", "it ends before its checksum line"},
         {"renamed", "differs from another part of 2,3,5"},
     };
     for (const auto& c : cases) {
