@@ -1,6 +1,7 @@
 #include "cli/render_command.h"
 
 #include "cli/held_stop_signals.h"
+#include "io/memory_available.h"
 #include "render/tiled_picture.h"
 
 #include "cli/animation.h"
@@ -27,6 +28,13 @@
 namespace vorla {
 
 namespace {
+
+std::string GigabytesText(std::uint64_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f GB", double(bytes) / 1e9);
+    return text;
+}
+
 
 // The render window's client size when the program starts.
 constexpr PixelSize kWindowSize{640, 480};
@@ -121,6 +129,20 @@ std::optional<CliError> MakePlan(const RenderFlags& f, RenderPlan& plan) {
         return CliError{CliError::Usage, "--size: " + f.size +
                                              ": a video needs an even width and height (its "
                                              "colours are stored for 2x2 pixels)"};
+    if (plan.kind == OutputKind::Video && plan.size) {
+        // Refused before the first frame, with the figures, rather than ended
+        // by the encoder's failed allocation part way.
+        const std::uint64_t needed =
+            VideoEncoderBytes(plan.videoFormat, plan.size->width, plan.size->height);
+        if (const std::optional<MemoryAvailable> available = AvailableMemory();
+            available && needed > available->bytes)
+            return CliError{CliError::Failure,
+                            "--size " + f.size + ": " +
+                                (plan.videoFormat == VideoFormat::Mp4 ? "an MP4" : "a WebM") +
+                                " of this size needs about " + GigabytesText(needed) +
+                                " of memory to encode, and " + available->limit + " is " +
+                                GigabytesText(available->bytes)};
+    }
 
     plan.pattern = ParseFramePattern(f.output);
     const bool singleFile = plan.kind == OutputKind::Gif || plan.kind == OutputKind::Video;

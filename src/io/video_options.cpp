@@ -21,6 +21,11 @@ CrfRange CrfRangeOf(VideoFormat format) {
     return format == VideoFormat::Mp4 ? CrfRange{0, 51, 23} : CrfRange{0, 63, 31};
 }
 
+std::uint64_t VideoEncoderBytes(VideoFormat format, int width, int height) {
+    const std::uint64_t pixels = std::uint64_t(std::max(width, 0)) * std::uint64_t(std::max(height, 0));
+    return 150ull * 1024 * 1024 + pixels * (format == VideoFormat::Mp4 ? 220u : 170u);
+}
+
 std::string CheckVideoOptions(const VideoOptions& options) {
     if (options.width % 2 != 0 || options.height % 2 != 0)
         return std::to_string(options.width) + "x" + std::to_string(options.height) +

@@ -33,6 +33,11 @@ struct CrfRange {
 };
 CrfRange CrfRangeOf(VideoFormat format);
 
+// About how much memory the encoder holds while it encodes frames of this
+// size with our settings: measured with x264 and libvpx at 720p to 1440p,
+// about 150 MB and 220 (MP4) or 170 (WebM) bytes a pixel.
+std::uint64_t VideoEncoderBytes(VideoFormat format, int width, int height);
+
 // Why the options cannot make a video (odd size, quality out of range), in
 // words that name the value; empty when they can.
 std::string CheckVideoOptions(const VideoOptions& options);

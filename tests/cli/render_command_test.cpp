@@ -395,6 +395,23 @@ TEST_F(RenderCommandTest, APageIsValidWhateverItsSceneIsCalled) {
         << html.substr(0, 400);
 }
 
+// A video too large for the memory it may use is refused before its first
+// frame, with the figures, not ended by the encoder part way.
+TEST_F(RenderCommandTest, AVideoTooLargeForTheMemoryIsRefusedAtOnce) {
+    const ProcessResult refused = RunWithoutDisplay(
+        {"/bin/bash", "-c",
+         std::string("ulimit -v 4000000 && exec ") + VORLA3D_CLI_PATH +
+             " render --size 8192x8192 -o big.mp4"},
+        m_folder.path().string());
+    EXPECT_EQ(refused.exitCode, 1) << refused.errorOutput;
+    // The least limit names itself: here ulimit -v, or less free memory.
+    EXPECT_NE(refused.errorOutput.find("--size 8192x8192: an MP4 of this size needs about 14.9 GB "
+                                       "of memory to encode, and "),
+              std::string::npos)
+        << refused.errorOutput;
+    EXPECT_TRUE(Files().empty());
+}
+
 TEST_F(RenderCommandTest, HelpAndVersionAnswerWithoutRendering) {
     const ProcessResult help = Run({"render", "--help"});
     EXPECT_EQ(help.exitCode, 0);
