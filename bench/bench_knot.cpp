@@ -4,8 +4,8 @@
 // whole process against vorla3d-cli --version.
 #include "diagram/knot_pictures.h"
 #include "knot/alexander.h"
-#include "knot/knot_answers.h"
 #include "knot/knot_analysis.h"
+#include "knot/knot_answers.h"
 #include "knot/knot_census.h"
 #include "knot/knot_identity.h"
 #include "knot/lissajous_diagram.h"

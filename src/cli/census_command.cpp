@@ -306,7 +306,7 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
         };
     try {
         ProgressBar bar("census", 1000); // ends its line before the results
-        KnotAnswers answers(false);     // a diagram met twice is worked out once
+        KnotAnswers answers(false);      // a diagram met twice is worked out once
         // Each triple's records come together, in the order of its chambers.
         for (const ChamberRecord& r : RunCensusTriples(
                  todo, threads,

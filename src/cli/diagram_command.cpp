@@ -28,10 +28,10 @@ namespace {
 std::optional<CliError> WriteSimplified(const DiagramFlags& f, const KnotAnalysis& analysis,
                                         OneFileStops& stops) {
     if (!analysis.identity || !analysis.identity->invariants.error.empty())
-        return CliError{CliError::Failure, "--simplified: the knot's diagram was not simplified: " +
-                                               (analysis.identity
-                                                    ? analysis.identity->invariants.error
-                                                    : "it has too many crossings")};
+        return CliError{CliError::Failure,
+                        "--simplified: the knot's diagram was not simplified: " +
+                            (analysis.identity ? analysis.identity->invariants.error
+                                               : "it has too many crossings")};
     std::string error;
     const std::optional<TableDrawing> drawing =
         DrawAsTable(analysis.identity->invariants.simplified, error);

@@ -85,10 +85,12 @@ std::optional<CliError> RunMesh(const MeshFlags& f) {
     o.tubeMm = f.tubeMm.value_or(0.0); // 0: the default share of the size
     o.gapMm = f.gapMm.value_or(o.gapMm);
     if (!(o.gapMm >= 0.0 && o.gapMm < o.sizeMm))
-        return f.gapMm ? CliError{CliError::Usage, "--gap-mm: expected 0 or more, below the size"}
-                       : CliError{CliError::Usage, "--size-mm: expected more than the default gap "
-                                                   "between tubes (" + Mm(o.gapMm) +
-                                                   " mm); a smaller model needs a smaller --gap-mm"};
+        return f.gapMm
+                   ? CliError{CliError::Usage, "--gap-mm: expected 0 or more, below the size"}
+                   : CliError{CliError::Usage,
+                              "--size-mm: expected more than the default gap "
+                              "between tubes (" +
+                                  Mm(o.gapMm) + " mm); a smaller model needs a smaller --gap-mm"};
     if (!(o.toleranceMm >= 0.001 && o.toleranceMm <= 10.0))
         return CliError{CliError::Usage, "--tolerance-mm: expected 0.001 to 10 millimetres"};
     if (f.segments && (*f.segments < 3 || *f.segments > 256))

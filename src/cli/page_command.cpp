@@ -37,12 +37,11 @@ std::optional<CliError> RunPage(const PageFlags& f) {
     constexpr double kMaxPageAmplitude = 1e30;
     for (const double a : input.scene.amplitude)
         if (!(std::abs(a) <= kMaxPageAmplitude))
-            return CliError{f.curve.amplitude.empty() ? CliError::Failure : CliError::Usage,
-                            (f.curve.amplitude.empty() ? f.curve.sceneFile + ": its amplitude "
-                                                       : "--amplitude " + f.curve.amplitude +
-                                                             ": ") +
-                                NumberText(a) +
-                                " is beyond what a page draws (at most 1e30 in size)"};
+            return CliError{
+                f.curve.amplitude.empty() ? CliError::Failure : CliError::Usage,
+                (f.curve.amplitude.empty() ? f.curve.sceneFile + ": its amplitude "
+                                           : "--amplitude " + f.curve.amplitude + ": ") +
+                    NumberText(a) + " is beyond what a page draws (at most 1e30 in size)"};
     const WebPageContent page = WebPageOfScene(
         input.scene, f.tube, std::filesystem::path(f.curve.sceneFile).stem().string());
     if (std::optional<CliError> stopped = stops.Before())

@@ -35,7 +35,6 @@ std::string GigabytesText(std::uint64_t bytes) {
     return text;
 }
 
-
 // The render window's client size when the program starts.
 constexpr PixelSize kWindowSize{640, 480};
 constexpr int kMaxFrames = 100000;

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     AddMeshFlags(*meshCommand, mesh);
 
     DiagramFlags diagram;
-    CLI::App* diagramCommand = app.add_subcommand("diagram", FindHandedCommand("diagram")->description);
+    CLI::App* diagramCommand =
+        app.add_subcommand("diagram", FindHandedCommand("diagram")->description);
     AddDiagramFlags(*diagramCommand, diagram);
 
     AtlasFlags atlas;

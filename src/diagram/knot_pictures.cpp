@@ -15,7 +15,8 @@ KnotPictures DrawKnotPictures(const KnotAnalysis& analysis, double points, doubl
     DiagramStyle style;
     style.pageSize = std::ceil(points * pixelRatio);
     style.lineWidth = 2.0 * pixelRatio;
-    if (DiagramDrawing drawn = DrawKnotDiagram(DiagramFormat::Png, analysis, {}, style); drawn.status)
+    if (DiagramDrawing drawn = DrawKnotDiagram(DiagramFormat::Png, analysis, {}, style);
+        drawn.status)
         pictures.projection = std::move(drawn.bytes);
     if (analysis.answer && analysis.answer->TableLayout())
         if (DiagramDrawing drawn =

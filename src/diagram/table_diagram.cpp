@@ -38,7 +38,8 @@ std::vector<PathPiece> PiecesBetweenGaps(const TableDrawing& drawing, double hal
             ++back;
         while (ahead < n / 4 && !farFrom(passage.point, passage.point + ahead))
             ++ahead;
-        gaps.push_back({(passage.point + n - back) % n, (passage.point + n - back) % n + back + ahead});
+        gaps.push_back(
+            {(passage.point + n - back) % n, (passage.point + n - back) % n + back + ahead});
     }
     std::sort(gaps.begin(), gaps.end(),
               [](const PathPiece& a, const PathPiece& b) { return a.start < b.start; });

@@ -22,7 +22,8 @@ CrfRange CrfRangeOf(VideoFormat format) {
 }
 
 std::uint64_t VideoEncoderBytes(VideoFormat format, int width, int height) {
-    const std::uint64_t pixels = std::uint64_t(std::max(width, 0)) * std::uint64_t(std::max(height, 0));
+    const std::uint64_t pixels =
+        std::uint64_t(std::max(width, 0)) * std::uint64_t(std::max(height, 0));
     return 150ull * 1024 * 1024 + pixels * (format == VideoFormat::Mp4 ? 220u : 170u);
 }
 

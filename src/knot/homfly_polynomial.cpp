@@ -130,9 +130,9 @@ std::uint64_t HomflyPolynomial::ValueModPrime(std::uint64_t a, std::uint64_t b) 
     for (const auto& [exponents, coefficient] : terms) {
         const std::uint64_t magnitude =
             std::uint64_t(coefficient < 0 ? -coefficient : coefficient) % kHomflyPrime;
-        std::uint64_t term =
-            MultiplyModPrime(magnitude, MultiplyModPrime(SignedPower(a, inverseA, exponents.first),
-                                                         SignedPower(b, inverseB, exponents.second)));
+        std::uint64_t term = MultiplyModPrime(
+            magnitude, MultiplyModPrime(SignedPower(a, inverseA, exponents.first),
+                                        SignedPower(b, inverseB, exponents.second)));
         if (coefficient < 0)
             term = term == 0 ? 0 : kHomflyPrime - term;
         sum = (sum + term) % kHomflyPrime;

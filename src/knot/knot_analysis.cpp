@@ -76,9 +76,9 @@ namespace {
 // Where the curve lies on the phase torus of its loop (dz moved to 0), when
 // the chambers there hold its knot type: a knot (not a loop run several
 // times) of positive amplitudes, as the phase map draws it.
-std::optional<std::pair<std::array<int, 3>, PhasePoint>> ChamberOf(
-    const KnotAnalysis& result, const std::array<double, 3>& phaseDegrees,
-    const KnotCurve& curve) {
+std::optional<std::pair<std::array<int, 3>, PhasePoint>>
+ChamberOf(const KnotAnalysis& result, const std::array<double, 3>& phaseDegrees,
+          const KnotCurve& curve) {
     if (result.status != KnotStatus::Knot || !result.loop)
         return std::nullopt;
     for (const double a : curve.amplitude)
@@ -90,8 +90,8 @@ std::optional<std::pair<std::array<int, 3>, PhasePoint>> ChamberOf(
         return r < 0 ? r + 360.0 : r;
     };
     const double shift = phaseDegrees[2] / n[2];
-    return std::pair{n, PhasePoint{wrap(phaseDegrees[0] - n[0] * shift),
-                                   wrap(phaseDegrees[1] - n[1] * shift)}};
+    return std::pair{
+        n, PhasePoint{wrap(phaseDegrees[0] - n[0] * shift), wrap(phaseDegrees[1] - n[1] * shift)}};
 }
 
 // The analysis, with answers looked up in `answers` and new ones kept in
@@ -233,7 +233,8 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
             // The Alexander polynomial is the knot's, so the smaller diagram
             // gives it sooner; the raw one when simplification could not read it.
             KnotInvariants invariants = ComputeInvariants(diagram.diagram);
-            const bool simplified = invariants.error.empty() || !invariants.simplified.signs.empty();
+            const bool simplified =
+                invariants.error.empty() || !invariants.simplified.signs.empty();
             const KnotDiagram& smaller = simplified ? invariants.simplified : diagram.diagram;
             auto answer = std::make_shared<KnotAnswer>();
             if (smaller.crossingCount() <= kMaxCrossingsForAlexander)
@@ -241,9 +242,8 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
             answer->identity = IdentifyKnot(std::move(invariants), KnotNameTable::BuiltIn());
             known = answer;
             if (keep)
-                keep->Add(diagram.diagram,
-                             chamber ? std::optional(chamber->first) : std::nullopt,
-                             chamber ? chamber->second : PhasePoint{}, known);
+                keep->Add(diagram.diagram, chamber ? std::optional(chamber->first) : std::nullopt,
+                          chamber ? chamber->second : PhasePoint{}, known);
         }
         result.alexander = known->alexander;
         result.identity = known->identity;
@@ -267,8 +267,7 @@ KnotAnalysis CheckCurve(const KnotCurve& curve) {
     return Analyze(curve, nullptr, nullptr, false, unknown, true);
 }
 
-std::optional<KnotAnalysis> AnalyzeKnotIfKnown(const KnotCurve& curve,
-                                               const KnotAnswers& answers) {
+std::optional<KnotAnalysis> AnalyzeKnotIfKnown(const KnotCurve& curve, const KnotAnswers& answers) {
     bool unknown = false;
     KnotAnalysis analysis = Analyze(curve, &answers, nullptr, false, unknown);
     if (unknown)

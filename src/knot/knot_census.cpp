@@ -2,8 +2,8 @@
 
 #include "knot/hyperbolic_volume.h"
 #include "knot/identity_report.h"
-#include "knot/knot_answers.h"
 #include "knot/knot_analysis.h"
+#include "knot/knot_answers.h"
 #include "knot/knot_report.h"
 #include "knot/phase_chambers.h"
 
@@ -175,9 +175,8 @@ std::vector<ChamberRecord> AnalyseChambers(const std::array<int, 3>& n,
             return std::hypot(along(c.dx, order.nearestFirst->dx),
                               along(c.dy, order.nearestFirst->dy));
         };
-        std::stable_sort(work.begin(), work.end(), [&](std::size_t a, std::size_t b) {
-            return distance(a) < distance(b);
-        });
+        std::stable_sort(work.begin(), work.end(),
+                         [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
     }
     std::vector<ChamberRecord> records(classes.size());
     long done = 0;
@@ -298,8 +297,7 @@ struct OpenTriple {
 std::vector<ChamberRecord> RunCensusTriples(const std::vector<std::array<int, 3>>& triples,
                                             int threads,
                                             const std::function<void(long, long)>& progress,
-                                            const TripleRecords& finished,
-                                            KnotAnswers* answers) {
+                                            const TripleRecords& finished, KnotAnswers* answers) {
     // The costliest first, so that no thread is left with a large triple at the end.
     std::vector<std::pair<double, std::array<int, 3>>> work;
     double totalCost = 0;

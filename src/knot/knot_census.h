@@ -3,10 +3,10 @@
 #include "knot/phase_chambers.h"
 
 #include <array>
-#include <optional>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -64,8 +64,8 @@ std::string KnotSection(const KnotAnalysis& a) {
     const KnotIdentity& identity = *a.identity;
     html += Paragraph("The knot: <b>" + HtmlEscaped(IdentitySentence(identity)) + "</b>");
     if (identity.kind == KnotIdentity::Kind::Prime)
-        html += Paragraph("Its names: " +
-                          HtmlEscaped(TableNamesExplained(*identity.matches.front().knot)) + ".");
+        html += Paragraph(
+            "Its names: " + HtmlEscaped(TableNamesExplained(*identity.matches.front().knot)) + ".");
     if (ChiralityOf(identity) != Chirality::NotComputed)
         html += Paragraph("Chirality: " + HtmlEscaped(ChiralityText(identity)) + ".");
     if (IdentityNameText(identity).find("mirror image of") != std::string::npos)

@@ -25,7 +25,8 @@ std::vector<Factor> SumFactors(const KnotNameTable& table) {
     std::vector<Factor> factors;
     for (const std::uint32_t index : table.keptInFull()) {
         const TableKnot& knot = table.knot(index);
-        std::optional<HomflyPolynomial> drawn = HomflyPolynomial::Parse(std::string(knot.homflyText));
+        std::optional<HomflyPolynomial> drawn =
+            HomflyPolynomial::Parse(std::string(knot.homflyText));
         if (!drawn)
             continue; // checked when the table was made
         HomflyPolynomial mirror = drawn->Mirror();

@@ -53,11 +53,11 @@ std::string IdentityText(const KnotIdentity& identity, Notation notation = Notat
 // Whether the knot is its own mirror image, as far as the invariants and the
 // table tell.
 enum class Chirality {
-    NotComputed,  // no HOMFLY-PT polynomial
-    Chiral,       // its HOMFLY-PT polynomial differs from its mirror image's
+    NotComputed,   // no HOMFLY-PT polynomial
+    Chiral,        // its HOMFLY-PT polynomial differs from its mirror image's
     ChiralByTable, // the polynomials agree, but the table knows it is chiral
-    Amphichiral,  // the unknot, or the table says so (of it or of its parts)
-    NotToldApart, // the polynomials agree and the table does not know
+    Amphichiral,   // the unknot, or the table says so (of it or of its parts)
+    NotToldApart,  // the polynomials agree and the table does not know
 };
 Chirality ChiralityOf(const KnotIdentity& identity);
 // "chiral: its HOMFLY-PT polynomial differs from its mirror image's", ...

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <new>
-#include <cstring>
 #include <stdexcept>
 
 // The compiled table, built into the library.
@@ -25,8 +25,7 @@ namespace vorla {
 
 namespace {
 
-template <typename T>
-T Read(std::span<const std::byte> bytes, std::size_t at) {
+template <typename T> T Read(std::span<const std::byte> bytes, std::size_t at) {
     T value;
     std::memcpy(&value, bytes.data() + at, sizeof value);
     return value;
@@ -82,7 +81,8 @@ std::optional<KnotNameTable> KnotNameTable::FromCompiled(std::span<const std::by
     table.m_strings = reinterpret_cast<const char*>(bytes.data() + strings);
     // Every record checked now, so that a knot made later cannot fail.
     for (std::size_t i = 0; i < count; ++i) {
-        const auto record = Read<CompiledKnotRecord>(table.m_records, i * sizeof(CompiledKnotRecord));
+        const auto record =
+            Read<CompiledKnotRecord>(table.m_records, i * sizeof(CompiledKnotRecord));
         const bool inBlock = record.regina != 0 && record.regina < header.stringBytes &&
                              record.dt < header.stringBytes &&
                              record.rolfsen < header.stringBytes &&
@@ -93,7 +93,8 @@ std::optional<KnotNameTable> KnotNameTable::FromCompiled(std::span<const std::by
             table.m_keptInFull.push_back(std::uint32_t(i));
         const auto key = Read<CompiledKey>(table.m_keys, i * sizeof(CompiledKey));
         if (key.knot >= count ||
-            (i > 0 && Read<CompiledKey>(table.m_keys, (i - 1) * sizeof(CompiledKey)).hash > key.hash))
+            (i > 0 &&
+             Read<CompiledKey>(table.m_keys, (i - 1) * sizeof(CompiledKey)).hash > key.hash))
             return fail("its keys are damaged");
     }
     table.m_made.reset(new MadeKnots(count));
@@ -136,8 +137,8 @@ const KnotNameTable& KnotNameTable::BuiltIn() {
     static const KnotNameTable table = [] {
         std::string error;
         std::optional<KnotNameTable> read = FromCompiled(
-            std::as_bytes(std::span(vorla_knot_table, std::size_t(vorla_knot_table_end -
-                                                                  vorla_knot_table))),
+            std::as_bytes(
+                std::span(vorla_knot_table, std::size_t(vorla_knot_table_end - vorla_knot_table))),
             error);
         if (!read)
             throw std::runtime_error("the knot table built into the program: " + error);

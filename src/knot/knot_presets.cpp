@@ -11,7 +11,10 @@ std::span<const KnotPreset> KnotPresets() {
         {"Stevedore knot 6\u2081", {3, 2, 5}, {90, 19, 0}, {-2, 5, -2}},
         {"Knot 7\u2084", {2, 3, 7}, {13, 64, 0}, {4, -7, 4}},
         {"Knot 8\u2082\u2081", {3, 4, 5}, {17, 54, 0}, {-1, 4, -5, 4, -1}},
-        {"Square knot 3\u2081 # mirror image of 3\u2081", {3, 5, 7}, {44, 60, 0}, {1, -2, 3, -2, 1}},
+        {"Square knot 3\u2081 # mirror image of 3\u2081",
+         {3, 5, 7},
+         {44, 60, 0},
+         {1, -2, 3, -2, 1}},
         // The other knots with a table name among frequencies up to 7.
         {"Knot 10\u2081", {2, 5, 7}, {8, 41, 0}, {-4, 9, -4}},
         {"Knot 10\u2085\u2088", {3, 4, 7}, {12, 39, 0}, {3, -16, 27, -16, 3}},

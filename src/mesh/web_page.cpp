@@ -157,7 +157,8 @@ std::string WebPageHtml(const WebPageContent& c) {
     }
 
     nlohmann::json data = {
-        {"caption", [&] {
+        {"caption",
+         [&] {
              std::vector<std::string> lines;
              for (const std::string& line : c.caption)
                  lines.push_back(ValidUtf8(line));

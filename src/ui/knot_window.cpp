@@ -1,8 +1,8 @@
 #include "ui/knot_window.h"
 
 #include "diagram/knot_pictures.h"
-#include "knot/knot_answers.h"
 #include "knot/knot_analysis.h"
+#include "knot/knot_answers.h"
 #include "knot/knot_explanation.h"
 
 #include <cmath>
@@ -157,10 +157,11 @@ void KnotWindow::ShowAnalysis(const KnotAnalysis& analysis, const QByteArray& di
     m_tableCaption->setVisible(ShowPng(m_table, split < 0 ? QByteArray() : tablePng, ratio));
     const bool projection = ShowPng(m_diagram, split < 0 ? QByteArray() : diagramPng, ratio);
     if (projection)
-        m_diagramCaption->setText(analysis.diagram->axis == 2
-                                      ? tr("The curve seen from above")
-                                      : tr("The curve seen along the %1 axis")
-                                            .arg(QLatin1Char(kAxisNames[analysis.diagram->axis][0])));
+        m_diagramCaption->setText(
+            analysis.diagram->axis == 2
+                ? tr("The curve seen from above")
+                : tr("The curve seen along the %1 axis")
+                      .arg(QLatin1Char(kAxisNames[analysis.diagram->axis][0])));
     m_diagramCaption->setVisible(projection);
     emit analysisShown();
 }

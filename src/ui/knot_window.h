@@ -50,12 +50,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QLabel* m_top = nullptr;                // the curve and which knot
-    QLabel* m_diagram = nullptr;            // the curve's projection
+    QLabel* m_top = nullptr;     // the curve and which knot
+    QLabel* m_diagram = nullptr; // the curve's projection
     QLabel* m_diagramCaption = nullptr;
     QLabel* m_table = nullptr; // the knot as a table draws it
     QLabel* m_tableCaption = nullptr;
-    QLabel* m_bottom = nullptr;             // strands and polynomials
+    QLabel* m_bottom = nullptr; // strands and polynomials
     std::shared_ptr<KnotAnswers> m_answers;
     QPointer<QFutureWatcherBase> m_running; // a child of this window
     QTimer m_workingNote;                   // says "working" when an analysis takes a while

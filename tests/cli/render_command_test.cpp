@@ -342,8 +342,8 @@ TEST_F(RenderCommandTest, LongCommandsStopCleanlyOnASignal) {
          143,
          "a.svg",
          "stopped (SIGTERM): a.svg not written"},
-        {{"mesh", "--frequency", "3,2,7", "--phase", "40.107,11.459,0", "--size-mm", "100000",
-          "-o", "s.3mf"},
+        {{"mesh", "--frequency", "3,2,7", "--phase", "40.107,11.459,0", "--size-mm", "100000", "-o",
+          "s.3mf"},
          "INT",
          130,
          "s.3mf",
@@ -355,11 +355,12 @@ TEST_F(RenderCommandTest, LongCommandsStopCleanlyOnASignal) {
          "interrupted (SIGINT): no census printed"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> words = {"/usr/bin/timeout", "--preserve-status", "-s", c.signal,
-                                          "0.5", VORLA3D_CLI_PATH};
+        std::vector<std::string> words = {
+            "/usr/bin/timeout", "--preserve-status", "-s", c.signal, "0.5", VORLA3D_CLI_PATH};
         words.insert(words.end(), c.command.begin(), c.command.end());
         const ProcessResult run = RunWithoutDisplay(words, m_folder.path().string());
-        if (run.exitCode == 0 && !c.file.empty()) { // the stop came as the file was written: it is whole
+        if (run.exitCode == 0 &&
+            !c.file.empty()) { // the stop came as the file was written: it is whole
             EXPECT_NE(run.errorOutput.find("was finished before the stop"), std::string::npos)
                 << run.errorOutput;
             EXPECT_TRUE(fs::is_regular_file(File(c.file)));
@@ -398,11 +399,11 @@ TEST_F(RenderCommandTest, APageIsValidWhateverItsSceneIsCalled) {
 // A video too large for the memory it may use is refused before its first
 // frame, with the figures, not ended by the encoder part way.
 TEST_F(RenderCommandTest, AVideoTooLargeForTheMemoryIsRefusedAtOnce) {
-    const ProcessResult refused = RunWithoutDisplay(
-        {"/bin/bash", "-c",
-         std::string("ulimit -v 4000000 && exec ") + VORLA3D_CLI_PATH +
-             " render --size 8192x8192 -o big.mp4"},
-        m_folder.path().string());
+    const ProcessResult refused =
+        RunWithoutDisplay({"/bin/bash", "-c",
+                           std::string("ulimit -v 4000000 && exec ") + VORLA3D_CLI_PATH +
+                               " render --size 8192x8192 -o big.mp4"},
+                          m_folder.path().string());
     EXPECT_EQ(refused.exitCode, 1) << refused.errorOutput;
     // The least limit names itself: here ulimit -v, or less free memory.
     EXPECT_NE(refused.errorOutput.find("--size 8192x8192: an MP4 of this size needs about 14.9 GB "

@@ -331,9 +331,9 @@ TEST(KnotCensus, UpToFiveIsExactAndEachEntryGivesItsTypeAgain) {
     }
     // The 12-step grid of old missed 5_2, whose chambers at 2,3,5 are narrow.
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"5_2", "6_1", "8_21", "mirror image of 5_2",
-                                               "mirror image of 6_1", "mirror image of 8_21",
-                                               "unknot"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"5_2", "6_1", "8_21", "mirror image of 5_2",
+                                        "mirror image of 6_1", "mirror image of 8_21", "unknot"}));
     const auto fiveTwo = std::find_if(census.entries.begin(), census.entries.end(),
                                       [](const CensusEntry& e) { return e.type.name == "5_2"; });
     ASSERT_NE(fiveTwo, census.entries.end());

@@ -148,7 +148,10 @@ TEST(KnotIdentity, OneNotationInTheWindowAndInFiles) {
     const Case cases[] = {
         {{3, 2, 7}, {39, 12, 0}, "5₂", "5_2", Chirality::Chiral},
         {{3, 2, 7}, {39, 12, 180}, "mirror image of 5₂", "mirror image of 5_2", Chirality::Chiral},
-        {{3, 5, 7}, {11, 39, 0}, "5₂ # mirror image of 5₂", "5_2 # mirror image of 5_2",
+        {{3, 5, 7},
+         {11, 39, 0},
+         "5₂ # mirror image of 5₂",
+         "5_2 # mirror image of 5_2",
          Chirality::Amphichiral},
         {{3, 5, 7},
          {44, 60, 0},

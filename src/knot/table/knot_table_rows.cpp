@@ -20,8 +20,7 @@ std::vector<std::string> SplitTabs(const std::string& line) {
     return fields;
 }
 
-template <typename Number>
-bool ReadNumber(const std::string& text, Number& value, int base = 10) {
+template <typename Number> bool ReadNumber(const std::string& text, Number& value, int base = 10) {
     const char* const last = text.data() + text.size();
     std::from_chars_result read{};
     if constexpr (std::is_floating_point_v<Number>)
@@ -31,8 +30,7 @@ bool ReadNumber(const std::string& text, Number& value, int base = 10) {
     return read.ec == std::errc() && read.ptr == last && !text.empty();
 }
 
-template <typename T>
-void Append(std::vector<std::byte>& out, const T& value) {
+template <typename T> void Append(std::vector<std::byte>& out, const T& value) {
     const auto* bytes = reinterpret_cast<const std::byte*>(&value);
     out.insert(out.end(), bytes, bytes + sizeof value);
 }
