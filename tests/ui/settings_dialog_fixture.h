@@ -42,20 +42,17 @@ public:
 
     static void TearDownTestSuite() { s_dialog.reset(); }
 
-    // Every question the dialog asks gets its usual answerer back (the real
-    // file dialog, unsaved changes discarded, messages kept), the tube view
-    // goes off and the starting folder comes back.
+    // Every question the dialog asks gets its usual answerer back, all of
+    // them at once whatever a test replaced (unsaved changes discarded and
+    // messages kept, as for the whole suite), the tube view goes off and the
+    // starting folder comes back.
     void TearDown() override {
-        dialog().questions.chooseFile = AskForFile;
-        dialog().questions.askModelOptions = AskModelOptions;
-        dialog().questions.askDiagramOptions = AskDiagramOptions;
-        dialog().questions.askPictureSize = AskPictureSize;
-        dialog().questions.askFusedChoice = AskAboutFusedStrands;
+        DialogQuestions usual;
+        usual.askUnsavedChoice = DiscardChanges;
+        usual.showMessage = KeepMessage;
+        dialog().questions = std::move(usual);
         if (dialog().MenuCommand(MenuId::TubeView)->isChecked())
             dialog().MenuCommand(MenuId::TubeView)->trigger();
-        dialog().questions.askUnsavedChoice = DiscardChanges;
-        dialog().questions.askPictureChoice = AskAboutPictureElsewhere;
-        dialog().questions.showMessage = KeepMessage;
         QDir::setCurrent(m_startDirectory);
     }
 
