@@ -8,6 +8,7 @@
 #include "knot/knot_answers.h"
 #include "knot/knot_census.h"
 #include "knot/knot_report.h"
+#include "scene/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,10 +42,8 @@ std::string CsvField(const std::string& text) {
     return quoted + "\"";
 }
 
-std::string Number(double value, const char* format = "%g") {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+std::string Number(double value, int significant = 6) {
+    return GeneralText(value, significant);
 }
 
 std::string TripleText(const Triple& n) {
@@ -69,10 +68,9 @@ void PrintCensus(const CensusResult& census, const CensusFlags& f, int maxFreque
             "{\"max_frequency\": " + std::to_string(maxFrequency) +
             ", \"triples\": " + std::to_string(census.triples) +
             ", \"chambers\": " + std::to_string(census.chambers) +
-            ", \"other_area\": " + Number(census.otherArea, "%.10g") +
+            ", \"other_area\": " + Number(census.otherArea, 10) +
             ", \"unidentified_chambers\": " + std::to_string(census.unidentifiedChambers) +
-            ", \"unidentified_area\": " + Number(census.unidentifiedArea, "%.10g") +
-            ", \"types\": [";
+            ", \"unidentified_area\": " + Number(census.unidentifiedArea, 10) + ", \"types\": [";
         for (std::size_t i = 0; i < census.entries.size(); ++i) {
             const CensusEntry& e = census.entries[i];
             std::vector<std::string> names;
@@ -88,9 +86,9 @@ void PrintCensus(const CensusResult& census, const CensusFlags& f, int maxFreque
                     std::to_string(e.frequency[0]) + ", " + std::to_string(e.frequency[1]) + ", " +
                     std::to_string(e.frequency[2]) + "], \"phase\": [" + Number(e.phase[0]) + ", " +
                     Number(e.phase[1]) + ", " + Number(e.phase[2]) +
-                    "], \"margin\": " + Number(e.marginDegrees, "%.6g") +
+                    "], \"margin\": " + Number(e.marginDegrees, 6) +
                     ", \"chambers\": " + std::to_string(e.chambers) +
-                    ", \"area\": " + Number(e.area, "%.10g") + "}";
+                    ", \"area\": " + Number(e.area, 10) + "}";
         }
         std::printf("%s]}\n", json.c_str());
         return;
@@ -105,8 +103,7 @@ void PrintCensus(const CensusResult& census, const CensusFlags& f, int maxFreque
                         CsvField(Join(e.type.candidates, "; ")).c_str(), e.frequency[0],
                         e.frequency[1], e.frequency[2], Number(e.phase[0]).c_str(),
                         Number(e.phase[1]).c_str(), Number(e.phase[2]).c_str(),
-                        Number(e.marginDegrees, "%.6g").c_str(), e.chambers,
-                        Number(e.area, "%.10g").c_str());
+                        Number(e.marginDegrees, 6).c_str(), e.chambers, Number(e.area, 10).c_str());
         return;
     }
     std::printf("%zu knot types in %ld chambers of %ld frequency triples up to %d (exact; area: "
@@ -118,14 +115,14 @@ void PrintCensus(const CensusResult& census, const CensusFlags& f, int maxFreque
                     e.type.name.c_str(), e.type.simplifiedCrossings, e.type.determinant.c_str(),
                     e.frequency[0], e.frequency[1], e.frequency[2], Number(e.phase[0]).c_str(),
                     Number(e.phase[1]).c_str(), Number(e.phase[2]).c_str(), e.chambers,
-                    Number(e.area, "%.6g").c_str());
+                    Number(e.area, 6).c_str());
     if (census.otherArea > 0)
         std::printf("not a knot (the curve lies flat): area %s\n",
-                    Number(census.otherArea, "%.6g").c_str());
+                    Number(census.otherArea, 6).c_str());
     if (census.unidentifiedChambers > 0)
         std::printf("knots not identified (diagrams beyond %d crossings): %ld chambers, area %s\n",
                     kMaxCrossingsForDiagram, census.unidentifiedChambers,
-                    Number(census.unidentifiedArea, "%.6g").c_str());
+                    Number(census.unidentifiedArea, 6).c_str());
 }
 
 using RecordSink = std::function<void(ChamberRecord&&)>;

@@ -4,6 +4,7 @@
 #include "knot/knot_analysis.h"
 #include "knot/knot_curve.h"
 #include "mesh/mesh_files.h"
+#include "scene/number_text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,9 +16,7 @@ namespace vorla {
 namespace {
 
 std::string Mm(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    return FixedText(value, 2);
 }
 
 std::string Position(const Point3& p) {
@@ -27,8 +26,7 @@ std::string Position(const Point3& p) {
 } // namespace
 
 std::string FusedStrandsMessage(const FusedStrands& f, double radiusMm, double gapMm) {
-    char where[64];
-    std::snprintf(where, sizeof where, "t = %.4f and t = %.4f", f.t, f.s);
+    const std::string where = "t = " + FixedText(f.t, 4) + " and t = " + FixedText(f.s, 4);
     return std::string("the strands would fuse: at ") + where + ", " + Position(f.atT) + " and " +
            Position(f.atS) + ", the centre lines are " + Mm(f.distanceMm) +
            " mm apart, less than 2 x " + Mm(radiusMm) + " mm of tube + " + Mm(gapMm) +

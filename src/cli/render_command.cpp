@@ -18,6 +18,7 @@
 #include "render/scene_apply.h"
 #include "render/scene_drawing.h"
 #include "render/scene_renderer.h"
+#include "scene/number_text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -30,9 +31,7 @@ namespace vorla {
 namespace {
 
 std::string GigabytesText(std::uint64_t bytes) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f GB", double(bytes) / 1e9);
-    return text;
+    return FixedText(double(bytes) / 1e9, 1) + " GB";
 }
 
 // The render window's client size when the program starts.

@@ -6,6 +6,7 @@
 
 #include "curve/gradient.h"
 #include "curve/lissajous_curve.h"
+#include "scene/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,8 +82,7 @@ std::string DiagramColourWarning(const Scene& scene, const DiagramStyle& style) 
     if (!startDarker && !midDarker)
         return "";
     const bool both = startDarker && midDarker;
-    char ratio[16];
-    std::snprintf(ratio, sizeof ratio, "%.1f", kLeastContrast);
+    const std::string ratio = FixedText(kLeastContrast, 1);
     return std::string("the gradient's ") +
            (both          ? "start and mid colours are"
             : startDarker ? "start colour is"

@@ -1,6 +1,7 @@
 #include "diagram/phase_map_drawing.h"
 
 #include "io/atomic_file.h"
+#include "scene/number_text.h"
 
 #include <cairo.h>
 
@@ -22,9 +23,7 @@ void Text(cairo_t* cr, double x, double y, const std::string& text, double align
 }
 
 std::string Percent(double share) {
-    char text[32];
-    std::snprintf(text, sizeof text, share >= 0.001 ? "%.1f %%" : "%.3f %%", 100.0 * share);
-    return text;
+    return FixedText(100.0 * share, share >= 0.001 ? 1 : 3) + " %";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "knot/knot_explanation.h"
 
+#include "scene/number_text.h"
+
 #include "knot/hyperbolic_volume.h"
 #include "knot/identity_report.h"
 #include "knot/knot_report.h"
@@ -11,9 +13,7 @@ namespace vorla {
 namespace {
 
 std::string Fixed(double value, int digits) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", digits, value);
-    return text;
+    return FixedText(value, digits);
 }
 
 std::string Capitalised(std::string text) {

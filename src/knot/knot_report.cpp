@@ -1,6 +1,7 @@
 #include "knot/knot_report.h"
 
 #include "knot/identity_report.h"
+#include "scene/number_text.h"
 
 #include <cctype>
 #include <charconv>
@@ -21,9 +22,7 @@ std::string Digits(long value, const char* const* glyphs) {
 }
 
 std::string Fixed(double value, int digits) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", digits, value);
-    return text;
+    return FixedText(value, digits);
 }
 
 // Numbers in JSON: finite, with enough digits to read back.

@@ -1,6 +1,7 @@
 #include "knot/phase_map.h"
 
 #include "knot/knot_report.h"
+#include "scene/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +13,7 @@ namespace vorla {
 namespace {
 
 std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    return text;
+    return GeneralText(value, 10);
 }
 
 std::string PointJson(PhasePoint p) {

@@ -2,6 +2,7 @@
 
 #include "mesh/gltf_file.h"
 #include "mesh/threemf_file.h"
+#include "scene/number_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -110,10 +111,9 @@ std::string NonFiniteReason(const TubeMesh& mesh) {
         for (std::size_t i = 0; i < values->size(); ++i)
             if (!finite((*values)[i])) {
                 const auto& v = (*values)[i];
-                char text[160];
-                std::snprintf(text, sizeof text, "vertex %zu has the %s (%g, %g, %g), not a number",
-                              i, name, double(v[0]), double(v[1]), double(v[2]));
-                return text;
+                return "vertex " + std::to_string(i) + " has the " + name + " (" +
+                       GeneralText(v[0]) + ", " + GeneralText(v[1]) + ", " + GeneralText(v[2]) +
+                       "), not a number";
             }
     for (const auto& triangle : mesh.triangles)
         for (std::uint32_t corner : triangle)

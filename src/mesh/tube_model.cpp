@@ -5,6 +5,7 @@
 #include "knot/meeting_phases.h"
 #include "knot/strand_clearance.h"
 #include "mesh/tube_resolution.h"
+#include "scene/number_text.h"
 #include "scene/scene.h"
 
 #include <algorithm>
@@ -136,12 +137,10 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
         const int maxRings = int(kMaxModelTriangles / (2.0 * model.segments));
         parameters = CurvatureSpacedParameters(curve, scale, model.radiusMm, tolerance, maxRings);
         if (parameters.empty()) {
-            char text[160];
-            std::snprintf(text, sizeof text,
-                          "a tube within %g mm of the exact one would take more than %g million "
-                          "triangles; a larger tolerance takes fewer",
-                          tolerance, kMaxModelTriangles / 1e6);
-            model.error = text;
+            model.error = "a tube within " + GeneralText(tolerance) +
+                          " mm of the exact one would take more than " +
+                          GeneralText(kMaxModelTriangles / 1e6) +
+                          " million triangles; a larger tolerance takes fewer";
             return model;
         }
     }
