@@ -399,6 +399,9 @@ TEST_F(RenderCommandTest, APageIsValidWhateverItsSceneIsCalled) {
 // A video too large for the memory it may use is refused before its first
 // frame, with the figures, not ended by the encoder part way.
 TEST_F(RenderCommandTest, AVideoTooLargeForTheMemoryIsRefusedAtOnce) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer reserves its shadow memory at start, which ulimit -v forbids";
+#endif
     const ProcessResult refused =
         RunWithoutDisplay({"/bin/bash", "-c",
                            std::string("ulimit -v 4000000 && exec ") + VORLA3D_CLI_PATH +
