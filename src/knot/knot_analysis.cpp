@@ -257,6 +257,11 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
 
 } // namespace
 
+bool StrandsMeetOrNearlyMeet(const KnotAnalysis& analysis) {
+    return analysis.status == KnotStatus::MeetsItself ||
+           (analysis.phaseMarginDegrees && *analysis.phaseMarginDegrees < kNearlyMeetingDegrees);
+}
+
 KnotAnalysis AnalyzeKnot(const KnotCurve& curve, KnotAnswers* answers) {
     bool unknown = false;
     return Analyze(curve, answers, answers, true, unknown);

@@ -75,6 +75,15 @@ std::optional<KnotAnalysis> AnalyzeKnotIfKnown(const KnotCurve& curve, const Kno
 // know before it is made. Quick.
 KnotAnalysis CheckCurve(const KnotCurve& curve);
 
+// Phases closer than this (in degrees) to where two strands meet count as
+// strands nearly meeting: a slip of a field or of the pointer crosses a wall.
+inline constexpr double kNearlyMeetingDegrees = 0.1;
+
+// Whether the strands meet, or come within kNearlyMeetingDegrees of phase of
+// meeting: the one rule the knot window's words and the phase map's red dot
+// follow.
+bool StrandsMeetOrNearlyMeet(const KnotAnalysis& analysis);
+
 // The shortest text that reads back as the same double, in any locale:
 // 1000001 stays 1000001 and 7.0000001 does not become 7.
 std::string NumberText(double value);

@@ -45,6 +45,11 @@ std::string CurveSection(const KnotAnalysis& a) {
     if (a.loop && a.status == KnotStatus::Repeats)
         html += Paragraph("The loop's frequencies: " + std::to_string(a.loop->n[0]) + ", " +
                           std::to_string(a.loop->n[1]) + ", " + std::to_string(a.loop->n[2]) + ".");
+    if (a.status != KnotStatus::MeetsItself && StrandsMeetOrNearlyMeet(a))
+        html += Paragraph("<b>The strands nearly meet:</b> the phases are within " +
+                          Fixed(kNearlyMeetingDegrees, 1) +
+                          "° of a setting where two strands touch (the phase map shows the "
+                          "dot red).");
     if (a.phaseMarginDegrees && a.status != KnotStatus::MeetsItself)
         html += Paragraph("Phase margin: " + Fixed(*a.phaseMarginDegrees, 3) +
                           "°. The phases can move this far before two strands touch; "

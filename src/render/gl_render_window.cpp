@@ -18,7 +18,6 @@ namespace {
 constexpr double kKeyStep = 0.2;      // degrees per arrow-key press, repeats included
 constexpr double kShiftKeyStep = 5.0; // with Shift held
 constexpr double kDragDivisor = 5.0;  // pointer pixels per degree
-constexpr double kWheelStep = 2.0;    // model units per wheel message
 } // namespace
 
 GLRenderWindow::GLRenderWindow(RenderWindow& owner) : m_owner(owner) {
@@ -104,6 +103,22 @@ void GLRenderWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Home:
         ResetView(m_owner.renderer.view);
         break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: // + unshifted on many keyboards
+        ZoomView(m_owner.renderer.view, m_owner.renderer.curve, 1);
+        break;
+    case Qt::Key_Minus:
+        ZoomView(m_owner.renderer.view, m_owner.renderer.curve, -1);
+        break;
+    case Qt::Key_1:
+        TurnToStandardView(m_owner.renderer.view, StandardView::Front);
+        break;
+    case Qt::Key_3:
+        TurnToStandardView(m_owner.renderer.view, StandardView::Right);
+        break;
+    case Qt::Key_7:
+        TurnToStandardView(m_owner.renderer.view, StandardView::Top);
+        break;
     default:
         break;
     }
@@ -145,13 +160,7 @@ void GLRenderWindow::wheelEvent(QWheelEvent* event) {
         event->ignore(); // a horizontal wheel does not zoom
         return;
     }
-    const int sign = (delta.y() > 0) - (delta.y() < 0);
-    // Closer in, the camera would pass into the curve: the wheel stops there.
-    const double closest = ClosestViewDistance(m_owner.renderer.curve);
-    double distance = m_owner.renderer.view.distance + kWheelStep * sign;
-    if (sign > 0 && distance > closest)
-        distance = std::max(m_owner.renderer.view.distance, closest);
-    m_owner.renderer.view.distance = distance;
+    ZoomView(m_owner.renderer.view, m_owner.renderer.curve, (delta.y() > 0) - (delta.y() < 0));
     viewChanged();
 }
 

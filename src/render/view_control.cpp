@@ -24,4 +24,20 @@ double ClosestViewDistance(const CurveModel& curve) {
     return -(std::sqrt(radiusSquared) + kClearance);
 }
 
+void ZoomView(ViewState& view, const CurveModel& curve, int steps) {
+    constexpr double kStep = 2.0;
+    const double closest = ClosestViewDistance(curve);
+    double distance = view.distance + kStep * steps;
+    // Closer in, the camera would pass into the curve.
+    if (steps > 0 && distance > closest)
+        distance = std::max(view.distance, closest);
+    view.distance = distance;
+}
+
+void TurnToStandardView(ViewState& view, StandardView which) {
+    view.rotationX = which == StandardView::Top ? 90.0 : 0.0;
+    view.rotationY = which == StandardView::Right ? -90.0 : 0.0;
+    view.rotationZ = 0.0;
+}
+
 } // namespace vorla

@@ -15,4 +15,14 @@ void ResetView(ViewState& view);
 // of the camera.
 double ClosestViewDistance(const CurveModel& curve);
 
+// One step of the wheel or of the + and - keys: nearer (steps > 0) or
+// farther, by 2 model units a step, stopping at the closest distance.
+void ZoomView(ViewState& view, const CurveModel& curve, int steps);
+
+// The views keys 1, 3 and 7 turn to, as CAD programs have them: the curve
+// seen from the front (along -z), from the right (along -x) and from above
+// (along -y). The distance stays.
+enum class StandardView { Front, Right, Top };
+void TurnToStandardView(ViewState& view, StandardView which);
+
 } // namespace vorla

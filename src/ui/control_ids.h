@@ -75,6 +75,12 @@ inline constexpr int CopyPicture = 40012;
 inline constexpr int ExportPictureAtSize = 40013;
 inline constexpr int ExportAnimation = 40014;
 inline constexpr int ExportWebPage = 40015;
+inline constexpr int ZoomIn = 40016;
+inline constexpr int ZoomOut = 40017;
+inline constexpr int FrontView = 40018;
+inline constexpr int SideView = 40019;
+inline constexpr int TopView = 40020;
+inline constexpr int Guide = 40021;
 inline constexpr int FirstPreset = 40100; // preset i is FirstPreset + i
 } // namespace MenuId
 

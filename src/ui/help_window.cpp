@@ -1,39 +1,120 @@
-// View > Keys and mouse... (F1): what the keys and the mouse do.
-#include "ui/vorla3d_dlg.h"
+#include "ui/help_window.h"
 
-#include "ui/owned_dialog.h"
+#include "curve/lissajous_curve.h"
+#include "diagram/knot_pictures.h"
+#include "diagram/phase_map_drawing.h"
+#include "knot/knot_analysis.h"
+#include "knot/knot_curve.h"
+#include "knot/knot_presets.h"
 
-#include <QMessageBox>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 namespace vorla {
 
-void CVorla3DDlg::ShowKeysHelp() {
-    const QString text = tr(
-        "<h3>Render window</h3>"
-        "<table cellspacing='4'>"
-        "<tr><td>Drag with the left button</td><td>turn the curve</td></tr>"
-        "<tr><td>Wheel</td><td>move the curve nearer or farther</td></tr>"
-        "<tr><td>Arrow keys</td><td>turn by 0.2 degrees (Shift: 5 degrees)</td></tr>"
-        "<tr><td>Home</td><td>reset the view</td></tr>"
-        "</table>"
-        "<h3>Settings window</h3>"
-        "<table cellspacing='4'>"
-        "<tr><td>Up, Down in a number field</td><td>step it as its arrows do</td></tr>"
-        "<tr><td>Shift+Up, Shift+Down</td><td>step it by a tenth of that</td></tr>"
-        "<tr><td>Ctrl+Up, Ctrl+Down, Page Up, Page Down</td><td>step it ten times as "
-        "far</td></tr>"
-        "<tr><td>Ctrl+N, Ctrl+O</td><td>new scene, load a scene</td></tr>"
-        "<tr><td>Ctrl+S, Ctrl+Shift+S</td><td>save, save as</td></tr>"
-        "<tr><td>Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y</td><td>undo, redo a change of the scene</td></tr>"
-        "<tr><td>Ctrl+E</td><td>export the picture</td></tr>"
-        "<tr><td>Home</td><td>reset the view (outside a text field)</td></tr>"
-        "<tr><td>F1</td><td>this help</td></tr>"
-        "<tr><td>Ctrl+Q, Esc</td><td>quit</td></tr>"
-        "</table>");
-    QMessageBox box(QMessageBox::Information, tr("Vorla 3D keys and mouse"), text, QMessageBox::Ok,
-                    this);
-    box.setTextFormat(Qt::RichText);
-    RunOwnedDialog(box);
+namespace {
+
+constexpr int kPicturePoints = 220; // side of a picture, at scale 1
+
+QImage PngImage(const std::vector<std::uint8_t>& bytes, double ratio) {
+    QImage image;
+    image.loadFromData(bytes.data(), int(bytes.size()), "PNG");
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// The 5_2 preset's curve seen from the front, shaded from blue to orange
+// along t, as the render window draws it.
+QImage CurvePicture(const KnotPreset& preset, double ratio) {
+    QImage image(QSize(kPicturePoints, kPicturePoints) * ratio,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    LissajousCurve curve;
+    curve.n = preset.frequency;
+    for (std::size_t a = 0; a < 3; ++a)
+        curve.phase[a] = DegreesToRadians(preset.phaseDegrees[a]);
+    constexpr int kSteps = 720;
+    const double half = kPicturePoints / 2.0 - 8;
+    QPointF last;
+    for (int i = 0; i <= kSteps; ++i) {
+        const auto p = curve.Point(kTwoPi * i / kSteps);
+        const QPointF point(kPicturePoints / 2.0 + half * p[0], kPicturePoints / 2.0 - half * p[1]);
+        if (i > 0) {
+            const double s = double(i) / kSteps;
+            painter.setPen(QPen(
+                QColor::fromRgbF(float(0.1 + 0.85 * s), float(0.3 + 0.2 * s), float(0.9 - 0.8 * s)),
+                2.0, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(last, point);
+        }
+        last = point;
+    }
+    return image;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    m_browser = new QTextBrowser(this);
+    m_browser->setOpenLinks(false);
+    m_browser->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_browser->setLineWrapMode(QTextEdit::WidgetWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    resize(620, 640);
+}
+
+void HelpWindow::ShowPage(Page page) {
+    m_page = page;
+    if (page == Page::Guide) {
+        AddGuidePictures();
+        setWindowTitle(tr("Guide - Vorla 3D"));
+        m_browser->setHtml(GuideHtml());
+    } else {
+        setWindowTitle(tr("Keys and mouse - Vorla 3D"));
+        m_browser->setHtml(KeysHtml());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::AddGuidePictures() {
+    if (m_picturesDrawn)
+        return;
+    m_picturesDrawn = true;
+    const double ratio = devicePixelRatioF();
+    QTextDocument* document = m_browser->document();
+    const KnotPreset& fiveTwo = KnotPresets()[1];
+    document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:curve")),
+                          CurvePicture(fiveTwo, ratio));
+    KnotCurve curve;
+    curve.frequency = fiveTwo.frequency;
+    curve.phaseDegrees = fiveTwo.phaseDegrees;
+    const KnotPictures pictures = DrawKnotPictures(AnalyzeKnot(curve), kPicturePoints, ratio);
+    document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:table")),
+                          PngImage(pictures.table, ratio));
+    document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:projection")),
+                          PngImage(pictures.projection, ratio));
+    PhaseMap chambers = PhaseMapOf({3, 2, 7});
+    IdentifyPhaseMap(chambers);
+    const DiagramDrawing map = DrawPhaseMap(DiagramFormat::Png, chambers, PhasePoint{39, 12});
+    if (map.status.ok) {
+        QImage image = PngImage(map.bytes, 1.0);
+        const int width = int(2 * kPicturePoints * ratio);
+        image = image.scaledToWidth(width, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
+        document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:map")),
+                              image);
+    }
 }
 
 } // namespace vorla

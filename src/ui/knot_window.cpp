@@ -64,7 +64,7 @@ QLabel* ReportLabel(QWidget* parent) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setMinimumWidth(360);
+    label->setMinimumWidth(200);
     return label;
 }
 
@@ -89,21 +89,24 @@ KnotWindow::KnotWindow(std::shared_ptr<KnotAnswers> answers, QWidget* parent)
     pictures->addWidget(m_diagram);
     pictures->addWidget(m_diagramCaption);
     pictures->addStretch();
-    auto* upper = new QHBoxLayout;
-    upper->addWidget(m_top, 1);
-    upper->addLayout(pictures);
+    m_upper = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_upper->addWidget(m_top, 1);
+    m_upper->addLayout(pictures);
     auto* column = new QVBoxLayout(page);
-    column->addLayout(upper);
+    column->addLayout(m_upper);
     column->addWidget(m_bottom);
     column->addStretch();
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
+    // Narrow, the text wraps and the pictures go below it: never a
+    // horizontal scroll bar.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
-    resize(640, 620);
+    resize(sizeHint());
     m_workingNote.setSingleShot(true);
     m_workingNote.setInterval(100);
     connect(&m_workingNote, &QTimer::timeout, this, [this] {
@@ -164,6 +167,18 @@ void KnotWindow::ShowAnalysis(const KnotAnalysis& analysis, const QByteArray& di
                       .arg(QLatin1Char(kAxisNames[analysis.diagram->axis][0])));
     m_diagramCaption->setVisible(projection);
     emit analysisShown();
+}
+
+void KnotWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Text of at least 300 points beside 200-point pictures, or one column.
+    constexpr int kWideEnough = 560;
+    m_upper->setDirection(width() >= kWideEnough ? QBoxLayout::LeftToRight
+                                                 : QBoxLayout::TopToBottom);
+}
+
+bool KnotWindow::picturesBeside() const {
+    return m_upper->direction() == QBoxLayout::LeftToRight;
 }
 
 void KnotWindow::hideEvent(QHideEvent* event) {

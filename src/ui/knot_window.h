@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QBoxLayout;
 class QLabel;
 
 namespace vorla {
@@ -41,6 +42,9 @@ public:
     bool showsDiagram() const;
     // Whether it shows the knot as a table draws it.
     bool showsTableDrawing() const;
+    // Whether the pictures stand beside the text (a wide window) or below it.
+    bool picturesBeside() const;
+    QSize sizeHint() const override { return {640, 620}; }
 
 signals:
     void analysisShown();
@@ -48,6 +52,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLabel* m_top = nullptr;     // the curve and which knot
@@ -55,7 +60,8 @@ private:
     QLabel* m_diagramCaption = nullptr;
     QLabel* m_table = nullptr; // the knot as a table draws it
     QLabel* m_tableCaption = nullptr;
-    QLabel* m_bottom = nullptr; // strands and polynomials
+    QLabel* m_bottom = nullptr;    // strands and polynomials
+    QBoxLayout* m_upper = nullptr; // the text and the pictures
     std::shared_ptr<KnotAnswers> m_answers;
     QPointer<QFutureWatcherBase> m_running; // a child of this window
     QTimer m_workingNote;                   // says "working" when an analysis takes a while

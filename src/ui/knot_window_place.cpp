@@ -9,6 +9,8 @@
 #include "render/render_window.h"
 #include "ui/control_ids.h"
 #include "ui/knot_window.h"
+#include "ui/phase_map_window.h"
+#include "ui/window_room.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,6 +40,8 @@ void CVorla3DDlg::ShowKnotWindow(bool show) {
     }
     if (!m_knotWindow) {
         m_knotWindow = std::make_unique<KnotWindow>(KnotAnswersShared(), this);
+        // It only shows; the keyboard stays where the user works.
+        m_knotWindow->setAttribute(Qt::WA_ShowWithoutActivating);
         // Closed by its title bar, it is unticked in the menu as well.
         connect(m_knotWindow.get(), &KnotWindow::hidden, this, [this] {
             if (isVisible())
@@ -78,20 +82,63 @@ bool CVorla3DDlg::KnotWindowRemembered() {
     return QSettings().value(kKnotWindowKey, false).toBool();
 }
 
+QMargins CVorla3DDlg::WindowFrame() const {
+    // As the settings window's frame is around its contents.
+    const QRect settings = frameGeometry();
+    return {geometry().left() - settings.left(), geometry().top() - settings.top(),
+            settings.right() - geometry().right(), settings.bottom() - geometry().bottom()};
+}
+
+std::optional<QRect> CVorla3DDlg::FreeRoomFor(const QWidget& window, QSize wanted,
+                                              bool belowRenderFirst) const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = WindowFrame();
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QRect settings = frameGeometry();
+    const QRect render = m_render->window ? m_render->window->frameGeometry() : QRect();
+    std::vector<QRect> taken = {settings};
+    if (render.isValid())
+        taken.push_back(render);
+    for (const QWidget* other : {static_cast<const QWidget*>(m_knotWindow.get()),
+                                 static_cast<const QWidget*>(m_phaseMapWindow.get())})
+        if (other && other != &window && other->isVisible())
+            taken.push_back(other->frameGeometry());
+    std::vector<QPoint> corners;
+    if (belowRenderFirst && render.isValid())
+        corners.emplace_back(render.left(), render.bottom() + 1);
+    corners.emplace_back(settings.right() + 1, settings.top());
+    if (render.isValid())
+        corners.emplace_back(render.left(), render.bottom() + 1);
+    for (const QPoint& corner : CornersBeside(available, taken))
+        corners.push_back(corner);
+    const std::optional<QRect> room = FreeRoom(
+        available, taken, corners, window.minimumSizeHint() + frameSize, wanted + frameSize);
+    if (!room)
+        return std::nullopt;
+    return QRect(room->topLeft() + QPoint(frame.left(), frame.top()), room->size() - frameSize);
+}
+
 void CVorla3DDlg::PlaceKnotWindow() {
     if (!m_knotWindow)
         return;
+    // Beside the settings window where the screen has room, narrowed as far
+    // as its text allows; else below the render window; else where it
+    // covers the least.
+    const QSize wanted =
+        m_knotWindow->isVisible() ? m_knotWindow->size() : m_knotWindow->sizeHint();
+    if (const std::optional<QRect> room = FreeRoomFor(*m_knotWindow, wanted, false)) {
+        m_knotWindow->resize(room->size());
+        m_knotWindow->move(room->topLeft() - QPoint(WindowFrame().left(), WindowFrame().top()));
+        return;
+    }
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
     const QRect settings = frameGeometry();
-    // Its frame around its contents, as the settings window's has.
-    const QMargins frame(geometry().left() - settings.left(), geometry().top() - settings.top(),
-                         settings.right() - geometry().right(),
-                         settings.bottom() - geometry().bottom());
-    QSize size = m_knotWindow->size();
-    // Right of the settings window if it fits there (narrowed, as far as its
-    // text allows), else left of it, else over as little of it as the screen
-    // allows.
+    const QMargins frame = WindowFrame();
+    QSize size = wanted;
     const int roomRight = available.right() - settings.right() - frame.left() - frame.right();
     if (size.width() > roomRight && roomRight >= m_knotWindow->minimumSizeHint().width())
         size.setWidth(roomRight);

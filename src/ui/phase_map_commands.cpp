@@ -67,6 +67,12 @@ void CVorla3DDlg::PlacePhaseMapWindow() {
     const QSize least = m_phaseMapWindow->minimumSizeHint();
     const QSize wanted = m_phaseMapWindow->size();
     constexpr int kFrame = 48; // a title bar and borders, roughly
+    const QSize hint = m_phaseMapWindow->isVisible() ? wanted : m_phaseMapWindow->sizeHint();
+    if (const std::optional<QRect> room = FreeRoomFor(*m_phaseMapWindow, hint, true)) {
+        m_phaseMapWindow->resize(room->size());
+        m_phaseMapWindow->move(room->topLeft() - QPoint(WindowFrame().left(), WindowFrame().top()));
+        return;
+    }
     // Where it may go, best first: under the render window, beside the
     // settings window (right, then left), or where it covers the least.
     std::vector<QRect> spaces;

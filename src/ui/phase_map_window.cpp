@@ -1,13 +1,12 @@
 #include "ui/phase_map_window.h"
 
+#include "knot/knot_analysis.h"
 #include "knot/knot_answers.h"
 #include "knot/knot_report.h"
+#include "scene/number_text.h"
+#include "ui/phase_map_view.h"
 
 #include <QHideEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -18,9 +17,6 @@ namespace vorla {
 
 namespace {
 
-constexpr int kMargin = 12;
-constexpr int kLegendWidth = 250;
-constexpr int kLegendRows = 24;
 // Maps of frequencies up to this are cut on the GUI thread (under 10 ms).
 constexpr int kQuickChambers = 24;
 
@@ -29,161 +25,7 @@ double Wrap(double degrees) {
     return r < 0 ? r + 360.0 : r;
 }
 
-QColor ColourOf(const std::array<double, 3>& c) {
-    return QColor::fromRgbF(float(c[0]), float(c[1]), float(c[2]));
-}
-
 } // namespace
-
-// Draws the map (cached in a pixmap, as it changes far less often than the
-// dot) and turns clicks and drags into phases.
-class PhaseMapWindow::MapView : public QWidget {
-public:
-    explicit MapView(PhaseMapWindow* owner) : QWidget(owner), m_owner(owner) {
-        setMinimumSize(360 + kLegendWidth, 360);
-        setMouseTracking(false);
-    }
-
-    void MapChanged() {
-        m_cache = QPixmap();
-        update();
-    }
-
-    QRectF MapRect() const {
-        const double side = std::max(
-            50.0, std::min(double(width() - kLegendWidth), double(height())) - 2 * kMargin);
-        return {double(kMargin), double(kMargin), side, side};
-    }
-    QPointF PointOf(PhasePoint p) const {
-        const QRectF r = MapRect();
-        return {r.left() + p.dx / 360.0 * r.width(), r.bottom() - p.dy / 360.0 * r.height()};
-    }
-    PhasePoint PhaseAt(QPointF point) const {
-        const QRectF r = MapRect();
-        return {Wrap((point.x() - r.left()) / r.width() * 360.0),
-                Wrap((r.bottom() - point.y()) / r.height() * 360.0)};
-    }
-    double DegreesPerPixel() const { return 360.0 / MapRect().width(); }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { m_cache = QPixmap(); }
-
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().window());
-        if (!m_owner->m_map) {
-            painter.drawText(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin),
-                             Qt::AlignCenter | Qt::TextWordWrap,
-                             m_owner->m_note.isEmpty() ? tr("Working out the chambers...")
-                                                       : m_owner->m_note);
-            return;
-        }
-        const qreal ratio = devicePixelRatioF();
-        if (m_cache.isNull() || m_cache.size() != size() * ratio) {
-            m_cache = QPixmap(size() * ratio);
-            m_cache.setDevicePixelRatio(ratio);
-            m_cache.fill(palette().window().color());
-            QPainter cache(&m_cache);
-            DrawMap(cache);
-        }
-        painter.drawPixmap(0, 0, m_cache);
-        if (const std::optional<PhasePoint> dot = m_owner->dot()) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(Qt::white, 2));
-            painter.setBrush(m_owner->dotOnWall() ? QColor(220, 0, 0) : QColor(0, 0, 0));
-            painter.drawEllipse(PointOf(*dot), 6, 6);
-        }
-    }
-
-    void mousePressEvent(QMouseEvent* event) override {
-        if (!m_owner->m_map || event->button() != Qt::LeftButton)
-            return;
-        const std::optional<PhasePoint> dot = m_owner->dot();
-        if (dot && QLineF(PointOf(*dot), event->position()).length() <= 10) {
-            m_dragging = true;
-            return;
-        }
-        if (!MapRect().contains(event->position()))
-            return;
-        const int chamber = (*m_owner->m_locator)(PhaseAt(event->position()));
-        if (chamber >= 0) {
-            const PhasePoint p = m_owner->m_map->chambers[std::size_t(chamber)].phase;
-            m_owner->Choose(p, false);
-        }
-    }
-    void mouseMoveEvent(QMouseEvent* event) override {
-        if (m_dragging && MapRect().contains(event->position())) {
-            const PhasePoint p = PhaseAt(event->position());
-            m_owner->Choose({std::round(p.dx * 100) / 100, std::round(p.dy * 100) / 100}, true);
-        }
-    }
-    void mouseReleaseEvent(QMouseEvent*) override {
-        if (m_dragging) {
-            m_dragging = false;
-            emit m_owner->dragFinished();
-        }
-    }
-
-private:
-    void DrawMap(QPainter& painter) const {
-        const PhaseMap& map = *m_owner->m_map;
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen wall(QColor(50, 50, 50), 0.6);
-        wall.setCosmetic(true);
-        for (std::size_t c = 0; c < map.chambers.size(); ++c) {
-            const QColor fill = map.identified ? ColourOf(PhaseMapColour(map, map.typeOf[c]))
-                                               : QColor(236, 236, 236);
-            for (const std::vector<PhasePoint>& piece : map.chambers[c].pieces) {
-                QPolygonF polygon;
-                for (const PhasePoint& p : piece)
-                    polygon << PointOf(p);
-                painter.setPen(wall);
-                painter.setBrush(fill);
-                painter.drawPolygon(polygon);
-            }
-        }
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(palette().windowText().color(), 1));
-        painter.drawRect(MapRect());
-
-        // The legend beside the map.
-        const QRectF r = MapRect();
-        const double x = r.right() + kMargin;
-        const QFontMetricsF metrics(font());
-        double y = r.top() + metrics.ascent();
-        painter.drawText(QPointF(x, y), tr("Frequencies %1, %2, %3; dz = 0")
-                                            .arg(map.frequency[0])
-                                            .arg(map.frequency[1])
-                                            .arg(map.frequency[2]));
-        y += metrics.lineSpacing();
-        painter.drawText(QPointF(x, y), tr("%n chambers", nullptr, int(map.chambers.size())));
-        y += 1.5 * metrics.lineSpacing();
-        if (!map.identified) {
-            painter.drawText(QPointF(x, y), tr("Identifying the knots..."));
-            return;
-        }
-        const int shown = std::min<int>(int(map.types.size()), kLegendRows);
-        for (int t = 0; t < shown; ++t) {
-            const PhaseMapType& type = map.types[std::size_t(t)];
-            painter.setPen(wall);
-            painter.setBrush(ColourOf(PhaseMapColour(map, t)));
-            painter.drawRect(QRectF(x, y - metrics.ascent() + 2, 12, 12));
-            painter.setPen(palette().windowText().color());
-            painter.drawText(QPointF(x + 18, y),
-                             QStringLiteral("%1  %2 %")
-                                 .arg(QString::fromStdString(SubscriptedNames(PhaseMapLabel(type))))
-                                 .arg(100.0 * type.area, 0, 'f', 1));
-            y += metrics.lineSpacing();
-        }
-        if (int(map.types.size()) > shown)
-            painter.drawText(QPointF(x + 18, y),
-                             tr("and %1 more").arg(int(map.types.size()) - shown));
-    }
-
-    PhaseMapWindow* m_owner;
-    QPixmap m_cache;
-    bool m_dragging = false;
-};
 
 PhaseMapWindow::PhaseMapWindow(std::shared_ptr<KnotAnswers> answers, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_answers(std::move(answers)) {
@@ -191,11 +33,18 @@ PhaseMapWindow::PhaseMapWindow(std::shared_ptr<KnotAnswers> answers, QWidget* pa
     m_view = new MapView(this);
     m_view->setToolTip(
         tr("Each chamber between the walls (where strands meet) holds one knot type.\n"
-           "Click a chamber to move the phases into it; drag the dot to move them."));
+           "Click a chamber to move the phases into it; drag the dot to move them.\n"
+           "Arrow keys move the dot, Page Up and Down go to the next chamber;\n"
+           "the wheel zooms, the middle button pans, Home shows the whole map."));
+    m_chamberLine = new QLabel(this);
+    m_chamberLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_chamberLine->setWordWrap(true);
+    m_chamberLine->setContentsMargins(12, 0, 12, 6);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    resize(640 + kLegendWidth, 640);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_chamberLine);
+    resize(900, 680);
 }
 
 PhaseMapWindow::~PhaseMapWindow() = default;
@@ -203,6 +52,7 @@ PhaseMapWindow::~PhaseMapWindow() = default;
 void PhaseMapWindow::ShowCurve(const std::array<double, 3>& frequency,
                                const std::array<double, 3>& phase) {
     m_phase = phase;
+    m_chamberLine->setText(chamberLine());
     std::array<int, 3> n{};
     bool usable = true;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -264,6 +114,7 @@ void PhaseMapWindow::Start(const std::array<int, 3>& n) {
 void PhaseMapWindow::Shown(std::shared_ptr<const PhaseMap> map, bool identified) {
     m_map = std::move(map);
     m_view->MapChanged();
+    m_chamberLine->setText(chamberLine());
     if (identified)
         emit mapShown();
 }
@@ -278,8 +129,67 @@ std::optional<PhasePoint> PhaseMapWindow::dot() const {
 }
 
 bool PhaseMapWindow::dotOnWall() const {
+    if (!m_map)
+        return false;
+    KnotCurve curve;
+    curve.amplitude = {1, 1, 1}; // the phase margin does not depend on them
+    for (std::size_t a = 0; a < 3; ++a)
+        curve.frequency[a] = m_frequency[a];
+    curve.phaseDegrees = m_phase;
+    return StrandsMeetOrNearlyMeet(CheckCurve(curve));
+}
+
+QString PhaseMapWindow::DescribeChamberAt(PhasePoint onMap) const {
+    if (!m_map || !m_locator)
+        return {};
+    const QString where = tr("dx %1°, dy %2°")
+                              .arg(QString::fromStdString(FixedText(onMap.dx, 2)),
+                                   QString::fromStdString(FixedText(onMap.dy, 2)));
+    const int c = (*m_locator)(onMap);
+    if (c < 0)
+        return tr("%1: on a wall, where strands meet").arg(where);
+    const PhaseChamber& chamber = m_map->chambers[std::size_t(c)];
+    const QString type = m_map->identified
+                             ? QString::fromStdString(SubscriptedNames(PhaseMapLabel(
+                                   m_map->types[std::size_t(m_map->typeOf[std::size_t(c)])])))
+                             : tr("not identified yet");
+    return tr("%1: %2; this chamber %3 % of the torus, phase margin %4° at its middle")
+        .arg(where, type, QString::fromStdString(FixedText(100.0 * chamber.Area(), 2)),
+             QString::fromStdString(FixedText(chamber.inradiusDegrees, 2)));
+}
+
+QString PhaseMapWindow::chamberLine() const {
     const std::optional<PhasePoint> p = dot();
-    return p && m_locator && (*m_locator)(*p, m_view->DegreesPerPixel()) < 0;
+    return p ? tr("The dot at %1").arg(DescribeChamberAt(*p)) : QString();
+}
+
+QRectF PhaseMapWindow::viewedPhases() const {
+    return m_view->viewed();
+}
+
+void PhaseMapWindow::MoveDotBy(double ddx, double ddy) {
+    const std::optional<PhasePoint> p = dot();
+    if (!p)
+        return;
+    // Rounded as typed values are, so that ten steps of 0.1 make 1.
+    const auto round = [](double degrees) { return Wrap(std::round(degrees * 1000) / 1000); };
+    Choose({round(p->dx + ddx), round(p->dy + ddy)}, false);
+}
+
+void PhaseMapWindow::StepToNextChamber(int direction) {
+    const std::optional<PhasePoint> p = dot();
+    if (!p || !m_locator)
+        return;
+    // Along dx from the dot to the first other chamber (the torus wraps).
+    const int here = (*m_locator)(*p);
+    constexpr double kStep = 0.01;
+    for (int i = 1; i * kStep < 360.0; ++i) {
+        const int c = (*m_locator)({Wrap(p->dx + direction * i * kStep), p->dy});
+        if (c >= 0 && c != here) {
+            Choose(m_map->chambers[std::size_t(c)].phase, false);
+            return;
+        }
+    }
 }
 
 QPoint PhaseMapWindow::PointOf(PhasePoint phase) const {

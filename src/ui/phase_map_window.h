@@ -3,6 +3,7 @@
 #include "knot/phase_map.h"
 
 #include <QFutureWatcher>
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,9 +18,9 @@ class KnotAnswers;
 // View > Phase map: the chambers of the (dx, dy) torus of the curve's
 // frequencies, coloured by knot type, with the curve's phases as a dot.
 // Clicking a chamber moves the phases to its interior point; dragging the
-// dot moves them continuously; the dot turns red on a wall, where strands
-// meet. The map and the knot types are worked out off the GUI thread; a
-// newer curve replaces one still being worked on.
+// dot moves them continuously; the dot turns red where strands meet or
+// nearly meet. The wheel zooms, the middle button pans. The map and the knot types are worked out
+// off the GUI thread; a newer curve replaces one still being worked on.
 class PhaseMapWindow : public QWidget {
     Q_OBJECT
 public:
@@ -36,10 +37,18 @@ public:
     QString note() const { return m_note; }
     // The dot, as the map shows it (dz moved to 0), when there is a map.
     std::optional<PhasePoint> dot() const;
+    // The strands meet or nearly meet at the dot's phases, as the knot
+    // window says (StrandsMeetOrNearlyMeet): the dot is red.
     bool dotOnWall() const;
+    // The line under the map: the chamber under the pointer, or the dot's.
+    QString chamberLine() const;
+    // The part of the map in view, in degrees: (dx, dy) of its lower left
+    // corner and its side (360 when the whole map shows).
+    QRectF viewedPhases() const;
     // Where a phase of the map lies in this window.
     QPoint PointOf(PhasePoint phase) const;
     QWidget* view() const;
+    QSize sizeHint() const override { return {900, 680}; }
 
 signals:
     // dx and dy to set (dz stays); `dragging` while the dot is being dragged,
@@ -57,6 +66,11 @@ private:
     void Start(const std::array<int, 3>& n);
     void Choose(PhasePoint onMap, bool dragging);
     void Shown(std::shared_ptr<const PhaseMap> map, bool identified);
+    // What the line under the map says of the chamber at a phase of the map.
+    QString DescribeChamberAt(PhasePoint onMap) const;
+    // Keys: the arrows move the dot, Page Up and Down go to the next chamber.
+    void MoveDotBy(double ddx, double ddy);
+    void StepToNextChamber(int direction);
 
     MapView* m_view = nullptr;
     std::shared_ptr<KnotAnswers> m_answers;
@@ -66,6 +80,7 @@ private:
     std::array<double, 3> m_phase{};
     QString m_note;
     QPointer<QFutureWatcherBase> m_running;
+    QLabel* m_chamberLine = nullptr;
 };
 
 } // namespace vorla

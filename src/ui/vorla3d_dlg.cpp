@@ -7,6 +7,7 @@
 #include "knot/knot_presets.h"
 #include "render/gl_render_window.h"
 #include "render/render_window.h"
+#include "render/view_control.h"
 #include "res/settings_dialog_template.h"
 #include "ui/export_commands.h"
 #include "ui/knot_window.h"
@@ -27,10 +28,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace vorla {
 
@@ -112,7 +115,45 @@ void CVorla3DDlg::AddKnotMenus() {
     resetView->setData(MenuId::ResetView);
     resetView->setShortcut(QKeySequence(Qt::Key_Home));
     connect(resetView, &QAction::triggered, this, &CVorla3DDlg::ResetView);
-    QAction* keys = view->addAction(tr("Keys and &mouse..."));
+    // The render window takes the same keys itself; a number field keeps
+    // its digits and signs, as it takes them before any shortcut.
+    const struct {
+        int id;
+        const char* text;
+        Qt::Key key;
+        std::function<void(ViewState&, const CurveModel&)> turn;
+    } viewCommands[] = {
+        {MenuId::ZoomIn, QT_TR_NOOP("Zoom &in"), Qt::Key_Plus,
+         [](ViewState& v, const CurveModel& c) { ZoomView(v, c, 1); }},
+        {MenuId::ZoomOut, QT_TR_NOOP("Zoom &out"), Qt::Key_Minus,
+         [](ViewState& v, const CurveModel& c) { ZoomView(v, c, -1); }},
+        {MenuId::FrontView, QT_TR_NOOP("&Front view"), Qt::Key_1,
+         [](ViewState& v, const CurveModel&) { TurnToStandardView(v, StandardView::Front); }},
+        {MenuId::SideView, QT_TR_NOOP("&Side view"), Qt::Key_3,
+         [](ViewState& v, const CurveModel&) { TurnToStandardView(v, StandardView::Right); }},
+        {MenuId::TopView, QT_TR_NOOP("Top &view"), Qt::Key_7,
+         [](ViewState& v, const CurveModel&) { TurnToStandardView(v, StandardView::Top); }},
+    };
+    for (const auto& command : viewCommands) {
+        QAction* action = view->addAction(tr(command.text));
+        action->setData(command.id);
+        action->setShortcut(QKeySequence(command.key));
+        connect(action, &QAction::triggered, this, [this, turn = command.turn] {
+            turn(m_render->renderer.view, m_render->renderer.curve);
+            SyncViewIntoDocument();
+            m_render->DrawScene();
+        });
+    }
+    // "=" is "+" without Shift on many keyboards.
+    MenuCommand(MenuId::ZoomIn)
+        ->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
+
+    auto* help = new QMenu(tr("&Help"), m_menuBar);
+    QAction* guide = help->addAction(tr("&Guide"));
+    guide->setData(MenuId::Guide);
+    guide->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    connect(guide, &QAction::triggered, this, &CVorla3DDlg::ShowGuide);
+    QAction* keys = help->addAction(tr("&Keys and mouse..."));
     keys->setData(MenuId::KeysHelp);
     keys->setShortcut(QKeySequence::HelpContents);
     connect(keys, &QAction::triggered, this, &CVorla3DDlg::ShowKeysHelp);
@@ -122,7 +163,7 @@ void CVorla3DDlg::AddKnotMenus() {
     if (auto* file = qobject_cast<QMenu*>(picture->parent())) {
         const QList<QAction*> actions = file->actions();
         QAction* after = actions.value(actions.indexOf(picture) + 1);
-        auto* atSize = new QAction(tr("Export picture at &size..."), file);
+        auto* atSize = new QAction(tr("Export picture at si&ze..."), file);
         atSize->setData(MenuId::ExportPictureAtSize);
         connect(atSize, &QAction::triggered, this,
                 [this] { m_exports->PictureAtSize(SceneName()); });
@@ -130,7 +171,7 @@ void CVorla3DDlg::AddKnotMenus() {
         model->setData(MenuId::ExportModel);
         auto* diagram = new QAction(tr("Export knot &diagram..."), file);
         diagram->setData(MenuId::ExportDiagram);
-        auto* animation = new QAction(tr("Export &animation..."), file);
+        auto* animation = new QAction(tr("Export anima&tion..."), file);
         animation->setData(MenuId::ExportAnimation);
         auto* webPage = new QAction(tr("Export &web page..."), file);
         webPage->setData(MenuId::ExportWebPage);
@@ -156,6 +197,7 @@ void CVorla3DDlg::AddKnotMenus() {
         presets->addAction(QString::fromUtf8(list[i].title))->setData(MenuId::FirstPreset + int(i));
     m_menuBar->insertMenu(about, view);
     m_menuBar->insertMenu(about, presets);
+    m_menuBar->insertMenu(about, help);
     connect(knot, &QAction::toggled, this, &CVorla3DDlg::ShowKnotWindow);
     connect(presets, &QMenu::triggered, this,
             [this](QAction* action) { ApplyPreset(action->data().toInt() - MenuId::FirstPreset); });
@@ -296,8 +338,16 @@ void CVorla3DDlg::OnInitDialog() {
         move(0, 0);
     }
     m_form->Item(ControlId::AmplitudeA)->setFocus(Qt::OtherFocusReason);
-    if (KnotWindowRemembered()) // open at the last exit: open again
-        MenuCommand(MenuId::KnotWindow)->setChecked(true);
+    // Open at the last exit: open again, once this window is on screen, and
+    // give the keyboard back to this window (field A) after it.
+    if (KnotWindowRemembered())
+        QTimer::singleShot(0, this, [this] {
+            MenuCommand(MenuId::KnotWindow)->setChecked(true);
+            if (isVisible()) {
+                activateWindow();
+                m_form->Item(ControlId::AmplitudeA)->setFocus(Qt::OtherFocusReason);
+            }
+        });
 }
 
 void CVorla3DDlg::KeepBesideRenderWindow() {

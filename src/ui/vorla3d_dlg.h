@@ -3,11 +3,13 @@
 #include "io/scene_file_record.h"
 #include "scene/scene.h"
 #include "ui/dialog_questions.h"
+#include "ui/help_window.h"
 #include "ui/scene_document.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QMenu;
 class QMenuBar;
@@ -48,6 +50,7 @@ public:
     KnotWindow* knotWindow() { return m_knotWindow.get(); }
     // Null until View > Phase map first shows it.
     PhaseMapWindow* phaseMapWindow() { return m_phaseMapWindow.get(); }
+    HelpWindow* helpWindow() { return m_helpWindow.get(); }
     QAction* MenuCommand(int commandId) const;
 
     // The scene as the window shows it now, view included.
@@ -75,6 +78,7 @@ public:
     QString ScenePath() const { return m_document.path(); }
     void ResetView();
     void ShowKeysHelp();
+    void ShowGuide();
     // View > Knot: shows or hides the knot window, beside this window.
     void ShowKnotWindow(bool show = true);
     // View > Phase map: the knot types over dx and dy, the phases as a dot.
@@ -106,7 +110,15 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowHelpPage(HelpWindow::Page page);
     void PlaceKnotWindow();
+    // The frame the window manager puts around a window's contents.
+    QMargins WindowFrame() const;
+    // Where `window` (contents, without frame) can go at up to `wanted`
+    // without covering the other windows; below the render window first,
+    // or beside the settings window first.
+    std::optional<QRect> FreeRoomFor(const QWidget& window, QSize wanted,
+                                     bool belowRenderFirst) const;
     // Places the knot window again once the windows have stopped moving.
     void FollowWithKnotWindow();
     // Where the phase map goes: beside the other windows, off the settings window.
@@ -152,6 +164,7 @@ private:
     std::shared_ptr<KnotAnswers> m_knotAnswers;
     std::unique_ptr<KnotWindow> m_knotWindow;         // made when first shown
     std::unique_ptr<PhaseMapWindow> m_phaseMapWindow; // made when first shown
+    std::unique_ptr<HelpWindow> m_helpWindow;         // made when first shown
     int m_phaseDrags = 0;
     bool m_knotWindowFollowing = false; // a placement is on its way                             //
                                         // to keep each drag its own step

@@ -4,16 +4,25 @@
 #include "settings_dialog_fixture.h"
 
 #include "render/gl_render_window.h"
+#include "support/temp_folder.h"
 #include "ui/control_ids.h"
+#include "ui/help_window.h"
 
+#include <GL/gl.h>
+#include <QClipboard>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <tuple>
 
 using namespace vorla;
@@ -130,12 +139,43 @@ TEST_F(FieldAndKeysTest, FileCommandsHaveTheirUsualKeys) {
     QTest::keyClick(dialog().form().Edit(ControlId::AmplitudeA), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(cancel.asked, 2);
 
-    // F1 shows the keys and the mouse actions.
-    QString help;
-    CloseNextMessageBox(help);
+    // F1 shows the keys and the mouse actions, Shift+F1 the Guide: text to
+    // select and copy.
     QTest::keyClick(dialog().form().Edit(ControlId::AmplitudeA), Qt::Key_F1);
-    EXPECT_TRUE(help.contains(QStringLiteral("Shift"))) << help.toStdString();
-    EXPECT_TRUE(help.contains(QStringLiteral("Wheel")));
+    HelpWindow* help = dialog().helpWindow();
+    ASSERT_TRUE(help && help->isVisible());
+    const QString keyList = help->browser()->toPlainText();
+    for (const char* key : {"Shift", "Wheel", "Ctrl+C", "Ctrl+Z", "Page Up", "1, 3, 7", "+, -"})
+        EXPECT_TRUE(keyList.contains(QLatin1String(key))) << key << " missing from\n"
+                                                          << keyList.toStdString();
+    QApplication::setActiveWindow(help);
+    ASSERT_TRUE(WaitFor([help] { return help->isActiveWindow(); }));
+    help->browser()->setFocus();
+    QTest::keyClick(help->browser(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(help->browser()->textCursor().selectionStart(), 0);
+    EXPECT_EQ(help->browser()->textCursor().selectionEnd(),
+              help->browser()->document()->characterCount() - 1);
+    QTest::keyClick(help->browser(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Ctrl+C")));
+
+    QApplication::setActiveWindow(&dialog());
+    ASSERT_TRUE(WaitFor([] { return dialog().isActiveWindow(); }));
+    QTest::keyClick(dialog().form().Edit(ControlId::AmplitudeA), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(help->page(), HelpWindow::Page::Guide);
+    const QString guide = help->browser()->toPlainText();
+    for (const char* words :
+         {"trefoil", "Arf invariant", "phase map", "five steps", "video", "web page", "3-D model"})
+        EXPECT_TRUE(guide.contains(QLatin1String(words))) << words;
+    // Its pictures are the program's own, drawn before the page shows.
+    for (const char* picture : {"guide:curve", "guide:table", "guide:projection", "guide:map"}) {
+        const QImage image = help->browser()
+                                 ->document()
+                                 ->resource(QTextDocument::ImageResource, QUrl(picture))
+                                 .value<QImage>();
+        EXPECT_GT(image.width(), 100) << picture;
+    }
+    help->close();
+    QApplication::setActiveWindow(&dialog());
 }
 
 TEST_F(FieldAndKeysTest, ViewKeysResetAndTurnInLargeSteps) {
@@ -224,4 +264,92 @@ TEST_F(FieldAndKeysTest, ControlsTellWhatTheyAreAndTextsFitWhole) {
             size = points;
         EXPECT_EQ(points, size) << id;
     }
+}
+
+// Within each menu every underlined letter opens one command, and Alt+F, S
+// is Save, as the menu's first letters promise.
+TEST_F(FieldAndKeysTest, MenuLettersAreUniqueAndAltFSSaves) {
+    QMenuBar* bar = dialog().findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    std::vector<QList<QAction*>> menus = {bar->actions()};
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        menus.push_back(menu->actions());
+    for (const QList<QAction*>& actions : menus) {
+        std::map<QChar, QString> letters;
+        for (QAction* action : actions) {
+            const QString text = action->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (at < 0 || at + 1 >= text.size())
+                continue;
+            const QChar letter = text[at + 1].toLower();
+            EXPECT_FALSE(letters.count(letter))
+                << "&" << QString(letter).toStdString() << " in both \""
+                << letters[letter].toStdString() << "\" and \"" << text.toStdString() << "\"";
+            letters[letter] = text;
+        }
+    }
+
+    TempFolder folder;
+    AnswerFilesWith(folder.file("by-keys.vorla"));
+    QTest::keyClick(&dialog(), Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
+    EXPECT_TRUE(WaitFor(
+        [&] { return QFileInfo::exists(QString::fromStdString(folder.file("by-keys.vorla"))); }));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// + and - move the curve nearer and farther as the wheel does; 1, 3 and 7
+// turn to the front, side and top views. From the render window and from
+// the settings window outside a text field.
+TEST_F(FieldAndKeysTest, PlusZoomsAndDigitsTurnToStandardViews) {
+    const auto curveWidth = [] {
+        EXPECT_TRUE(renderWindow().RedrawWithoutSwap());
+        const int w = renderWindow().clientWidth, h = renderWindow().clientHeight;
+        std::vector<std::uint8_t> pixels(std::size_t(w) * std::size_t(h) * 4);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        int left = w, right = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* p =
+                    &pixels[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
+                if (p[0] + p[1] + p[2] > 120) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        return right - left;
+    };
+    GLRenderWindow* window = renderWindow().window.get();
+    const int before = curveWidth();
+    const double distance = renderWindow().renderer.view.distance;
+    QTest::keyClick(window, Qt::Key_Plus);
+    EXPECT_EQ(renderWindow().renderer.view.distance, distance + 2.0);
+    EXPECT_GT(curveWidth(), before) << "the curve grows on screen";
+    QTest::keyClick(window, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(renderWindow().renderer.view.distance, distance);
+
+    const struct {
+        Qt::Key key;
+        double rotationX, rotationY;
+    } views[] = {{Qt::Key_3, 0, -90}, {Qt::Key_7, 90, 0}, {Qt::Key_1, 0, 0}};
+    renderWindow().renderer.view.rotationZ = 30;
+    for (const auto& view : views) {
+        QTest::keyClick(window, view.key, Qt::KeypadModifier);
+        EXPECT_EQ(renderWindow().renderer.view.rotationX, view.rotationX);
+        EXPECT_EQ(renderWindow().renderer.view.rotationY, view.rotationY);
+        EXPECT_EQ(renderWindow().renderer.view.rotationZ, 0);
+    }
+
+    // In the settings window, a field keeps its digits; elsewhere they turn the view.
+    Type(ControlId::PhaseX, QStringLiteral("7"));
+    EXPECT_EQ(dialog().form().ItemText(ControlId::PhaseX), QStringLiteral("7"));
+    EXPECT_EQ(renderWindow().renderer.view.rotationX, 0);
+    QWidget* play = dialog().form().Button(ControlId::Play);
+    play->setFocus();
+    QTest::keyClick(play, Qt::Key_7);
+    EXPECT_EQ(renderWindow().renderer.view.rotationX, 90);
+    QTest::keyClick(play, Qt::Key_Plus);
+    EXPECT_EQ(renderWindow().renderer.view.distance, distance + 2.0);
+    dialog().MenuCommand(MenuId::ResetView)->trigger();
 }

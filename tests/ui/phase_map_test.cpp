@@ -2,12 +2,16 @@
 // a click moves the phases into a chamber, a drag moves them as one step.
 #include "settings_dialog_fixture.h"
 
+#include "knot/knot_analysis.h"
 #include "knot/knot_report.h"
+#include "scene/number_text.h"
 #include "ui/control_ids.h"
 #include "ui/knot_window.h"
 #include "ui/phase_map_window.h"
 
+#include <QLabel>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include <set>
 
@@ -42,7 +46,11 @@ TEST_F(PhaseMapTest, FollowsTheCurveAndMovesItsPhases) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     EXPECT_TRUE(action->isChecked());
     EXPECT_FALSE(window().frameGeometry().intersects(dialog().frameGeometry()))
-        << "over the settings window";
+        << "over the settings window: " << window().frameGeometry().x() << ","
+        << window().frameGeometry().y() << " " << window().frameGeometry().width() << "x"
+        << window().frameGeometry().height() << " and " << dialog().frameGeometry().x() << ","
+        << dialog().frameGeometry().y() << " " << dialog().frameGeometry().width() << "x"
+        << dialog().frameGeometry().height();
     EXPECT_TRUE(dialog().screen()->availableGeometry().contains(window().frameGeometry()));
     ASSERT_TRUE(Identified());
     EXPECT_EQ(window().map()->frequency, (std::array<int, 3>{3, 2, 7}));
@@ -139,4 +147,92 @@ TEST_F(PhaseMapTest, TheKnotWindowFollowsADragAcrossChambers) {
     QTest::mouseRelease(window().view(), Qt::LeftButton, {}, start + QPoint(180, -60));
     EXPECT_GE(named.size(), 5u);
     dialog().MenuCommand(MenuId::Undo)->trigger();
+}
+
+// The map as an instrument: keys move the dot and step between chambers,
+// hovering names the chamber, the wheel zooms about the pointer.
+TEST_F(PhaseMapTest, KeysHoverAndZoomWorkTheMap) {
+    dialog().MenuCommand(MenuId::FirstPreset + 1)->trigger(); // 5_2 at 3,2,7; 39,12,0
+    dialog().MenuCommand(MenuId::PhaseMap)->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(Identified());
+    QWidget* view = window().view();
+    QApplication::setActiveWindow(&window());
+    view->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double dx, dy;
+    } moves[] = {
+        {Qt::Key_Right, Qt::NoModifier, 40, 12},
+        {Qt::Key_Up, Qt::ShiftModifier, 40, 12.1},
+        {Qt::Key_Left, Qt::ControlModifier, 30, 12.1},
+        {Qt::Key_Down, Qt::NoModifier, 30, 11.1},
+    };
+    for (const auto& move : moves) {
+        QTest::keyClick(view, move.key, move.modifiers);
+        EXPECT_NEAR(dialog().FormScene().phase[0], move.dx, 1e-9) << move.key;
+        EXPECT_NEAR(dialog().FormScene().phase[1], move.dy, 1e-9);
+    }
+    const ChamberLocator locator(window().map()->frequency);
+    const int here = locator(*window().dot());
+    QTest::keyClick(view, Qt::Key_PageUp);
+    const int next = locator(*window().dot());
+    EXPECT_NE(next, here);
+    ASSERT_GE(next, 0);
+    EXPECT_EQ(dialog().FormScene().phase[0], window().map()->chambers[std::size_t(next)].phase.dx);
+
+    // Hovering over a chamber names its knot and its share of the torus.
+    const PhaseChamber& chamber = window().map()->chambers[std::size_t(here)];
+    QTest::mouseMove(view, OnView(chamber.centre));
+    const QString line = window().chamberLine();
+    const QString shown = view->parentWidget()->findChild<QLabel*>()->text();
+    EXPECT_TRUE(shown.contains(QString::fromStdString(SubscriptedNames(TypeAt(chamber.centre)))))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("% of the torus"))) << shown.toStdString();
+    EXPECT_FALSE(line.isEmpty());
+
+    // The wheel zooms about the pointer; Home shows the whole map again.
+    const QPoint at = OnView(chamber.centre);
+    QWheelEvent wheel(at, view->mapToGlobal(at), {}, QPoint(0, 360), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &wheel);
+    EXPECT_LT(window().viewedPhases().width(), 360.0 / 1.9);
+    EXPECT_LE((OnView(chamber.centre) - at).manhattanLength(), 2) << "the pointer's phase stays";
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(window().viewedPhases(), QRectF(0, 0, 360, 360));
+}
+
+// Beside a wall (2 dx - 3 dy = 0 for 3,2,7 at dy = 12), the dot is red
+// exactly when the knot window says the strands meet or nearly meet.
+TEST_F(PhaseMapTest, TheRedDotAndTheKnotWindowAgreeBesideAWall) {
+    dialog().MenuCommand(MenuId::FirstPreset + 1)->trigger();
+    dialog().MenuCommand(MenuId::PhaseMap)->setChecked(true);
+    ASSERT_TRUE(Identified());
+    dialog().MenuCommand(MenuId::KnotWindow)->setChecked(true);
+    const auto margin = [](double dx) {
+        KnotCurve curve;
+        curve.frequency = {3, 2, 7};
+        curve.phaseDegrees = {dx, 12, 0};
+        return CheckCurve(curve).phaseMarginDegrees.value_or(0);
+    };
+    const double perDegree = margin(18.01) / 0.01;
+    ASSERT_GT(perDegree, 0);
+    const struct {
+        double margin; // wanted, signed by the side of the wall
+        bool red;
+    } cases[] = {{0, true},       {0.05, true},     {-0.05, true}, {0.0999, true},
+                 {0.1001, false}, {-0.1001, false}, {0.3, false}};
+    for (const auto& c : cases) {
+        const double dx = 18 + c.margin / perDegree;
+        Type(ControlId::PhaseX, QString::fromStdString(FixedText(dx, 12)));
+        ASSERT_TRUE(WaitFor([] { return !dialog().knotWindow()->busy(); }, 30000));
+        const QString text = dialog().knotWindow()->text();
+        const bool saysSo = text.contains(QStringLiteral("nearly meet")) ||
+                            text.contains(QStringLiteral("Meets itself"));
+        EXPECT_EQ(window().dotOnWall(), c.red) << "margin " << c.margin;
+        EXPECT_EQ(saysSo, c.red) << "margin " << c.margin << "\n" << text.toStdString();
+    }
+    dialog().MenuCommand(MenuId::KnotWindow)->setChecked(false);
+    dialog().MenuCommand(MenuId::PhaseMap)->setChecked(false);
 }
