@@ -16,8 +16,6 @@ namespace vorla {
 namespace {
 
 constexpr int kMargin = 12;
-constexpr int kLeftAxis = 46;   // room for the dy labels
-constexpr int kBottomAxis = 34; // room for the dx labels and the axis name
 constexpr int kLegendWidth = 250;
 constexpr int kLegendRows = 24;
 constexpr double kLeastSpan = 2.0; // degrees across at the closest zoom
@@ -51,7 +49,7 @@ QString TickText(double degrees, double step) {
 } // namespace
 
 PhaseMapWindow::MapView::MapView(PhaseMapWindow* owner) : QWidget(owner), m_owner(owner) {
-    setMinimumSize(kLeftAxis + 200 + kMargin + kLegendWidth, 200 + kMargin + kBottomAxis);
+    setMinimumSize(260 + kMargin + kLegendWidth, 260 + kMargin);
     setMouseTracking(true); // the chamber under the pointer is named
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -74,10 +72,14 @@ void PhaseMapWindow::MapView::SetViewed(QRectF viewed) {
 }
 
 QRectF PhaseMapWindow::MapView::MapRect() const {
-    const double side =
-        std::max(50.0, std::min(double(width() - kLegendWidth - kLeftAxis - kMargin),
-                                double(height() - kMargin - kBottomAxis)));
-    return {double(kLeftAxis), double(kMargin), side, side};
+    // Room for the tick labels and the axes' names, in the window's font.
+    const QFontMetricsF metrics(font());
+    const double left =
+        metrics.lineSpacing() + metrics.horizontalAdvance(QStringLiteral("360°")) + 10;
+    const double bottom = 2 * metrics.lineSpacing() + 8;
+    const double side = std::max(
+        50.0, std::min(width() - kLegendWidth - left - kMargin, height() - kMargin - bottom));
+    return {left, double(kMargin), side, side};
 }
 
 QPointF PhaseMapWindow::MapView::PointOf(PhasePoint p) const {
@@ -184,7 +186,7 @@ void PhaseMapWindow::MapView::DrawAxes(QPainter& painter) const {
                              r.bottom() + 6 + metrics.ascent() + metrics.lineSpacing()),
                      dx);
     painter.save();
-    painter.translate(metrics.ascent(), r.center().y());
+    painter.translate(metrics.ascent() + 2, r.center().y());
     painter.rotate(-90);
     const QString dy = tr("dy");
     painter.drawText(QPointF(-metrics.horizontalAdvance(dy) / 2, 0), dy);
