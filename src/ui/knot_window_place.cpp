@@ -60,6 +60,7 @@ void CVorla3DDlg::ShowKnotWindow(bool show) {
                     &CVorla3DDlg::FollowWithKnotWindow);
         }
     }
+    UpdateTitle();
     m_knotWindow->Analyse(KnotCurveOf(m_document.scene()));
     PlaceKnotWindow();
     m_knotWindow->show();
@@ -68,7 +69,7 @@ void CVorla3DDlg::ShowKnotWindow(bool show) {
 
 void CVorla3DDlg::FollowWithKnotWindow() {
     // Once the moves of this turn of the event loop have settled.
-    if (m_knotWindowFollowing)
+    if (m_knotWindowFollowing || m_renderFillsScreen)
         return;
     m_knotWindowFollowing = true;
     QTimer::singleShot(0, this, [this] {

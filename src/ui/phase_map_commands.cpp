@@ -50,6 +50,7 @@ void CVorla3DDlg::ShowPhaseMapWindow(bool show) {
         connect(m_phaseMapWindow.get(), &PhaseMapWindow::dragFinished, this,
                 [this] { ++m_phaseDrags; });
     }
+    UpdateTitle();
     PlacePhaseMapWindow();
     const Scene& scene = m_document.scene();
     m_phaseMapWindow->ShowCurve(scene.frequency, scene.phase);

@@ -2,6 +2,9 @@
 // with changes is ended or replaced.
 #include "ui/vorla3d_dlg.h"
 
+#include "ui/knot_window.h"
+#include "ui/phase_map_window.h"
+
 #include <QFileInfo>
 
 namespace vorla {
@@ -19,11 +22,18 @@ void CVorla3DDlg::MarkSceneSaved(const QString& path) {
 
 void CVorla3DDlg::UpdateTitle() {
     // "[*]" is where Qt shows the modified mark.
+    // A saved scene's name leads, in place of the program's, so that a
+    // window manager that cuts titles keeps what tells windows apart.
     const QString& path = m_document.path();
-    setWindowTitle(path.isEmpty()
-                       ? m_caption + QStringLiteral("[*]")
-                       : QFileInfo(path).fileName() + QStringLiteral("[*] - ") + m_caption);
+    const QString lead = path.isEmpty() ? QStringLiteral("Vorla 3D") : QFileInfo(path).fileName();
+    const qsizetype bar = m_caption.indexOf(QStringLiteral(" | "));
+    setWindowTitle(path.isEmpty() ? m_caption + QStringLiteral("[*]")
+                                  : lead + QStringLiteral("[*]") + m_caption.mid(bar));
     setWindowModified(HasUnsavedChanges());
+    if (m_knotWindow)
+        m_knotWindow->setWindowTitle(lead + tr(" | knot"));
+    if (m_phaseMapWindow)
+        m_phaseMapWindow->setWindowTitle(lead + tr(" | phase map"));
 }
 
 QString CVorla3DDlg::SceneName() const {

@@ -334,6 +334,8 @@ void CVorla3DDlg::OnInitDialog() {
         PlaceBesideRenderWindow();
         connect(m_render->window.get(), &QWindow::widthChanged, this,
                 &CVorla3DDlg::KeepBesideRenderWindow, Qt::UniqueConnection);
+        connect(m_render->window.get(), &QWindow::windowStateChanged, this,
+                &CVorla3DDlg::OnRenderWindowState, Qt::UniqueConnection);
     } else {
         move(0, 0);
     }
@@ -350,7 +352,34 @@ void CVorla3DDlg::OnInitDialog() {
         });
 }
 
+// A maximised render window fills the screen: the other windows stay where
+// they were (behind it), rather than jumping over it, and are found there
+// again when it is restored.
+void CVorla3DDlg::OnRenderWindowState(Qt::WindowState state) {
+    const bool filling = state == Qt::WindowMaximized || state == Qt::WindowFullScreen;
+    if (filling == m_renderFillsScreen)
+        return;
+    m_renderFillsScreen = filling;
+    if (filling) {
+        m_placesBeforeFilling.clear();
+        for (QWidget* window : {static_cast<QWidget*>(this),
+                                static_cast<QWidget*>(m_knotWindow.get()),
+                                static_cast<QWidget*>(m_phaseMapWindow.get())})
+            if (window)
+                m_placesBeforeFilling.push_back({window, window->geometry()});
+        return;
+    }
+    for (const auto& [window, place] : m_placesBeforeFilling)
+        if (window) {
+            window->resize(place.size());
+            window->move(place.topLeft() - (window->geometry().topLeft() - window->pos()));
+        }
+    m_placesBeforeFilling.clear();
+}
+
 void CVorla3DDlg::KeepBesideRenderWindow() {
+    if (m_renderFillsScreen)
+        return;
     const QRect render = m_render->window ? m_render->window->frameGeometry() : QRect();
     if (render.isValid() && frameGeometry().intersects(render))
         PlaceBesideRenderWindow();

@@ -7,9 +7,12 @@
 #include "ui/scene_document.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QMenu;
 class QMenuBar;
@@ -141,6 +144,7 @@ private:
     void SyncViewIntoDocument();
     // Moves this window beside the render window when that grew over it.
     void KeepBesideRenderWindow();
+    void OnRenderWindowState(Qt::WindowState state);
     void PlaceBesideRenderWindow();
     // Asks for one of the scene's colours, showing it live in the render
     // window; true, with `next` holding it, on OK.
@@ -175,6 +179,8 @@ private:
     bool m_framePending = false;
     bool m_showingNewScene = false; // the form shows File > New's defaults
     bool m_firstInit = true;
+    bool m_renderFillsScreen = false; // the render window is maximised or full screen
+    std::vector<std::pair<QPointer<QWidget>, QRect>> m_placesBeforeFilling;
 };
 
 } // namespace vorla

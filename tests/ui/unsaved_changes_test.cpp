@@ -175,7 +175,7 @@ TEST_F(UnsavedChangesTest, SaveUsesTheScenesOwnFileAndTheTitleNamesIt) {
     EXPECT_TRUE(dialog().isWindowModified());
     dialog().MenuCommand(MenuId::Save)->trigger();
     EXPECT_EQ(answer.asked, 1);
-    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("mine.vorla[*] - Vorla 3D | settings"));
+    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("mine.vorla[*] | settings"));
     EXPECT_FALSE(dialog().isWindowModified());
 
     // Save again: the same file, without asking.

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace vorla;
 
 namespace {
@@ -80,6 +82,24 @@ TEST(WindowLayout, EveryWindowFitsBesideTheRenderWindowAndTheKeyboardStartsInFie
     ASSERT_TRUE(scroll);
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+    // Maximised, the render window leaves the others where they were;
+    // restored, they are all where they were before.
+    GLRenderWindow* renderWindow = dialog.renderWindow().window.get();
+    const QRect renderBefore = renderWindow->geometry();
+    std::vector<QRect> before;
+    for (const auto& [name, window] : windows)
+        before.push_back(window->frameGeometry());
+    renderWindow->setWindowState(Qt::WindowMaximized);
+    renderWindow->setGeometry(screen); // as a window manager would
+    QTest::qWait(50);
+    renderWindow->setWindowState(Qt::WindowNoState);
+    renderWindow->setGeometry(renderBefore);
+    QTest::qWait(50);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(windows[i].second->frameGeometry(), before[i])
+            << windows[i].first << " moved from " << Describe(before[i]) << " to "
+            << Describe(windows[i].second->frameGeometry());
+
     // A picture of the whole screen for a person to look at, when asked for.
     const QString screenshot = qEnvironmentVariable("VORLA_SCREENSHOT");
     if (!screenshot.isEmpty())
