@@ -11,6 +11,7 @@
 #include "ui/dialog_questions.h"
 #include "ui/wait_cursor.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 #include <filesystem>
@@ -117,9 +118,18 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
         m_questions.TellWriteFailure(&m_window, *path, reason);
     };
     // Cancelled, the writer has left nothing; failed, the user hears why.
+    const auto cancelled = [&] {
+        if (done)
+            done(QObject::tr("Export cancelled: no file written"), QString());
+    };
+    const QString seconds = QObject::tr("%1 s").arg(QString::number(frames / chosen->fps, 'f', 1));
     const auto ended = [&](const AnimationResult& result) {
         if (result.end == AnimationEnd::Failed)
             failed(result.error);
+        else if (result.end == AnimationEnd::Written)
+            Written(gif ? QObject::tr("animation") : QObject::tr("video"), *path, seconds);
+        else
+            cancelled();
     };
 
     if (chosen->format == AnimationFormat::Mp4 || chosen->format == AnimationFormat::WebM) {
@@ -156,9 +166,16 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
             return failed(saved.error);
         }
         written.push_back(framePath);
-        if (!carryOn(i + 1))
-            return removeWritten();
+        if (!carryOn(i + 1)) {
+            removeWritten();
+            return cancelled();
+        }
     }
+    if (done)
+        done(QObject::tr("Saved %n numbered pictures from %1 in %2", nullptr, frames)
+                 .arg(QFileInfo(QString::fromStdString(FramePath(numbered, 0))).fileName(),
+                      QFileInfo(*path).absolutePath()),
+             QString::fromStdString(FramePath(numbered, 0)));
 }
 
 void ExportCommands::WebPage(const Scene& scene, const QString& sceneName, bool tube) {
@@ -173,6 +190,8 @@ void ExportCommands::WebPage(const Scene& scene, const QString& sceneName, bool 
     const WebPageContent page = WebPageOfScene(scene, tube, sceneName.toStdString());
     if (const Status written = WriteWebPage(ToLocalPath(*path), page); !written)
         m_questions.TellWriteFailure(&m_window, *path, written.error);
+    else
+        Written(QObject::tr("web page"), *path);
 }
 
 } // namespace vorla

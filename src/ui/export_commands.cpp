@@ -12,6 +12,7 @@
 #include "render/render_window.h"
 #include "ui/dialog_questions.h"
 #include "ui/owned_dialog.h"
+#include "ui/status_line.h"
 #include "ui/wait_cursor.h"
 
 #include <QClipboard>
@@ -38,6 +39,11 @@ ExportCommands::ExportCommands(QWidget& window, const DialogQuestions& questions
                                RenderWindow& render)
     : m_window(window), m_questions(questions), m_render(render) {}
 
+void ExportCommands::Written(const QString& kind, const QString& path, const QString& details) {
+    if (done)
+        done(SavedText(kind, path, details), path);
+}
+
 void ExportCommands::Picture(const QString& sceneName) {
     const std::optional<QString> path = m_questions.chooseFile(
         &m_window,
@@ -59,6 +65,9 @@ void ExportCommands::Picture(const QString& sceneName) {
     }
     if (!result.ok)
         m_questions.TellWriteFailure(&m_window, *path, result.error);
+    else
+        Written(QObject::tr("picture"), *path,
+                QStringLiteral("%1 x %2").arg(m_render.clientWidth).arg(m_render.clientHeight));
 }
 
 void ExportCommands::PictureAtSize(const QString& sceneName) {
@@ -92,6 +101,9 @@ void ExportCommands::PictureAtSize(const QString& sceneName) {
     }
     if (!result.ok)
         m_questions.TellWriteFailure(&m_window, *path, result.error);
+    else
+        Written(QObject::tr("picture"), *path,
+                QStringLiteral("%1 x %2").arg(size->width()).arg(size->height()));
 }
 
 void ExportCommands::CopyPicture() {
@@ -104,6 +116,8 @@ void ExportCommands::CopyPicture() {
     // The image owns a copy: the frame's buffer goes when this returns.
     const QImage image = QImage(rgb.data(), width, height, 3 * width, QImage::Format_RGB888).copy();
     QGuiApplication::clipboard()->setImage(image);
+    if (done)
+        done(QObject::tr("Copied the picture (%1 x %2)").arg(width).arg(height), QString());
 }
 
 void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
@@ -165,6 +179,9 @@ void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
     const Status written = WriteMeshFile(ToLocalPath(*path), BuildModelTube(model));
     if (!written.ok)
         m_questions.TellWriteFailure(&m_window, *path, written.error);
+    else
+        Written(QObject::tr("3-D model"), *path,
+                QObject::tr("%1 mm across").arg(options.sizeMm, 0, 'g', 4));
 }
 
 void ExportCommands::Diagram(const Scene& scene, const QString& sceneName) {
@@ -219,9 +236,12 @@ void ExportCommands::Diagram(const Scene& scene, const QString& sceneName) {
     const WaitCursor wait;
     const Status written = table ? WriteTableDiagram(ToLocalPath(*path), *table, style)
                                  : WriteKnotDiagram(ToLocalPath(*path), analysis, scene, style);
-    if (!written.ok)
+    if (!written.ok) {
         m_questions.TellWriteFailure(&m_window, *path, written.error);
-    else if (const std::string warning = DiagramColourWarning(scene, style); !warning.empty())
+        return;
+    }
+    Written(QObject::tr("knot diagram"), *path);
+    if (const std::string warning = DiagramColourWarning(scene, style); !warning.empty())
         m_questions.Tell(&m_window, QString::fromStdString(warning));
 }
 

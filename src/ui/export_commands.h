@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QWidget;
 
@@ -42,7 +43,13 @@ public:
     // File > Export web page...: one HTML file that turns the curve in a browser.
     void WebPage(const Scene& scene, const QString& sceneName, bool tube);
 
+    // Told what was done once a command succeeded: the words and the file
+    // written (empty for the clipboard).
+    std::function<void(const QString& text, const QString& file)> done;
+
 private:
+    void Written(const QString& kind, const QString& path, const QString& details = {});
+
     QWidget& m_window;
     const DialogQuestions& m_questions;
     RenderWindow& m_render;

@@ -6,9 +6,11 @@
 #include "io/atomic_file.h"
 #include "io/relative_path.h"
 #include "io/scene_file.h"
+#include "knot/knot_analysis.h"
 #include "render/background_texture.h"
 #include "render/render_window.h"
 #include "ui/scene_animation.h"
+#include "ui/status_line.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +34,15 @@ FileDialogRequest SceneFileDialog(FileDialogRequest::Mode mode) {
             QStringLiteral("vorla"),
             mode == FileDialogRequest::Mode::Save ? tr("Save scene") : tr("Open scene"),
             {}};
+}
+
+// "knot-3-2-7.vorla": the frequencies name the curve; fractions keep their
+// digits ("knot-2.5-3-7.vorla").
+QString SuggestedSceneName(const Scene& scene) {
+    QStringList parts{QStringLiteral("knot")};
+    for (double f : scene.frequency)
+        parts << QString::fromStdString(NumberText(f));
+    return parts.join(QLatin1Char('-')) + QStringLiteral(".vorla");
 }
 
 std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
@@ -72,8 +83,9 @@ bool CVorla3DDlg::SaveScene() {
 bool CVorla3DDlg::SaveSceneAs() {
     // The values of the moment the command was chosen, before the dialog opens.
     StoreSceneInRecord(FormScene(), m_sceneRecord);
-    const std::optional<QString> path =
-        questions.chooseFile(this, SceneFileDialog(FileDialogRequest::Mode::Save));
+    FileDialogRequest request = SceneFileDialog(FileDialogRequest::Mode::Save);
+    request.suggestedName = SuggestedSceneName(FormScene());
+    const std::optional<QString> path = questions.chooseFile(this, request);
     if (!path)
         return false;
     return WriteSceneTo(*path);
@@ -129,6 +141,7 @@ bool CVorla3DDlg::WriteSceneTo(const QString& path) {
         m_render->renderer.background.imageFile = named.pictureFile;
     }
     MarkSceneSaved(QFileInfo(path).absoluteFilePath());
+    ReportDone(SavedText(tr("scene"), path), path);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/phase_map_window.h"
 #include "ui/scene_animation.h"
 #include "ui/settings_form.h"
+#include "ui/status_line.h"
 #include "ui/track_bar.h"
 
 #include <QAbstractButton>
@@ -54,6 +55,7 @@ CVorla3DDlg::CVorla3DDlg(QWidget* parent)
                      qobject_cast<TrackBar*>(m_form->Item(ControlId::Speed))},
         *m_render, questions, *this);
     m_exports = std::make_unique<ExportCommands>(*this, questions, *m_render);
+    m_exports->done = [this](const QString& text, const QString& file) { ReportDone(text, file); };
     DescribeControls();
     ConnectCommands();
     connect(&m_document, &SceneDocument::changed, this, &CVorla3DDlg::OnDocumentChanged);
@@ -276,6 +278,13 @@ void CVorla3DDlg::BuildForm() {
         scroll->setFixedSize(form->width() + bar, std::max(room, 100));
     }
     layout->addWidget(scroll);
+    m_statusLine = new StatusLine(this);
+    m_statusLine->setFixedWidth(scroll->width());
+    layout->addWidget(m_statusLine);
+}
+
+void CVorla3DDlg::ReportDone(const QString& text, const QString& file) {
+    m_statusLine->Say(text, file);
 }
 
 void CVorla3DDlg::ConnectCommands() {
@@ -362,9 +371,9 @@ void CVorla3DDlg::OnRenderWindowState(Qt::WindowState state) {
     m_renderFillsScreen = filling;
     if (filling) {
         m_placesBeforeFilling.clear();
-        for (QWidget* window : {static_cast<QWidget*>(this),
-                                static_cast<QWidget*>(m_knotWindow.get()),
-                                static_cast<QWidget*>(m_phaseMapWindow.get())})
+        for (QWidget* window :
+             {static_cast<QWidget*>(this), static_cast<QWidget*>(m_knotWindow.get()),
+              static_cast<QWidget*>(m_phaseMapWindow.get())})
             if (window)
                 m_placesBeforeFilling.push_back({window, window->geometry()});
         return;

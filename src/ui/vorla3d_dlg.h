@@ -26,6 +26,7 @@ class PhaseMapWindow;
 class RenderWindow;
 class SceneAnimation;
 class SettingsForm;
+class StatusLine;
 
 // The settings dialog: the program's main window. It carries the menu and the
 // settings form, owns the scene document and the render window, and keeps
@@ -54,6 +55,7 @@ public:
     // Null until View > Phase map first shows it.
     PhaseMapWindow* phaseMapWindow() { return m_phaseMapWindow.get(); }
     HelpWindow* helpWindow() { return m_helpWindow.get(); }
+    StatusLine& statusLine() { return *m_statusLine; }
     QAction* MenuCommand(int commandId) const;
 
     // The scene as the window shows it now, view included.
@@ -114,6 +116,8 @@ public:
 
 private:
     void ShowHelpPage(HelpWindow::Page page);
+    // Says in the status line what just happened; `file`: what was written.
+    void ReportDone(const QString& text, const QString& file = {});
     void PlaceKnotWindow();
     // The frame the window manager puts around a window's contents.
     QMargins WindowFrame() const;
@@ -174,6 +178,7 @@ private:
                                         // to keep each drag its own step
     SceneFileRecord m_sceneRecord;      // staging record of Save and Load
     QMenuBar* m_menuBar = nullptr;
+    StatusLine* m_statusLine = nullptr;
     QMenu* m_recentMenu = nullptr;
     QString m_caption; // the window's own title, after the scene's name
     bool m_framePending = false;

@@ -2,6 +2,8 @@
 // real files read back as players and browsers read them.
 #include "settings_dialog_fixture.h"
 
+#include "ui/status_line.h"
+
 #include "support/jpeg_writer.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
@@ -70,15 +72,17 @@ TEST_F(AnimationExportTest, EveryFormatHoldsEveryFrameAndTheWindowKeepsItsView) 
         AnimationFormat format;
         const char* file;
         std::vector<std::string> written;
+        const char* said; // how the status line begins
     };
     const Case cases[] = {
-        {AnimationFormat::Mp4, "spin.mp4", {"spin.mp4"}},
-        {AnimationFormat::WebM, "spin.webm", {"spin.webm"}},
-        {AnimationFormat::Gif, "spin.gif", {"spin.gif"}},
+        {AnimationFormat::Mp4, "spin.mp4", {"spin.mp4"}, "Saved video spin.mp4 (0.5 s, "},
+        {AnimationFormat::WebM, "spin.webm", {"spin.webm"}, "Saved video spin.webm (0.5 s, "},
+        {AnimationFormat::Gif, "spin.gif", {"spin.gif"}, "Saved animation spin.gif (0.5 s, "},
         {AnimationFormat::PngFrames,
          "spin.png",
          {"spin_0000.png", "spin_0001.png", "spin_0002.png", "spin_0003.png", "spin_0004.png",
-          "spin_0005.png"}},
+          "spin_0005.png"},
+         "Saved 6 numbered pictures from spin_0000.png in "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -89,6 +93,8 @@ TEST_F(AnimationExportTest, EveryFormatHoldsEveryFrameAndTheWindowKeepsItsView) 
         EXPECT_TRUE(m_couldSpin);
         EXPECT_EQ(m_steps, m_total);
         EXPECT_EQ(Files(folder), c.written);
+        EXPECT_TRUE(dialog().statusLine().text().startsWith(QLatin1String(c.said)))
+            << dialog().statusLine().text().toStdString();
         if (c.format == AnimationFormat::Mp4 || c.format == AnimationFormat::WebM) {
             const VideoProbe probe = ProbeVideo(folder.file(c.file));
             EXPECT_EQ(probe.error, "");
@@ -115,6 +121,7 @@ TEST_F(AnimationExportTest, ACancelledExportLeavesNoFile) {
         EXPECT_FALSE(m_couldSpin);
         EXPECT_EQ(m_steps, 4);
         EXPECT_TRUE(Files(folder).empty()) << Files(folder).front();
+        EXPECT_FALSE(dialog().statusLine().text().startsWith(QStringLiteral("Saved")));
     }
 }
 

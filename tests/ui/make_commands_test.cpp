@@ -6,6 +6,11 @@
 #include "support/jpeg_writer.h"
 #include "support/temp_folder.h"
 #include "ui/control_ids.h"
+#include "ui/status_line.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
 
 #include <QSettings>
 
@@ -147,4 +152,51 @@ TEST_F(MakeCommandsTest, TheTubeViewDrawsTheModelAndFollowsTheCurve) {
     Type(ControlId::FrequencyZ, QStringLiteral("5"));
     lit();
     EXPECT_EQ(renderWindow().renderer.tube.builds(), builds + 2);
+}
+
+// After a command, the settings window's status line says what it did,
+// where the file went, and offers its folder; Save suggests a name from
+// the frequencies.
+TEST_F(MakeCommandsTest, TheStatusLineSaysWhatWasWrittenAndWhere) {
+    ShowCurve({3, 2, 7}, {39, 12, 0});
+    TempFolder folder;
+    FileDialogRequest asked;
+    const std::string pagePath = folder.file("lesson.html");
+    dialog().questions.chooseFile = [&](QWidget*, const FileDialogRequest& request) {
+        asked = request;
+        return std::optional<QString>(QString::fromStdString(pagePath));
+    };
+    dialog().MenuCommand(MenuId::ExportWebPage)->trigger();
+    const QString size = FileSizeText(QFileInfo(QString::fromStdString(pagePath)).size());
+    EXPECT_EQ(dialog().statusLine().text(), QStringLiteral("Saved web page lesson.html (%1) in %2")
+                                                .arg(size, QString::fromStdString(folder.path())));
+    EXPECT_TRUE(dialog().statusLine().showInFolder()->isVisibleTo(&dialog()));
+
+    dialog().MenuCommand(MenuId::CopyPicture)->trigger();
+    EXPECT_TRUE(dialog().statusLine().text().startsWith(QStringLiteral("Copied the picture")));
+    EXPECT_FALSE(dialog().statusLine().showInFolder()->isVisibleTo(&dialog()));
+
+    const std::string scenePath = folder.file("knot-3-2-7.vorla");
+    dialog().questions.chooseFile = [&](QWidget*, const FileDialogRequest& request) {
+        asked = request;
+        return std::optional<QString>(QString::fromStdString(scenePath));
+    };
+    dialog().MenuCommand(MenuId::SaveAs)->trigger();
+    EXPECT_EQ(asked.suggestedName, QStringLiteral("knot-3-2-7.vorla"));
+    EXPECT_TRUE(
+        dialog().statusLine().text().startsWith(QStringLiteral("Saved scene knot-3-2-7.vorla (")));
+
+    const struct {
+        qint64 bytes;
+        const char* text;
+    } sizes[] = {{0, "0 bytes"},
+                 {1023, "1023 bytes"},
+                 {1024, "1 KB"},
+                 {192512, "188 KB"},
+                 {4404019, "4.2 MB"}};
+    for (const auto& s : sizes)
+        EXPECT_EQ(FileSizeText(s.bytes), QLatin1String(s.text));
+    const QString home = QDir::homePath() + QStringLiteral("/Videos/spin.mp4");
+    EXPECT_TRUE(SavedText(QStringLiteral("video"), home, QStringLiteral("4.0 s"))
+                    .endsWith(QStringLiteral(") in ~/Videos")));
 }

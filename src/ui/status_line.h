@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace vorla {
+
+// The line at the foot of the settings window that says what just
+// happened ("Saved video spin.mp4 (4.0 s, 188 KB) in ~/Videos"), with
+// "Show in folder" after a file was written.
+class StatusLine : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatusLine(QWidget* parent = nullptr);
+
+    // `file`: the file written, whose folder the button opens; empty for none.
+    void Say(const QString& text, const QString& file = {});
+    QString text() const { return m_text; }
+    QString file() const { return m_file; }
+    QPushButton* showInFolder() const { return m_showInFolder; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Elide();
+
+    QLabel* m_label = nullptr;
+    QPushButton* m_showInFolder = nullptr;
+    QString m_text;
+    QString m_file;
+};
+
+// "Saved video spin.mp4 (4.0 s, 188 KB) in ~/Videos": the kind of file, its
+// name, the details given and its size, and its folder with ~ for home.
+QString SavedText(const QString& kind, const QString& path, const QString& details = {});
+// "512 bytes", "188 KB", "4.2 MB"
+QString FileSizeText(qint64 bytes);
+
+} // namespace vorla
