@@ -33,9 +33,10 @@ struct Projection {
     }
 };
 
-// A page colour so near white that a line in it vanishes: the contrast
-// ratio (WCAG) of a colour against white under this is not drawn as it is.
-constexpr double kLeastContrast = 1.5;
+// A line colour so near white that it fades into the page: the contrast
+// ratio (WCAG) of a colour against white under this, the least WCAG asks of
+// graphics, is not drawn as it is.
+constexpr double kLeastContrast = 3.0;
 
 double RelativeLuminance(const std::array<float, 3>& c) {
     const auto linear = [](double v) {

@@ -14,6 +14,9 @@ bool CVorla3DDlg::ChooseColour(Scene& next, std::uint32_t Scene::*colour) {
     QColorDialog dialog(this);
     // Qt's own dialog keeps the process-wide custom colours the choosers share.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(colour == &Scene::startColour ? tr("Start colour of the gradient")
+                          : colour == &Scene::midColour ? tr("Midpoint colour of the gradient")
+                                                        : tr("Background colour"));
     const std::uint32_t before = next.*colour;
     if (before != 0)
         dialog.setCurrentColor(QColor(RedOf(before), GreenOf(before), BlueOf(before)));

@@ -135,8 +135,14 @@ std::optional<AnimationExportOptions> AskAnimationOptions(QWidget* parent,
     auto* motion = new QComboBox(&dialog);
     motion->addItem(QObject::tr("Spin once round the ticked axes"));
     motion->addItem(QObject::tr("Sweep dx once round (360 degrees)"));
-    if (!canSpin)
-        qobject_cast<QStandardItemModel*>(motion->model())->item(0)->setEnabled(false);
+    if (!canSpin) {
+        // Off, it says why and what turns it on.
+        QStandardItem* spin = qobject_cast<QStandardItemModel*>(motion->model())->item(0);
+        spin->setEnabled(false);
+        spin->setText(QObject::tr("Spin (tick an axis under Animation first)"));
+        spin->setToolTip(QObject::tr("No axis is ticked under Animation in the settings "
+                                     "window, so there is nothing to spin about."));
+    }
     motion->setCurrentIndex(canSpin && start.motion == AnimationMotion::Spin ? 0 : 1);
     auto* frames = new QSpinBox(&dialog);
     frames->setRange(1, 100000);

@@ -137,6 +137,7 @@ TEST(KnotDrawing, ColoursTooLightForThePageAreDarkened) {
     const Case cases[] = {
         {0xFFFFFF, 0xFFFFFF, "start and mid colours are too light"},
         {0x0000FF, 0xF0FFFF, "mid colour is too light"},
+        {0x0000FF, 0xA0A0A0, "mid colour is too light"}, // 2.6:1, below the 3:1 for graphics
         {0x0000FF, 0x800000, ""},
     };
     for (const Case& c : cases) {
@@ -150,11 +151,11 @@ TEST(KnotDrawing, ColoursTooLightForThePageAreDarkened) {
         ASSERT_TRUE(drawing.status.ok);
         const DecodedPng png = DecodePng(drawing.bytes, std::size_t(1) << 30);
         // The line stands out: some pixel at least as dark as the grey of
-        // contrast 1.5 against white (about 210 of 255).
+        // contrast 3 against white (about 149 of 255).
         int darkest = 255 * 3;
         for (std::size_t i = 0; i + 2 < png.rgb.size(); i += 3)
             darkest = std::min(darkest, png.rgb[i] + png.rgb[i + 1] + png.rgb[i + 2]);
-        EXPECT_LE(darkest, 3 * 211) << c.warning;
+        EXPECT_LE(darkest, 3 * 150) << c.warning;
     }
     style.transparent = true; // no page to compare with
     Scene white;

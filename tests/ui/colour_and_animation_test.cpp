@@ -14,13 +14,16 @@ using namespace vorla;
 namespace {
 
 // Answers the colour dialog that the next click opens.
-void AnswerColourDialog(QColor colour, bool accept, QColor* initial = nullptr) {
+void AnswerColourDialog(QColor colour, bool accept, QColor* initial = nullptr,
+                        QString* title = nullptr) {
     WhenModalOpens([=](QWidget* modal) {
         auto* dialog = qobject_cast<QColorDialog*>(modal);
         if (!dialog) {
             modal->close();
             return;
         }
+        if (title)
+            *title = dialog->windowTitle();
         if (initial)
             *initial = dialog->currentColor();
         dialog->setCurrentColor(colour);
@@ -37,17 +40,22 @@ TEST_F(SettingsDialogTest, ChosenColoursReachLabelSwatchAndCurve) {
     struct Case {
         int buttonId, labelId;
         ColourSwatch* swatch;
+        const char* title; // the chooser says which colour it sets
     };
     const Case cases[] = {
-        {ControlId::StartColour, ControlId::StartColourLabel, swatch(ControlId::StartSwatch)},
-        {ControlId::MidColour, ControlId::MidColourLabel, swatch(ControlId::MidSwatch)},
+        {ControlId::StartColour, ControlId::StartColourLabel, swatch(ControlId::StartSwatch),
+         "Start colour of the gradient"},
+        {ControlId::MidColour, ControlId::MidColourLabel, swatch(ControlId::MidSwatch),
+         "Midpoint colour of the gradient"},
         {ControlId::BackgroundColour, ControlId::BackgroundColourLabel,
-         swatch(ControlId::BackgroundSwatch)},
+         swatch(ControlId::BackgroundSwatch), "Background colour"},
     };
     for (const Case& c : cases) {
         const auto frames = renderWindow().framesDrawn;
-        AnswerColourDialog(QColor(0, 128, 255), true);
+        QString title;
+        AnswerColourDialog(QColor(0, 128, 255), true, nullptr, &title);
         QTest::mouseClick(dialog().form().Button(c.buttonId), Qt::LeftButton);
+        EXPECT_EQ(title, QLatin1String(c.title));
         EXPECT_EQ(dialog().form().ItemText(c.labelId), QStringLiteral("R: 0, G: 128, B: 255"))
             << c.buttonId;
         EXPECT_EQ(c.swatch->colour(), 0x00FF8000u) << c.buttonId;
