@@ -58,6 +58,16 @@ QLabel* PictureLabel(QWidget* parent) {
     return label;
 }
 
+// A diagram on the white page the exports use, framed so that it reads as
+// a page on a dark window too.
+QLabel* DiagramLabel(QWidget* parent) {
+    QLabel* label = PictureLabel(parent);
+    label->setFrameShape(QFrame::Box);
+    label->setLineWidth(1);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return label;
+}
+
 QLabel* ReportLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::RichText);
@@ -77,10 +87,10 @@ KnotWindow::KnotWindow(std::shared_ptr<KnotAnswers> answers, QWidget* parent)
     // it scrolls when the screen is short.
     auto* page = new QWidget;
     m_top = ReportLabel(page);
-    m_table = PictureLabel(page);
+    m_table = DiagramLabel(page);
     m_tableCaption = PictureLabel(page);
     m_tableCaption->setText(tr("The knot as a table draws it"));
-    m_diagram = PictureLabel(page);
+    m_diagram = DiagramLabel(page);
     m_diagramCaption = PictureLabel(page);
     m_bottom = ReportLabel(page);
     auto* pictures = new QVBoxLayout;

@@ -1,5 +1,6 @@
 #include "ui/vorla3d_app.h"
 
+#include "ui/legible_style.h"
 #include "ui/vorla3d_dlg.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ bool CVorla3DApp::InitInstance(const QString& scenePath) {
     InitResources();
     // One icon for both windows.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vorla3d.png")));
+    UseLegibleStyle();
     // The colour choosers share Qt's process-wide custom colours; they start white.
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, Qt::white);
