@@ -15,8 +15,15 @@ void CVorla3DDlg::ShowKeysHelp() {
 }
 
 void CVorla3DDlg::ShowHelpPage(HelpWindow::Page page) {
-    if (!m_helpWindow)
+    if (!m_helpWindow) {
         m_helpWindow = std::make_unique<HelpWindow>(this);
+        // Where it covers no other window, if the screen has room.
+        if (const std::optional<QRect> room =
+                FreeRoomFor(*m_helpWindow, m_helpWindow->size(), false)) {
+            m_helpWindow->resize(room->size());
+            m_helpWindow->move(room->topLeft() - QPoint(WindowFrame().left(), WindowFrame().top()));
+        }
+    }
     m_helpWindow->ShowPage(page);
 }
 

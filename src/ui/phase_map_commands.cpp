@@ -70,7 +70,7 @@ void CVorla3DDlg::PlacePhaseMapWindow() {
     constexpr int kFrame = 48; // a title bar and borders, roughly
     const QSize hint = m_phaseMapWindow->isVisible() ? wanted : m_phaseMapWindow->sizeHint();
     if (const std::optional<QRect> room = FreeRoomFor(*m_phaseMapWindow, hint, true)) {
-        m_phaseMapWindow->resize(room->size());
+        m_phaseMapWindow->resize(m_phaseMapWindow->Fitted(room->size()));
         m_phaseMapWindow->move(room->topLeft() - QPoint(WindowFrame().left(), WindowFrame().top()));
         return;
     }

@@ -3,6 +3,7 @@
 #include "knot/knot_analysis.h"
 #include "knot/knot_report.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -80,6 +81,15 @@ QRectF PhaseMapWindow::MapView::MapRect() const {
     const double side = std::max(
         50.0, std::min(width() - kLegendWidth - left - kMargin, height() - kMargin - bottom));
     return {left, double(kMargin), side, side};
+}
+
+int PhaseMapWindow::MapView::HeightForWidth(int width) const {
+    const QFontMetricsF metrics(font());
+    const double left =
+        metrics.lineSpacing() + metrics.horizontalAdvance(QStringLiteral("360°")) + 10;
+    const double side = width - kLegendWidth - left - kMargin;
+    return std::max(minimumHeight(),
+                    int(std::ceil(side + kMargin + 2 * metrics.lineSpacing() + 8)));
 }
 
 QPointF PhaseMapWindow::MapView::PointOf(PhasePoint p) const {
@@ -278,9 +288,16 @@ void PhaseMapWindow::MapView::mouseMoveEvent(QMouseEvent* event) {
         m_owner->m_chamberLine->setText(m_owner->chamberLine());
         return;
     }
-    const QString line = m_owner->DescribeChamberAt(PhaseAt(event->position()));
-    m_owner->m_chamberLine->setText(line);
-    QToolTip::showText(event->globalPosition().toPoint(), line, this);
+    m_owner->m_chamberLine->setText(m_owner->DescribeChamberAt(PhaseAt(event->position())));
+    if (QToolTip::isVisible())
+        QToolTip::showText(event->globalPosition().toPoint(), toolTipAt(event->position()), this);
+}
+
+QString PhaseMapWindow::MapView::toolTipAt(QPointF point) const {
+    // Over the map, the chamber under the pointer; elsewhere what the map does.
+    if (m_owner->m_map && MapRect().contains(point))
+        return m_owner->DescribeChamberAt(PhaseAt(point));
+    return toolTip();
 }
 
 void PhaseMapWindow::MapView::mouseReleaseEvent(QMouseEvent* event) {
@@ -318,6 +335,11 @@ void PhaseMapWindow::MapView::wheelEvent(QWheelEvent* event) {
 bool PhaseMapWindow::MapView::event(QEvent* event) {
     // Home, the arrows and the page keys are the map's, not the settings
     // window's shortcuts (this is its tool window).
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), toolTipAt(help->pos()), this);
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Home:

@@ -23,6 +23,9 @@ public:
     PhasePoint PhaseAt(QPointF point) const; // wrapped into [0, 360)
     double DegreesPerPixel() const { return m_viewed.width() / MapRect().width(); }
     QRectF viewed() const { return m_viewed; }
+    // The height a view this wide needs to show the whole square map.
+    int HeightForWidth(int width) const;
+    QString toolTipAt(QPointF point) const;
 
 protected:
     void resizeEvent(QResizeEvent*) override { m_cache = QPixmap(); }

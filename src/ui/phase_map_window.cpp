@@ -196,6 +196,13 @@ QPoint PhaseMapWindow::PointOf(PhasePoint phase) const {
     return m_view->mapTo(this, m_view->PointOf(phase).toPoint());
 }
 
+QSize PhaseMapWindow::Fitted(QSize size) const {
+    const int below = m_chamberLine->heightForWidth(size.width());
+    return {size.width(),
+            std::min(size.height(), m_view->HeightForWidth(size.width()) +
+                                        std::max(below, m_chamberLine->sizeHint().height()))};
+}
+
 QWidget* PhaseMapWindow::view() const {
     return m_view;
 }

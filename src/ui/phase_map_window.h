@@ -49,6 +49,8 @@ public:
     QPoint PointOf(PhasePoint phase) const;
     QWidget* view() const;
     QSize sizeHint() const override { return {900, 680}; }
+    // No taller than a window this wide needs for its square map.
+    QSize Fitted(QSize size) const;
 
 signals:
     // dx and dy to set (dz stays); `dragging` while the dot is being dragged,

@@ -9,8 +9,10 @@
 #include "ui/knot_window.h"
 #include "ui/phase_map_window.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <set>
@@ -191,6 +193,10 @@ TEST_F(PhaseMapTest, KeysHoverAndZoomWorkTheMap) {
         << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("% of the torus"))) << shown.toStdString();
     EXPECT_FALSE(line.isEmpty());
+    QHelpEvent hover(QEvent::ToolTip, OnView(chamber.centre),
+                     view->mapToGlobal(OnView(chamber.centre)));
+    QCoreApplication::sendEvent(view, &hover);
+    EXPECT_EQ(QToolTip::text(), shown);
 
     // The wheel zooms about the pointer; Home shows the whole map again.
     const QPoint at = OnView(chamber.centre);
