@@ -2,6 +2,7 @@
 
 #include "cli/held_stop_signals.h"
 #include "diagram/table_diagram.h"
+#include "io/file_extension.h"
 #include "knot/knot_analysis.h"
 
 #include <CLI/CLI.hpp>
@@ -55,9 +56,7 @@ std::optional<CliError> WriteSimplified(const DiagramFlags& f, const KnotAnalysi
 std::optional<CliError> RunDiagram(const DiagramFlags& f) {
     if (f.output.empty())
         return CliError{CliError::Usage, "-o: name the diagram file (.svg, .pdf or .png)"};
-    std::string ext = f.output.size() >= 4 ? f.output.substr(f.output.size() - 4) : "";
-    for (char& c : ext)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::string ext = LowerExtension(f.output);
     if (ext != ".svg" && ext != ".pdf" && ext != ".png")
         return CliError{CliError::Usage,
                         "-o: \"" + f.output + "\": the file name must end in .svg, .pdf or .png"};

@@ -1,6 +1,7 @@
 #include "cli/mesh_command.h"
 
 #include "cli/held_stop_signals.h"
+#include "io/file_extension.h"
 #include "knot/knot_analysis.h"
 #include "knot/knot_curve.h"
 #include "mesh/mesh_files.h"
@@ -64,16 +65,13 @@ std::optional<CliError> RunMesh(const MeshFlags& f) {
     if (f.output.empty())
         return CliError{CliError::Usage,
                         "-o: name the model file (.stl, .obj, .glb, .gltf or .3mf)"};
-    std::string name = f.output;
-    for (char& c : name)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (!name.ends_with(".stl") && !name.ends_with(".obj") && !name.ends_with(".glb") &&
-        !name.ends_with(".gltf") && !name.ends_with(".3mf"))
+    const std::string ext = LowerExtension(f.output);
+    if (ext != ".stl" && ext != ".obj" && ext != ".glb" && ext != ".gltf" && ext != ".3mf")
         return CliError{CliError::Usage,
                         "-o: \"" + f.output +
                             "\": the file name must end in .stl, .obj, .glb, .gltf "
                             "or .3mf"};
-    if (f.gltfLine && !name.ends_with(".glb") && !name.ends_with(".gltf"))
+    if (f.gltfLine && ext != ".glb" && ext != ".gltf")
         return CliError{CliError::Usage, "--gltf-line: only for a .glb or .gltf model"};
     if (!(o.sizeMm > 0.0 && o.sizeMm <= 1e5))
         return CliError{CliError::Usage, "--size-mm: expected a size above 0 and at most 100000"};

@@ -1,6 +1,7 @@
 #include "cli/page_command.h"
 
 #include "cli/held_stop_signals.h"
+#include "io/file_extension.h"
 #include "knot/knot_analysis.h"
 
 #include "mesh/web_page_scene.h"
@@ -22,10 +23,8 @@ void AddPageFlags(CLI::App& command, PageFlags& f) {
 std::optional<CliError> RunPage(const PageFlags& f) {
     if (f.output.empty())
         return CliError{CliError::Usage, "-o: name the web page file (.html)"};
-    std::string name = f.output;
-    for (char& c : name)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (!name.ends_with(".html") && !name.ends_with(".htm"))
+    const std::string ext = LowerExtension(f.output);
+    if (ext != ".html" && ext != ".htm")
         return CliError{CliError::Usage,
                         "-o: \"" + f.output + "\": the file name must end in .html or .htm"};
 

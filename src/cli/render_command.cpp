@@ -1,6 +1,7 @@
 #include "cli/render_command.h"
 
 #include "cli/held_stop_signals.h"
+#include "io/file_extension.h"
 #include "io/memory_available.h"
 #include "render/tiled_picture.h"
 
@@ -49,13 +50,6 @@ struct RenderPlan {
     std::optional<PixelSize> size;
     VideoFormat videoFormat = VideoFormat::Mp4;
 };
-
-std::string LowerExtension(const std::string& path) {
-    std::string ext = std::filesystem::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return ext;
-}
 
 bool CurveChanges(const Animation& animation) {
     return std::any_of(animation.morphs.begin(), animation.morphs.end(),

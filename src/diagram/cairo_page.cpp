@@ -1,5 +1,7 @@
 #include "diagram/cairo_page.h"
 
+#include "io/file_extension.h"
+
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
@@ -17,22 +19,15 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
     return CAIRO_STATUS_SUCCESS;
 }
 
-bool EndsWith(const std::string& text, const char* suffix) {
-    const std::string s = suffix;
-    return text.size() >= s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
-}
-
 } // namespace
 
 std::optional<DiagramFormat> DiagramFormatOf(const std::string& path) {
-    std::string name = path;
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (EndsWith(name, ".svg"))
+    const std::string extension = LowerExtension(path);
+    if (extension == ".svg")
         return DiagramFormat::Svg;
-    if (EndsWith(name, ".pdf"))
+    if (extension == ".pdf")
         return DiagramFormat::Pdf;
-    if (EndsWith(name, ".png"))
+    if (extension == ".png")
         return DiagramFormat::Png;
     return std::nullopt;
 }

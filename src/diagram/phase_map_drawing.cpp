@@ -1,6 +1,7 @@
 #include "diagram/phase_map_drawing.h"
 
 #include "io/atomic_file.h"
+#include "io/file_extension.h"
 #include "scene/number_text.h"
 
 #include <cairo.h>
@@ -126,10 +127,7 @@ DiagramDrawing DrawPhaseMap(DiagramFormat format, const PhaseMap& map,
 }
 
 Status WritePhaseMap(const std::string& path, const PhaseMap& map) {
-    std::string lower = path;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (lower.size() >= 5 && lower.compare(lower.size() - 5, 5, ".json") == 0) {
+    if (LowerExtension(path) == ".json") {
         const std::string json = PhaseMapJson(map);
         return WriteFileAtomically(
             path, {std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size())});

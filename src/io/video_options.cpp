@@ -1,17 +1,14 @@
 #include "io/video_options.h"
 
-#include <algorithm>
-#include <cctype>
+#include "io/file_extension.h"
 
 namespace vorla {
 
 std::optional<VideoFormat> VideoFormatOfPath(const std::string& path) {
-    std::string name = path;
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (name.ends_with(".mp4"))
+    const std::string extension = LowerExtension(path);
+    if (extension == ".mp4")
         return VideoFormat::Mp4;
-    if (name.ends_with(".webm"))
+    if (extension == ".webm")
         return VideoFormat::WebM;
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "mesh/mesh_files.h"
 
+#include "io/file_extension.h"
 #include "mesh/gltf_file.h"
 #include "mesh/threemf_file.h"
 #include "scene/number_text.h"
@@ -19,13 +20,6 @@ void PutFloat(std::uint8_t*& at, float value) {
     static_assert(std::endian::native == std::endian::little, "STL is little-endian");
     std::memcpy(at, &value, 4);
     at += 4;
-}
-
-bool EndsWith(std::string path, const char* suffix) {
-    std::transform(path.begin(), path.end(), path.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    const std::size_t n = std::strlen(suffix);
-    return path.size() >= n && path.compare(path.size() - n, n, suffix) == 0;
 }
 
 } // namespace
@@ -128,21 +122,22 @@ Status WriteMeshFile(const std::string& path, const TubeMesh& mesh, const Centre
     // dangling corner crashes or prints nonsense.
     if (const std::string reason = NonFiniteReason(mesh); !reason.empty())
         return Status::Failure("no model written: " + reason);
-    if (EndsWith(path, ".stl")) {
+    const std::string extension = LowerExtension(path);
+    if (extension == ".stl") {
         const std::vector<std::uint8_t> bytes = EncodeStl(mesh);
         return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
     }
-    if (EndsWith(path, ".obj")) {
+    if (extension == ".obj") {
         const std::string text = EncodeObj(mesh);
         return WriteFileAtomically(
             path, {std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()),
                                                  text.size())});
     }
-    if (EndsWith(path, ".glb") || EndsWith(path, ".gltf")) {
-        const std::vector<std::uint8_t> bytes = EncodeGltf(mesh, EndsWith(path, ".glb"), gltfLine);
+    if (extension == ".glb" || extension == ".gltf") {
+        const std::vector<std::uint8_t> bytes = EncodeGltf(mesh, extension == ".glb", gltfLine);
         return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
     }
-    if (EndsWith(path, ".3mf"))
+    if (extension == ".3mf")
         return WriteThreeMf(path, mesh);
     return Status::Failure("the file name must end in .stl, .obj, .glb, .gltf or .3mf");
 }

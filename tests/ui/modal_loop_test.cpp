@@ -96,7 +96,7 @@ TEST(ModalLoop, TheProgramOpensTheSceneItIsGiven) {
     poll.start(20);
     CVorla3DApp app;
     app.InitInstance(QString::fromStdString(path));
-    EXPECT_EQ(title, QStringLiteral("given.vorla[*] - Vorla 3D | settings"));
+    EXPECT_EQ(title, QStringLiteral("given.vorla[*] | settings"));
     EXPECT_EQ(frequency, QStringLiteral("4."));
     EXPECT_TRUE(historyBegins) << "undo would go back to a scene the user never had";
 }
