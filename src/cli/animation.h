@@ -1,39 +1,14 @@
 #pragma once
 
-#include "scene/scene.h"
+#include "render/animation.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vorla {
 
-// An animation over a scene: frames spin about the axes as Play does and
-// sweep fields linearly.
-
-enum class MorphField {
-    AmplitudeA,
-    AmplitudeB,
-    AmplitudeC,
-    FrequencyX,
-    FrequencyY,
-    FrequencyZ,
-    PhaseX,
-    PhaseY,
-    PhaseZ,
-    RotationX,
-    RotationY,
-    RotationZ,
-    Distance,
-};
-
-struct Morph {
-    MorphField field;
-    double from = 0.0;
-    double to = 0.0;
-};
+// The command line's words for an animation.
 
 // "FIELD=FROM:TO", FIELD one of the settings window's labels (A B C, x y z,
 // dx dy dz) or rx ry rz, distance.
@@ -42,28 +17,8 @@ std::optional<Morph> ParseMorph(std::string_view text);
 // The field names ParseMorph takes, for messages and help.
 std::string MorphFieldNames();
 
-struct Animation {
-    int frames = 1;
-    std::array<double, 3> spinDegrees = {0.0, 0.0, 0.0}; // per frame, about x, y, z
-    std::vector<Morph> morphs;
-};
-
-// The scene of frame i of n: FROM + (TO - FROM) * i / n for each morph, so a
-// sweep over a whole period loops without showing one picture twice, and the
-// rotation turned by i steps of the spin.
-Scene FrameScene(const Scene& base, const Animation& animation, int frame);
-
-// A file name with one frame number in it, printf style: "%d", "%4d" or
-// "%04d"; "%%" stands for "%".
-struct FramePathPattern {
-    std::string prefix;
-    std::string suffix;
-    int width = 0;
-    bool zeroPadded = false;
-};
-// Nothing when the text holds no frame number, more than one, or another
-// conversion.
+// A frame file pattern; nothing when the text holds no frame number, more
+// than one, or another conversion.
 std::optional<FramePathPattern> ParseFramePattern(std::string_view text);
-std::string FramePath(const FramePathPattern& pattern, int frame);
 
 } // namespace vorla

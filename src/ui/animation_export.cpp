@@ -1,10 +1,10 @@
 // File > Export animation... and Export web page....
 #include "ui/export_commands.h"
 
-#include "cli/animation.h"
 #include "io/png_file.h"
 #include "io/video_file.h"
 #include "mesh/web_page_scene.h"
+#include "render/animation.h"
 #include "render/animation_writer.h"
 #include "render/render_window.h"
 #include "render/scene_apply.h"
