@@ -12,7 +12,7 @@ packages=(
   slurm-wlm munge
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth locales fonts-dejavu-core fonts-noto-core
-  desktop-file-utils appstream shared-mime-info file
+  desktop-file-utils appstream shared-mime-info file bash-completion groff-base
 )
 
 missing=()

@@ -50,9 +50,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     RenderFlags render;
-    CLI::App* renderCommand =
-        app.add_subcommand("render", "Draw the scene into a PNG or BMP picture, a numbered frame "
-                                     "sequence, an animated GIF, or an MP4 or WebM video");
+    CLI::App* renderCommand = app.add_subcommand("render", kRenderDescription);
     AddRenderFlags(*renderCommand, render);
 
     // Their flags are read by the helper that runs them: everything after the name goes there.
