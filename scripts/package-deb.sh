@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a clean copy of the committed tree and puts
+# it in dist/, then checks it with lintian:
+#   bash scripts/package-deb.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+tools=(debhelper dpkg-dev fakeroot lintian)
+missing=()
+for p in "${tools[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo_cmd=()
+  if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/vorla3d"
+git archive --format=tar HEAD | tar -x -C "$work/vorla3d"
+(cd "$work/vorla3d" && dpkg-buildpackage -b -us -uc)
+mkdir -p dist
+rm -f dist/vorla3d_*.deb
+mv "$work"/vorla3d_*.deb dist/
+echo "built: $(ls dist/vorla3d_*.deb)"
+# Errors fail the build; the warnings left are explained in debian/ and the README.
+lintian --fail-on error dist/vorla3d_*.deb
