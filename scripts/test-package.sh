@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the Debian package (scripts/package-deb.sh, with lintian), installs it
+# on this machine, uses what it installed, and removes it again. Needs root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/package-deb.sh
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+if ! command -v man >/dev/null; then
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends man-db
+fi
+deb=$(ls dist/vorla3d_*.deb)
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "./$deb"
+remove() { DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq vorla3d; }
+trap remove EXIT
+
+work=$(mktemp -d)
+/usr/bin/vorla3d-cli render --frequency 3,2,7 --phase 39,12,0 -o "$work/x.png"
+file "$work/x.png" | grep -q 'PNG image data, 640 x 480'
+/usr/bin/vorla3d-cli knot --frequency 3,2,7 --phase 39,12,0 | grep -q '5_2'
+man -w vorla3d-cli
+man -w vorla3d
+# The completion the package installed, as bash loads it.
+bash -c '
+  source /usr/share/bash-completion/bash_completion
+  source /usr/share/bash-completion/completions/vorla3d-cli
+  ask() { COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}; COMPREPLY=(); _vorla3d_cli; }
+  ask vorla3d-cli mes
+  [[ " ${COMPREPLY[*]} " == *" mesh "* ]] || { echo "mes: ${COMPREPLY[*]}"; exit 1; }
+  ask vorla3d-cli mesh --tol
+  [[ " ${COMPREPLY[*]} " == *" --tolerance-mm "* ]] || { echo "--tol: ${COMPREPLY[*]}"; exit 1; }
+'
+desktop-file-validate /usr/share/applications/org.vorla3d.Vorla3D.desktop
+rm -rf "$work"
+echo "the package installs, works and is removed"
