@@ -9,7 +9,9 @@ trap 'rm -rf "$work"' EXIT
 out=$(desktop-file-validate "$res/org.vorla3d.Vorla3D.desktop" 2>&1)
 if [[ -n $out ]]; then echo "desktop-file-validate: $out"; exit 1; fi
 
-appstreamcli validate --no-net "$res/org.vorla3d.Vorla3D.metainfo.xml"
+# Pedantic: one note stays, the capitals of the reverse-DNS id, which the
+# desktop file's name and the program's desktop file name share.
+appstreamcli validate --no-net --pedantic "$res/org.vorla3d.Vorla3D.metainfo.xml"
 
 mkdir -p "$work/mime/packages"
 cp "$res/vorla3d-mime.xml" "$work/mime/packages/vorla3d.xml"
