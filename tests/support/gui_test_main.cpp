@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <cstdlib>
 #include <vector>
@@ -35,5 +36,8 @@ int main(int argc, char** argv) {
         Cleanups().pop_back();
         cleanup();
     }
+    // The thread pool's idle workers (knot analyses, phase maps) end now,
+    // not while LeakSanitizer stops every thread at exit to scan it.
+    QThreadPool::globalInstance()->waitForDone();
     return result;
 }
