@@ -1,4 +1,5 @@
 #include "ui/dialog_builder.h"
+#include "ui/settings_text.h"
 
 #include "ui/colour_swatch.h"
 #include "ui/track_bar.h"
@@ -32,7 +33,7 @@ QString Text(std::string_view text) {
     if (text.empty())
         return {};
     const std::string source(text);
-    return QCoreApplication::translate("CVorla3DDlg", source.c_str());
+    return SettingsText::tr(source.c_str());
 }
 
 QWidget* CreateWidget(QWidget* parent, const ControlTemplate& control) {

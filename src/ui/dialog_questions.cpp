@@ -1,5 +1,6 @@
 // The settings window's questions as small dialogs, and its messages.
 #include "ui/dialog_questions.h"
+#include "ui/settings_text.h"
 
 #include "ui/owned_dialog.h"
 #include "ui/question_box.h"
@@ -223,25 +224,21 @@ FusedChoice AskAboutFusedStrands(QWidget* parent, const QString& message, double
 }
 
 UnsavedChoice AskAboutUnsavedChanges(QWidget* parent, const QString& question) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("CVorla3DDlg", text);
-    };
-    return UnsavedChoice(AskTwoWaysOrCancel(parent, QMessageBox::Warning, question,
-                                            {tr("&Save"), QMessageBox::AcceptRole},
-                                            {tr("&Discard"), QMessageBox::DestructiveRole}));
+    return UnsavedChoice(
+        AskTwoWaysOrCancel(parent, QMessageBox::Warning, question,
+                           {SettingsText::tr("&Save"), QMessageBox::AcceptRole},
+                           {SettingsText::tr("&Discard"), QMessageBox::DestructiveRole}));
 }
 
 PictureChoice AskAboutPictureElsewhere(QWidget* parent, const QString& picture) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("CVorla3DDlg", text);
-    };
     return PictureChoice(AskTwoWaysOrCancel(
         parent, QMessageBox::Question,
-        tr("The background picture \"%1\" is not in the scene's folder, and a scene names its "
-           "picture only there.\n\nCopy the picture beside the scene?")
+        SettingsText::tr(
+            "The background picture \"%1\" is not in the scene's folder, and a scene names its "
+            "picture only there.\n\nCopy the picture beside the scene?")
             .arg(picture),
-        {tr("&Copy picture"), QMessageBox::AcceptRole},
-        {tr("Save &without picture"), QMessageBox::NoRole}));
+        {SettingsText::tr("&Copy picture"), QMessageBox::AcceptRole},
+        {SettingsText::tr("Save &without picture"), QMessageBox::NoRole}));
 }
 
 void DialogQuestions::Tell(QWidget* parent, const QString& message) const {
@@ -256,7 +253,7 @@ void DialogQuestions::Tell(QWidget* parent, const QString& message) const {
 
 void DialogQuestions::TellWriteFailure(QWidget* parent, const QString& path,
                                        const std::string& reason) const {
-    Tell(parent, QCoreApplication::translate("CVorla3DDlg", "Could not write \"%1\":\n%2")
+    Tell(parent, SettingsText::tr("Could not write \"%1\":\n%2")
                      .arg(path, QString::fromLocal8Bit(reason.c_str())));
 }
 

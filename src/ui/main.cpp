@@ -1,4 +1,5 @@
 #include "ui/launch/launch_arguments.h"
+#include "ui/user_language.h"
 #include "ui/vorla3d_app.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vorla3d: %s\nTry \"vorla3d --help\".\n", request.error.c_str());
         return 2;
     }
+    UseUserLanguage(application);
     QApplication::setOrganizationName(QStringLiteral("Vorla 3D"));
     QApplication::setApplicationName(QStringLiteral("Vorla 3D"));
     CarryOverOldSettings();

@@ -2,6 +2,7 @@
 
 #include "ui/phase_map_window.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QRectF>
 
@@ -11,6 +12,9 @@ namespace vorla {
 // dot) with its axes and legend, zooms and pans it, and turns clicks, drags,
 // hovering and keys into phases.
 class PhaseMapWindow::MapView : public QWidget {
+    // Its texts belong with the window's (no Q_OBJECT of its own).
+    Q_DECLARE_TR_FUNCTIONS(vorla::PhaseMapWindow)
+
 public:
     explicit MapView(PhaseMapWindow* owner);
 

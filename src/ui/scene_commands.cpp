@@ -1,4 +1,5 @@
 // File > Save, Save As, Load and Open Recent: the scene file.
+#include "ui/settings_text.h"
 #include "ui/vorla3d_dlg.h"
 
 #include "ui/control_ids.h"
@@ -26,13 +27,11 @@ namespace vorla {
 namespace {
 
 FileDialogRequest SceneFileDialog(FileDialogRequest::Mode mode) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("CVorla3DDlg", text);
-    };
     return {mode,
-            tr("Vorla 3D save file (*.vorla)"),
+            SettingsText::tr("Vorla 3D save file (*.vorla)"),
             QStringLiteral("vorla"),
-            mode == FileDialogRequest::Mode::Save ? tr("Save scene") : tr("Open scene"),
+            mode == FileDialogRequest::Mode::Save ? SettingsText::tr("Save scene")
+                                                  : SettingsText::tr("Open scene"),
             {}};
 }
 

@@ -1,4 +1,5 @@
 #include "ui/settings_form.h"
+#include "ui/settings_text.h"
 
 #include "ui/colour_swatch.h"
 #include "ui/control_ids.h"
@@ -20,10 +21,6 @@ namespace vorla {
 
 namespace {
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("CVorla3DDlg", text);
-}
-
 // The nine number fields in scene order: amplitudes, frequencies, phases.
 struct NumberField {
     int fieldId;
@@ -35,21 +32,30 @@ struct NumberField {
 };
 
 constexpr NumberField kNumberFields[] = {
-    {ControlId::AmplitudeA, ControlId::AmplitudeAStep, FieldKind::Amplitude, 5, "Amplitude A (x)",
-     "amplitude A"},
-    {ControlId::AmplitudeB, ControlId::AmplitudeBStep, FieldKind::Amplitude, 5, "Amplitude B (y)",
-     "amplitude B"},
-    {ControlId::AmplitudeC, ControlId::AmplitudeCStep, FieldKind::Amplitude, 5, "Amplitude C (z)",
-     "amplitude C"},
-    {ControlId::FrequencyX, ControlId::FrequencyXStep, FieldKind::Frequency, 1, "Frequency x",
-     "x frequency"},
-    {ControlId::FrequencyY, ControlId::FrequencyYStep, FieldKind::Frequency, 1, "Frequency y",
-     "y frequency"},
-    {ControlId::FrequencyZ, ControlId::FrequencyZStep, FieldKind::Frequency, 1, "Frequency z",
-     "z frequency"},
-    {ControlId::PhaseX, ControlId::PhaseXStep, FieldKind::Phase, 5, "Phase dx", "x phase"},
-    {ControlId::PhaseY, ControlId::PhaseYStep, FieldKind::Phase, 5, "Phase dy", "y phase"},
-    {ControlId::PhaseZ, ControlId::PhaseZStep, FieldKind::Phase, 5, "Phase dz", "z phase"},
+    {ControlId::AmplitudeA, ControlId::AmplitudeAStep, FieldKind::Amplitude, 5,
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "Amplitude A (x)"),
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "amplitude A")},
+    {ControlId::AmplitudeB, ControlId::AmplitudeBStep, FieldKind::Amplitude, 5,
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "Amplitude B (y)"),
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "amplitude B")},
+    {ControlId::AmplitudeC, ControlId::AmplitudeCStep, FieldKind::Amplitude, 5,
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "Amplitude C (z)"),
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "amplitude C")},
+    {ControlId::FrequencyX, ControlId::FrequencyXStep, FieldKind::Frequency, 1,
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "Frequency x"),
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "x frequency")},
+    {ControlId::FrequencyY, ControlId::FrequencyYStep, FieldKind::Frequency, 1,
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "Frequency y"),
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "y frequency")},
+    {ControlId::FrequencyZ, ControlId::FrequencyZStep, FieldKind::Frequency, 1,
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "Frequency z"),
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "z frequency")},
+    {ControlId::PhaseX, ControlId::PhaseXStep, FieldKind::Phase, 5,
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "Phase dx"), QT_TRANSLATE_NOOP("CVorla3DDlg", "x phase")},
+    {ControlId::PhaseY, ControlId::PhaseYStep, FieldKind::Phase, 5,
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "Phase dy"), QT_TRANSLATE_NOOP("CVorla3DDlg", "y phase")},
+    {ControlId::PhaseZ, ControlId::PhaseZStep, FieldKind::Phase, 5,
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "Phase dz"), QT_TRANSLATE_NOOP("CVorla3DDlg", "z phase")},
 };
 
 // Position in kNumberFields, or none for the other controls.
@@ -70,24 +76,41 @@ template <typename SceneType> auto& NumberValue(SceneType& scene, std::size_t in
 
 QString AcceptedValues(FieldKind kind);
 
+// The fixed texts FieldProblem gives, marked for the translation tools.
+[[maybe_unused]] constexpr const char* kFieldProblemTexts[] = {
+    QT_TRANSLATE_NOOP("CVorla3DDlg", "The number is too large to draw."),
+    QT_TRANSLATE_NOOP("CVorla3DDlg", "An amplitude beyond 1000000 percent leaves every view."),
+    QT_TRANSLATE_NOOP("CVorla3DDlg", "Beyond a frequency of 1000 the curve's samples cannot "
+                                     "follow it: it turns into a solid band."),
+};
+
+// FieldProblem's words in the user's language; the one that quotes the
+// field's text is made here.
+QString ProblemInWords(const QString& problem, const QString& text) {
+    if (!IsWholeFieldNumber(text.toStdString()))
+        return SettingsText::tr("\"%1\" is not a number.").arg(text);
+    return SettingsText::tr(problem.toUtf8().constData());
+}
+
 QString Accepts(FieldKind kind) {
-    const QString keys = Translate("\n\nUp and Down step it as its arrows do; with Shift by a "
-                                   "tenth of that, with Ctrl or Page Up and Down ten times.");
+    const QString keys =
+        SettingsText::tr("\n\nUp and Down step it as its arrows do; with Shift by a "
+                         "tenth of that, with Ctrl or Page Up and Down ten times.");
     return AcceptedValues(kind) + keys;
 }
 
 QString AcceptedValues(FieldKind kind) {
     switch (kind) {
     case FieldKind::Amplitude:
-        return Translate("Amplitude in percent of the unit size: a number from -1000000 to "
-                         "1000000. 100 reaches the unit size.");
+        return SettingsText::tr("Amplitude in percent of the unit size: a number from -1000000 to "
+                                "1000000. 100 reaches the unit size.");
     case FieldKind::Frequency:
-        return Translate(
+        return SettingsText::tr(
             "Frequency: how often this axis swings in one period, a number from -1000 to 1000. "
             "Whole numbers close the curve. The curve has 6285 samples, so frequencies of a "
             "few hundred already fill the picture with a dense band.");
     case FieldKind::Phase:
-        return Translate("Phase in degrees: any number; 360 is a whole turn.");
+        return SettingsText::tr("Phase in degrees: any number; 360 is a whole turn.");
     }
     return {};
 }
@@ -220,7 +243,7 @@ void SettingsForm::ConnectControls() {
 void SettingsForm::DescribeNumberFields() {
     for (const NumberField& role : kNumberFields) {
         QLineEdit* field = Edit(role.fieldId);
-        field->setAccessibleName(Translate(role.name));
+        field->setAccessibleName(SettingsText::tr(role.name));
         field->setToolTip(Accepts(role.kind));
         field->installEventFilter(this);
     }
@@ -233,13 +256,13 @@ void SettingsForm::OnFieldEdited(int fieldId) {
     QString what;
     if (fieldId == ControlId::GradientRepeat) {
         next.gradientRepeat = std::max(ItemInt(fieldId), 1);
-        what = Translate("gradient repeat");
+        what = SettingsText::tr("gradient repeat");
     } else if (fieldId == ControlId::CurveWidth) {
         next.curveWidth = std::max(ItemInt(fieldId), 1);
-        what = Translate("curve width");
+        what = SettingsText::tr("curve width");
     } else if (const auto index = NumberFieldIndex(fieldId)) {
         NumberValue(next, *index) = ParseFieldNumber(ItemText(fieldId).toStdString());
-        what = Translate(kNumberFields[*index].stepName);
+        what = SettingsText::tr(kNumberFields[*index].stepName);
     }
     m_editingField = fieldId;
     m_document.Change(what, next, fieldId);
@@ -254,11 +277,11 @@ void SettingsForm::OnSwitchClicked() {
     for (std::size_t i = 0; i < 3; ++i)
         if (next.axisEnabled[i] != IsChecked(ControlId::kAxisChecks[i])) {
             next.axisEnabled[i] = !next.axisEnabled[i];
-            what = Translate("%1 axis").arg(QChar(u"XYZ"[i]));
+            what = SettingsText::tr("%1 axis").arg(QChar(u"XYZ"[i]));
         }
     if (next.ribbon != IsChecked(ControlId::Ribbon)) {
         next.ribbon = !next.ribbon;
-        what = Translate("Ribbon");
+        what = SettingsText::tr("Ribbon");
     }
     m_document.Change(what, next);
 }
@@ -285,7 +308,7 @@ void SettingsForm::MarkFieldProblem(int fieldId) {
         field->setToolTip(Accepts(kind));
     } else {
         field->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d01010; }"));
-        field->setToolTip(Translate(problem.toUtf8().constData()) + QStringLiteral("\n\n") +
+        field->setToolTip(ProblemInWords(problem, field->text()) + QStringLiteral("\n\n") +
                           Accepts(kind));
     }
 }

@@ -3,6 +3,7 @@
 // 3840x2160 at scale 2), with the fonts a desktop has: the settings window
 // has the keyboard although the knot window was left open, every window is
 // on the screen, and none covers more than a tenth of the render window.
+// The smallest screen is tried in German too, whose texts are longer.
 #include "render/gl_render_window.h"
 #include "render/render_window.h"
 #include "support/wait.h"
@@ -10,6 +11,7 @@
 #include "ui/knot_window.h"
 #include "ui/phase_map_window.h"
 #include "ui/settings_form.h"
+#include "ui/user_language.h"
 #include "ui/vorla3d_dlg.h"
 
 #include <QAction>
@@ -42,6 +44,7 @@ TEST(WindowLayout, EveryWindowFitsBesideTheRenderWindowAndTheKeyboardStartsInFie
     // The fonts of a desktop, where installed.
     if (QFontDatabase::families().contains(QStringLiteral("Noto Sans")))
         QApplication::setFont(QFont(QStringLiteral("Noto Sans"), 9));
+    UseUserLanguage(*QCoreApplication::instance());
     QSettings().setValue(QStringLiteral("view/knotWindow"), true);
     CVorla3DDlg dialog;
     dialog.questions.showMessage = [](QWidget*, const QString&) {};

@@ -1,9 +1,13 @@
 #pragma once
 
-// The settings dialog's layout (template 102) and menu (130), as data.
+// The settings dialog's layout (template 102) and menu (130), as data. The
+// texts are the English source; they are marked for translation and shown
+// translated in the settings window's context.
 
 #include "ui/control_ids.h"
 #include "ui/dialog_template.h"
+
+#include <QtGlobal>
 
 namespace vorla {
 
@@ -12,7 +16,8 @@ namespace settings_dialog_template {
 using namespace ControlStyle;
 using K = ControlKind;
 
-inline constexpr DialogFrameTemplate kFrame{"Vorla 3D | settings", 0, 0, 187, 327, 9};
+inline constexpr DialogFrameTemplate kFrame{
+    QT_TRANSLATE_NOOP("CVorla3DDlg", "Vorla 3D | settings"), 0, 0, 187, 327, 9};
 
 inline constexpr std::uint16_t kField = Border | TabStop | AutoHScroll;
 inline constexpr std::uint16_t kLabelField = Border | TabStop | AutoHScroll | ReadOnly;
@@ -50,49 +55,50 @@ inline constexpr ControlTemplate kControls[] = {
     {-1,   K::StaticText, "dx",                   11,  64,  8,  8,  kStatic},
     {-1,   K::StaticText, "dy",                   66,  63,  8,  8,  kStatic},
     {-1,   K::StaticText, "dz",                   121, 63,  8,  8,  kStatic},
-    {ControlId::BackgroundImage, K::PushButton, "Background image...",  12,  156, 68, 15, TabStop},
+    {ControlId::BackgroundImage, K::PushButton, QT_TRANSLATE_NOOP("CVorla3DDlg", "Background image..."),  12,  156, 68, 15, TabStop},
     {ControlId::AxisX, K::CheckBox,   "X",                    30,  12,  14, 11, TabStop},
     {ControlId::AmplitudeAStep, K::UpDown,     "",                     48,  24,  10, 12, ArrowKeys},
     {ControlId::AxisY, K::CheckBox,   "Y",                    84,  12,  14, 11, TabStop},
     {ControlId::AxisZ, K::CheckBox,   "Z",                    138, 12,  14, 11, TabStop},
-    {ControlId::StartColour, K::PushButton, "Start colour...",      12,  102, 69, 15, TabStop},
-    {ControlId::MidColour, K::PushButton, "Midpoint colour...",   12,  120, 68, 15, TabStop},
+    {ControlId::StartColour, K::PushButton, QT_TRANSLATE_NOOP("CVorla3DDlg", "Start colour..."),      12,  102, 69, 15, TabStop},
+    {ControlId::MidColour, K::PushButton, QT_TRANSLATE_NOOP("CVorla3DDlg", "Midpoint colour..."),   12,  120, 68, 15, TabStop},
     {ControlId::StartColourLabel, K::Edit,       "",                     96,  102, 77, 12, kLabelField},
     {ControlId::MidColourLabel, K::Edit,       "",                     96,  120, 77, 12, kLabelField},
-    {ControlId::TakeImage, K::PushButton, "Take image...",        102, 204, 68, 15, Hidden | Disabled | TabStop},
+    {ControlId::TakeImage, K::PushButton, QT_TRANSLATE_NOOP("CVorla3DDlg", "Take image..."),        102, 204, 68, 15, Hidden | Disabled | TabStop},
     {ControlId::GradientRepeat, K::Edit,       "",                     72,  234, 31, 12, kIntegerField},
-    {-1,   K::StaticText, "Repeat gradient:",     14,  238, 54, 8,  kStatic},
-    {ControlId::BackgroundColour, K::PushButton, "Background colour...", 12,  138, 68, 15, TabStop},
+    {-1,   K::StaticText, QT_TRANSLATE_NOOP("CVorla3DDlg", "Repeat gradient:"),     14,  238, 54, 8,  kStatic},
+    {ControlId::BackgroundColour, K::PushButton, QT_TRANSLATE_NOOP("CVorla3DDlg", "Background colour..."), 12,  138, 68, 15, TabStop},
     {ControlId::BackgroundColourLabel, K::Edit,       "",                     96,  138, 77, 12, kLabelField},
-    {ControlId::Ribbon, K::CheckBox,   "Ribbon",               18,  204, 33, 10, TabStop},
+    {ControlId::Ribbon, K::CheckBox,   QT_TRANSLATE_NOOP("CVorla3DDlg", "Ribbon"),               18,  204, 33, 10, TabStop},
     {ControlId::CurveWidth, K::Edit,       "",                     72,  216, 31, 12, kIntegerField},
-    {-1,   K::StaticText, "Curve width:",         26,  220, 41, 8,  kStatic},
-    {-1,   K::GroupBox,   "Shape",                6,   4,   174, 74, None},
-    {-1,   K::GroupBox,   "Colour",               6,   90,  174, 90, None},
-    {-1,   K::GroupBox,   "Ribbon",               6,   192, 174, 66, None},
+    {-1,   K::StaticText, QT_TRANSLATE_NOOP("CVorla3DDlg", "Curve width:"),         26,  220, 41, 8,  kStatic},
+    {-1,   K::GroupBox,   QT_TRANSLATE_NOOP("CVorla3DDlg", "Shape"),                6,   4,   174, 74, None},
+    {-1,   K::GroupBox,   QT_TRANSLATE_NOOP("CVorla3DDlg", "Colour"),               6,   90,  174, 90, None},
+    {-1,   K::GroupBox,   QT_TRANSLATE_NOOP("CVorla3DDlg", "Ribbon"),               6,   192, 174, 66, None},
     {ControlId::StartSwatch, K::ColourSwatch, "",                   81,  101, 14, 13, kSwatch},
     {ControlId::MidSwatch, K::ColourSwatch, "",                   81,  119, 14, 13, kSwatch},
     {ControlId::BackgroundSwatch, K::ColourSwatch, "",                   81,  137, 14, 13, kSwatch},
-    {-1,   K::GroupBox,   "Animation",            6,   267, 174, 51, None},
-    {ControlId::Play, K::PushButton, "Play",                 14,  281, 51, 15, TabStop},
+    {-1,   K::GroupBox,   QT_TRANSLATE_NOOP("CVorla3DDlg", "Animation"),            6,   267, 174, 51, None},
+    {ControlId::Play, K::PushButton, QT_TRANSLATE_NOOP("CVorla3DDlg", "Play"),                 14,  281, 51, 15, TabStop},
     {ControlId::Speed, K::TrackBar,   "",                     77,  298, 97, 12, TabStop | TicksBothSides},
-    {-1,   K::StaticText, "Animation speed:",     16,  302, 55, 8,  kStatic},
+    {-1,   K::StaticText, QT_TRANSLATE_NOOP("CVorla3DDlg", "Animation speed:"),     16,  302, 55, 8,  kStatic},
     {ControlId::SpinX, K::CheckBox,   "X",                    114, 282, 14, 11, TabStop},
     {ControlId::SpinY, K::CheckBox,   "Y",                    132, 282, 14, 11, TabStop},
     {ControlId::SpinZ, K::CheckBox,   "Z",                    150, 282, 14, 11, TabStop},
-    {-1,   K::StaticText, "Axis:",                93,  284, 15, 8,  kStatic},
+    {-1,   K::StaticText, QT_TRANSLATE_NOOP("CVorla3DDlg", "Axis:"),                93,  284, 15, 8,  kStatic},
     // clang-format on
 };
 
 inline constexpr MenuItemTemplate kMenu[] = {
-    {0, "&File", true, false, false},
-    {MenuId::New, "&New", false, false, false},
-    {MenuId::Load, "&Load", false, false, false},
-    {MenuId::Save, "&Save", false, false, false},
-    {MenuId::ExportPicture, "&Export picture...", false, false, false},
+    {0, QT_TRANSLATE_NOOP("CVorla3DDlg", "&File"), true, false, false},
+    {MenuId::New, QT_TRANSLATE_NOOP("CVorla3DDlg", "&New"), false, false, false},
+    {MenuId::Load, QT_TRANSLATE_NOOP("CVorla3DDlg", "&Load"), false, false, false},
+    {MenuId::Save, QT_TRANSLATE_NOOP("CVorla3DDlg", "&Save"), false, false, false},
+    {MenuId::ExportPicture, QT_TRANSLATE_NOOP("CVorla3DDlg", "&Export picture..."), false, false,
+     false},
     {0, "", false, true, false},
-    {MenuId::Exit, "E&xit", false, false, false},
-    {MenuId::About, "About", false, false, true},
+    {MenuId::Exit, QT_TRANSLATE_NOOP("CVorla3DDlg", "E&xit"), false, false, false},
+    {MenuId::About, QT_TRANSLATE_NOOP("CVorla3DDlg", "About"), false, false, true},
 };
 
 } // namespace settings_dialog_template

@@ -1,0 +1,14 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace vorla {
+
+// Shows the window program in the user's language: our own texts and Qt's
+// (buttons of message boxes, file and colour dialogs), chosen by the locale
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). English, the texts' own language,
+// needs no translation, so LANGUAGE=en keeps it. The translators belong to
+// the application. Returns whether a translation of ours was loaded.
+bool UseUserLanguage(QCoreApplication& application);
+
+} // namespace vorla

@@ -1,0 +1,100 @@
+// The window program in the user's language. CTest runs this twice with
+// LANG=de_DE.UTF-8: once as it is (German expected) and once with
+// LANGUAGE=en (English expected); VORLA_EXPECT_LANGUAGE says which.
+#include "ui/help_window.h"
+#include "ui/user_language.h"
+#include "ui/vorla3d_dlg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+using namespace vorla;
+
+namespace {
+
+bool ExpectGerman() {
+    const char* expected = std::getenv("VORLA_EXPECT_LANGUAGE");
+    return expected && std::string(expected) == "de";
+}
+
+QStringList MenuBarTitles(const CVorla3DDlg& dialog) {
+    QStringList titles;
+    for (QAction* action : dialog.findChild<QMenuBar*>()->actions())
+        titles << action->text();
+    return titles;
+}
+
+bool HasLabel(const QWidget& window, const QString& text) {
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->text() == text)
+            return true;
+    return false;
+}
+
+class TranslationTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { s_loaded = UseUserLanguage(*QCoreApplication::instance()); }
+    static inline bool s_loaded = false;
+};
+
+TEST_F(TranslationTest, TheLocaleChoosesTheLanguage) {
+    EXPECT_EQ(s_loaded, ExpectGerman());
+}
+
+TEST_F(TranslationTest, MenusLabelsAndGuideSpeakTheLanguage) {
+    CVorla3DDlg dialog;
+    dialog.OnInitDialog();
+    const QStringList titles = MenuBarTitles(dialog);
+    if (ExpectGerman()) {
+        for (const char* title : {"&Datei", "&Bearbeiten", "&Ansicht", "&Vorlagen", "&Hilfe"})
+            EXPECT_TRUE(titles.contains(QString::fromUtf8(title))) << title;
+        EXPECT_TRUE(HasLabel(dialog, QStringLiteral("Kurvenbreite:")));
+        EXPECT_TRUE(GuideHtml().contains(QStringLiteral("Anleitung zu Vorla 3D")));
+        EXPECT_TRUE(GuideHtml().contains(QString::fromUtf8("Warum Kleeblattknoten")));
+        EXPECT_TRUE(KeysHtml().contains(QStringLiteral("Zeichenfenster")));
+        // Qt's own texts (message box buttons, file dialogs) follow too.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QStringLiteral("Abbrechen"));
+    } else {
+        for (const char* title : {"&File", "&Edit", "&View", "&Presets", "&Help"})
+            EXPECT_TRUE(titles.contains(QString::fromUtf8(title))) << title;
+        EXPECT_TRUE(HasLabel(dialog, QStringLiteral("Curve width:")));
+        EXPECT_TRUE(GuideHtml().contains(QStringLiteral("Guide to Vorla 3D")));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QStringLiteral("Cancel"));
+    }
+}
+
+// Alt and a letter must reach one command in every language.
+TEST_F(TranslationTest, MenuLettersStayUnique) {
+    CVorla3DDlg dialog;
+    dialog.OnInitDialog();
+    QMenuBar* bar = dialog.findChild<QMenuBar*>();
+    std::vector<QList<QAction*>> menus = {bar->actions()};
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        menus.push_back(menu->actions());
+    for (const QList<QAction*>& actions : menus) {
+        std::map<QChar, QString> letters;
+        for (QAction* action : actions) {
+            const QString text = action->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (at < 0 || at + 1 >= text.size())
+                continue;
+            const QChar letter = text[at + 1].toLower();
+            EXPECT_FALSE(letters.count(letter))
+                << "&" << QString(letter).toStdString() << " in both \""
+                << letters[letter].toStdString() << "\" and \"" << text.toStdString() << "\"";
+            letters[letter] = text;
+        }
+    }
+}
+
+} // namespace
