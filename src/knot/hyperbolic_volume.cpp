@@ -1,4 +1,5 @@
 #include "knot/hyperbolic_volume.h"
+#include "knot/wording.h"
 
 #include <link/link.h>
 #include <snappea/snappeatriangulation.h>
@@ -21,19 +22,23 @@ HyperbolicVolume VolumeOf(const regina::Link& knot) {
     try {
         const regina::SnapPeaTriangulation complement(knot);
         if (complement.isNull()) {
-            result.note = "not computed: SnapPea could not triangulate the complement";
+            result.note =
+                Phrase("knot", "not computed: SnapPea could not triangulate the complement");
             return result;
         }
         if (complement.solutionType() != regina::SnapPeaTriangulation::geometric_solution) {
-            result.note = "no hyperbolic structure found: the knot is not hyperbolic "
-                          "(a torus knot, a sum or another satellite) or SnapPea missed it";
+            result.note =
+                Phrase("knot", "no hyperbolic structure found: the knot is not hyperbolic "
+                               "(a torus knot, a sum or another satellite) or SnapPea "
+                               "missed it");
             return result;
         }
         const double volume = complement.volume();
         if (std::isfinite(volume) && volume > 0)
             result.volume = volume;
         else
-            result.note = "no hyperbolic structure found: SnapPea's volume is not positive";
+            result.note =
+                Phrase("knot", "no hyperbolic structure found: SnapPea's volume is not positive");
     } catch (const std::exception& e) {
         result.note = std::string("not computed: SnapPea failed (") + e.what() + ")";
     }

@@ -97,62 +97,64 @@ std::string HomflyText(const std::string& reginaText) {
     return SumText(terms);
 }
 
-std::string IdentityNameText(const KnotIdentity& identity, Notation notation) {
+std::string IdentityNameText(const KnotIdentity& identity, Notation notation, const Wording& say) {
     switch (identity.kind) {
     case KnotIdentity::Kind::Prime:
     case KnotIdentity::Kind::Sum:
-        return MatchText(identity.matches, notation);
+        return MatchText(identity.matches, notation, say);
     case KnotIdentity::Kind::Candidates: {
         std::string text;
         for (const std::vector<KnotMatch>& option : identity.options)
-            text += (text.empty() ? "" : ", ") + MatchText(option, notation);
+            text += (text.empty() ? "" : ", ") + MatchText(option, notation, say);
         return text;
     }
     default:
-        return IdentityText(identity, notation);
+        return IdentityText(identity, notation, say);
     }
 }
 
-std::vector<std::string> IdentityNames(const KnotIdentity& identity) {
+std::vector<std::string> IdentityNames(const KnotIdentity& identity, const Wording& say) {
     std::vector<std::string> names;
     if (identity.kind == KnotIdentity::Kind::Unknot)
         names.push_back("0_1");
     if (!identity.matches.empty())
-        names.push_back(MatchText(identity.matches));
+        names.push_back(MatchText(identity.matches, Notation::Plain, say));
     for (const std::vector<KnotMatch>& option : identity.options)
-        names.push_back(MatchText(option));
+        names.push_back(MatchText(option, Notation::Plain, say));
     return names;
 }
 
-std::string IdentitySentence(const KnotIdentity& identity, Notation notation) {
+std::string IdentitySentence(const KnotIdentity& identity, Notation notation, const Wording& say) {
     switch (identity.kind) {
     case KnotIdentity::Kind::Unknot:
-        return "the unknot (the diagram simplifies to no crossings)";
+        return say(Phrase("knot", "the unknot (the diagram simplifies to no crossings)"));
     case KnotIdentity::Kind::Prime:
-        return IdentityNameText(identity, notation);
+        return IdentityNameText(identity, notation, say);
     case KnotIdentity::Kind::Sum:
-        return IdentityNameText(identity, notation) + ", a sum of prime knots";
+        return say(Phrase("knot", "%1, a sum of prime knots"),
+                   {IdentityNameText(identity, notation, say)});
     case KnotIdentity::Kind::Candidates:
         if (identity.options.size() == 1)
-            return IdentityText(identity, notation);
-        return "one of " + IdentityNameText(identity, notation) +
-               " (they share their invariants, which cannot tell them apart)";
+            return IdentityText(identity, notation, say);
+        return say(Phrase("knot", "one of %1 (they share their invariants, which cannot tell them "
+                                  "apart)"),
+                   {IdentityNameText(identity, notation, say)});
     case KnotIdentity::Kind::NotInTable:
         break;
     }
-    return IdentityText(identity, notation);
+    return IdentityText(identity, notation, say);
 }
 
-std::string TableNamesExplained(const TableKnot& knot) {
+std::string TableNamesExplained(const TableKnot& knot, const Wording& say) {
     std::string text;
     const std::pair<std::string_view, const char*> names[] = {
-        {knot.rolfsenName, " in Rolfsen's table of knots up to 10 crossings"},
-        {knot.dtName, " in the Dowker-Thistlethwaite table"},
-        {knot.reginaName, " in the census of prime knots up to 14 crossings"},
+        {knot.rolfsenName, Phrase("knot", "%1 in Rolfsen's table of knots up to 10 crossings")},
+        {knot.dtName, Phrase("knot", "%1 in the Dowker-Thistlethwaite table")},
+        {knot.reginaName, Phrase("knot", "%1 in the census of prime knots up to 14 crossings")},
     };
     for (const auto& [name, table] : names)
         if (!name.empty())
-            text += (text.empty() ? "" : "; ") + KnotNameText(std::string(name)) + table;
+            text += (text.empty() ? "" : "; ") + say(table, {KnotNameText(std::string(name))});
     return text;
 }
 

@@ -71,7 +71,24 @@ const char* StatusName(KnotStatus status) {
     return "meets-itself";
 }
 
+std::string ReasonIn(const KnotAnalysis& a, const Wording& say) {
+    if (a.reasonParts.empty())
+        return {};
+    std::string text = a.reasonParts[0].In(say);
+    if (a.reasonParts.size() > 1)
+        text = say(Phrase("knot", "%1; the loop: %2"), {text, a.reasonParts[1].In(say)});
+    if (a.tooManyCrossings > 0)
+        text = say(Phrase("knot", "%1 (its %2 crossings are too many to analyse)"),
+                   {text, std::to_string(a.tooManyCrossings)});
+    return text;
+}
+
 namespace {
+
+void SetReason(KnotAnalysis& result, PhraseWithArgs why) {
+    result.reasonParts = {std::move(why)};
+    result.reason = ReasonIn(result);
+}
 
 // Where the curve lies on the phase torus of its loop (dz moved to 0), when
 // the chambers there hold its knot type: a knot (not a loop run several
@@ -104,28 +121,32 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
     for (int axis = 0; axis < 3; ++axis) {
         const std::size_t a = std::size_t(axis);
         if (!curve.axisEnabled[a] || curve.amplitude[a] == 0.0 || curve.frequency[a] == 0.0) {
-            result.reason = std::string("a plane curve: the ") + kAxisNames[a] +
-                            (curve.axisEnabled[a] ? (curve.amplitude[a] == 0.0 ? " amplitude is 0"
-                                                                               : " frequency is 0")
-                                                  : " axis is off");
+            const char* why = !curve.axisEnabled[a]
+                                  ? Phrase("knot", "a plane curve: the %1 axis is off")
+                              : curve.amplitude[a] == 0.0
+                                  ? Phrase("knot", "a plane curve: the %1 amplitude is 0")
+                                  : Phrase("knot", "a plane curve: the %1 frequency is 0");
+            SetReason(result, {why, {kAxisNames[a]}});
             return result;
         }
         if (!std::isfinite(curve.frequency[a]) || !std::isfinite(curve.phaseDegrees[a]) ||
             !std::isfinite(curve.amplitude[a])) {
-            result.reason = std::string("the ") + kAxisNames[a] + " values are not finite numbers";
+            SetReason(result,
+                      {Phrase("knot", "the %1 values are not finite numbers"), {kAxisNames[a]}});
             return result;
         }
         const double f = curve.frequency[a];
         if (std::abs(f) > kMaxWholeFrequency && f == std::round(f)) {
             result.status = KnotStatus::TooLarge;
-            result.reason = std::string("the ") + kAxisNames[a] + " frequency " + NumberText(f) +
-                            " is too large to analyse (at most " + NumberText(kMaxWholeFrequency) +
-                            ")";
+            SetReason(result, {Phrase("knot", "the %1 frequency %2 is too large to analyse (at "
+                                              "most %3)"),
+                               {kAxisNames[a], NumberText(f), NumberText(kMaxWholeFrequency)}});
             return result;
         }
         if (!WholeFrequency(f)) {
-            result.reason = std::string("the ") + kAxisNames[a] + " frequency " + NumberText(f) +
-                            " is not a whole number, so the curve does not close";
+            SetReason(result, {Phrase("knot", "the %1 frequency %2 is not a whole number, so the "
+                                              "curve does not close"),
+                               {kAxisNames[a], NumberText(f)}});
             return result;
         }
     }
@@ -151,12 +172,14 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
             n /= g;
         result.status = KnotStatus::Repeats;
         result.repeats = g;
-        result.reason = "all three frequencies share the factor " + std::to_string(g) +
-                        ": the curve runs " + std::to_string(g) + " times over one loop";
+        SetReason(result, {Phrase("knot", "all three frequencies share the factor %1: the curve "
+                                          "runs %1 times over one loop"),
+                           {std::to_string(g)}});
     }
     result.loop = loop;
-    const auto addReason = [&result](const std::string& why) {
-        result.reason = result.reason.empty() ? why : result.reason + "; the loop: " + why;
+    const auto addReason = [&result](PhraseWithArgs why) {
+        result.reasonParts.push_back(std::move(why));
+        result.reason = ReasonIn(result);
     };
 
     for (int i = 0; i < 3; ++i) {
@@ -165,9 +188,9 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
         if (f > 1) {
             if (result.status == KnotStatus::Knot)
                 result.status = KnotStatus::MeetsItself;
-            addReason(std::string("the ") + kAxisNames[i] + " and " + kAxisNames[j] +
-                      " frequencies share the factor " + std::to_string(f) +
-                      ", so the curve meets itself");
+            addReason({Phrase("knot", "the %1 and %2 frequencies share the factor %3, so the "
+                                      "curve meets itself"),
+                       {kAxisNames[i], kAxisNames[j], std::to_string(f)}});
             return result;
         }
     }
@@ -180,28 +203,31 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
         if (result.status == KnotStatus::Knot)
             result.status = KnotStatus::MeetsItself;
         if (allOnes) {
-            addReason("the phases fold the ellipse flat, so the curve runs back over itself");
+            addReason({Phrase("knot", "the phases fold the ellipse flat, so the curve runs back "
+                                      "over itself"),
+                       {}});
         } else {
             const char* j = kAxisNames[wall->axisJ];
             const char* k = kAxisNames[wall->axisK];
-            addReason(std::string("the ") + j + " and " + k +
-                      " phases put two strands on each other (n" + k + " d" + j + " - n" + j +
-                      " d" + k + " is a multiple of 180 degrees)");
+            addReason({Phrase("knot", "the %1 and %2 phases put two strands on each other (n%2 "
+                                      "d%1 - n%1 d%2 is a multiple of 180 degrees)"),
+                       {j, k}});
         }
         return result;
     }
     if (result.status == KnotStatus::Knot)
-        result.reason = "a knot: the curve closes and does not meet itself";
+        SetReason(result,
+                  {Phrase("knot", "a knot: the curve closes and does not meet itself"), {}});
     else
-        addReason("a knot");
+        addReason({Phrase("knot", "a knot"), {}});
     if (statusOnly)
         return result;
 
     const int axis = ChooseProjection(loop, phaseDegrees);
     const long nu = loop.n[std::size_t((axis + 1) % 3)], nv = loop.n[std::size_t((axis + 2) % 3)];
     if (2 * nu * nv - nu - nv > kMaxCrossingsForDiagram) {
-        result.reason += " (its " + std::to_string(2 * nu * nv - nu - nv) +
-                         " crossings are too many to analyse)";
+        result.tooManyCrossings = 2 * nu * nv - nu - nv;
+        result.reason = ReasonIn(result);
         return result;
     }
     LissajousDiagram diagram = ProjectAlong(loop, axis);

@@ -5,6 +5,7 @@
 #include "knot/knot_identity.h"
 #include "knot/lissajous_diagram.h"
 #include "knot/strand_clearance.h"
+#include "knot/wording.h"
 
 #include <memory>
 #include <optional>
@@ -29,7 +30,12 @@ const char* StatusName(KnotStatus status);
 
 struct KnotAnalysis {
     KnotStatus status = KnotStatus::NotClosed;
-    std::string reason;
+    std::string reason; // in English, as ReasonIn words it without a translator
+    // The reason's phrases: the curve's, then the loop's when the curve runs
+    // over a loop several times; and the projection's crossings when there
+    // were too many to analyse (0 otherwise).
+    std::vector<PhraseWithArgs> reasonParts;
+    long tooManyCrossings = 0;
     int repeats = 1; // how often the loop is run (Repeats)
 
     // The loop analysed, when the curve closes: whole positive frequencies
@@ -87,5 +93,9 @@ bool StrandsMeetOrNearlyMeet(const KnotAnalysis& analysis);
 // The shortest text that reads back as the same double, in any locale:
 // 1000001 stays 1000001 and 7.0000001 does not become 7.
 std::string NumberText(double value);
+
+// Why the curve is or is not a knot, worded by `say` (English without a
+// translator: then it is `reason`).
+std::string ReasonIn(const KnotAnalysis& analysis, const Wording& say = {});
 
 } // namespace vorla

@@ -59,6 +59,7 @@ ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber,
                    invariants.simplifiedCrossings,
                    invariants.volume ? VolumeText(*invariants.volume) : std::string()};
     record.key = CensusTypeKey(record.type);
+    record.identity = std::make_shared<const KnotIdentity>(identity);
     return record;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "knot/knot_identity.h"
 #include "knot/phase_chambers.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +59,9 @@ struct ChamberRecord {
     std::string status;                      // StatusName of the analysis
     std::string key;                         // CensusTypeKey of the type; empty when not a knot
     CensusType type;
+    // The identity the type's name was worded from, so that a window may word
+    // it in the reader's language; not kept in census parts.
+    std::shared_ptr<const KnotIdentity> identity;
 };
 
 struct CensusEntry {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "knot/knot_analysis.h"
+#include "knot/wording.h"
 
 #include <string>
 
@@ -10,13 +11,14 @@ namespace vorla {
 // sections with headings, whole sentences instead of status tokens, what the
 // letters stand for. Simple HTML (h3, p, b) that a Qt label shows as it is;
 // the place for the knot's picture is marked by kDiagramPlaceholder.
-std::string KnotExplanationHtml(const KnotAnalysis& analysis);
+// In English unless `say` translates.
+std::string KnotExplanationHtml(const KnotAnalysis& analysis, const Wording& say = {});
 
 // Where the picture of the diagram goes, when the curve is a knot.
 inline constexpr const char* kDiagramPlaceholder = "<!--diagram-->";
 
 // "A knot", "Does not close", "Runs over one loop 2 times", "Meets itself".
-std::string StatusWords(const KnotAnalysis& analysis);
+std::string StatusWords(const KnotAnalysis& analysis, const Wording& say = {});
 
 // The text with &, < and > escaped for HTML.
 std::string HtmlEscaped(const std::string& text);

@@ -177,41 +177,45 @@ KnotIdentity IdentifyKnot(const KnotInvariants& invariants, const KnotNameTable&
     return identity;
 }
 
-std::string MatchText(const std::vector<KnotMatch>& sum, Notation notation) {
+std::string MatchText(const std::vector<KnotMatch>& sum, Notation notation, const Wording& say) {
     std::string text;
     for (const KnotMatch& factor : sum) {
         text += text.empty() ? "" : " # ";
-        if (factor.mirror == KnotMatch::Mirror::MirrorImage)
-            text += "mirror image of ";
-        text += notation == Notation::Subscripts ? KnotNameText(factor.knot->Name())
-                                                 : factor.knot->Name();
+        const std::string name = notation == Notation::Subscripts
+                                     ? KnotNameText(factor.knot->Name())
+                                     : factor.knot->Name();
+        text += factor.mirror == KnotMatch::Mirror::MirrorImage
+                    ? say(Phrase("knot", "mirror image of %1"), {name})
+                    : name;
     }
-    return text + SumNickname(sum);
+    return text + SumNickname(sum, say);
 }
 
-std::string SumNickname(const std::vector<KnotMatch>& sum) {
+std::string SumNickname(const std::vector<KnotMatch>& sum, const Wording& say) {
     if (sum.size() != 2 || sum[0].knot != sum[1].knot || sum[0].knot->Name() != "3_1")
         return "";
-    return sum[0].mirror == sum[1].mirror ? " (granny knot)" : " (square knot)";
+    return sum[0].mirror == sum[1].mirror ? say(Phrase("knot", " (granny knot)"))
+                                          : say(Phrase("knot", " (square knot)"));
 }
 
-std::string IdentityText(const KnotIdentity& identity, Notation notation) {
+std::string IdentityText(const KnotIdentity& identity, Notation notation, const Wording& say) {
     switch (identity.kind) {
     case KnotIdentity::Kind::Unknot:
-        return "unknot";
+        return say(Phrase("knot", "unknot"));
     case KnotIdentity::Kind::Prime:
     case KnotIdentity::Kind::Sum:
-        return MatchText(identity.matches, notation);
+        return MatchText(identity.matches, notation, say);
     case KnotIdentity::Kind::Candidates: {
         if (identity.options.size() == 1)
-            return "not settled: it has the invariants of " +
-                   MatchText(identity.options[0], notation) +
-                   ", but its diagram simplifies only to " +
-                   std::to_string(identity.invariants.simplifiedCrossings) + " crossings";
-        std::string text = "candidates (the invariants do not tell them apart): ";
+            return say(Phrase("knot", "not settled: it has the invariants of %1, but its diagram "
+                                      "simplifies only to %2 crossings"),
+                       {MatchText(identity.options[0], notation, say),
+                        std::to_string(identity.invariants.simplifiedCrossings)});
+        std::string list;
         for (std::size_t i = 0; i < identity.options.size(); ++i)
-            text += (i ? "; " : "") + MatchText(identity.options[i], notation);
-        return text;
+            list += (i ? "; " : "") + MatchText(identity.options[i], notation, say);
+        return say(Phrase("knot", "candidates (the invariants do not tell them apart): %1"),
+                   {list});
     }
     case KnotIdentity::Kind::NotInTable:
         break;
@@ -219,11 +223,12 @@ std::string IdentityText(const KnotIdentity& identity, Notation notation) {
     if (!identity.invariants.error.empty())
         return identity.invariants.error;
     if (!identity.invariants.polynomialsNote.empty())
-        return "not identified: its HOMFLY-PT polynomial was not computed (" +
-               identity.invariants.polynomialsNote + ")";
-    return "not in the table: no prime knot of up to 14 crossings and no sum of up to three "
-           "knots of up to 10 crossings has its invariants (the diagram simplifies to " +
-           std::to_string(identity.invariants.simplifiedCrossings) + " crossings)";
+        return say(Phrase("knot", "not identified: its HOMFLY-PT polynomial was not computed (%1)"),
+                   {PolynomialsNoteIn(identity.invariants, say)});
+    return say(Phrase("knot", "not in the table: no prime knot of up to 14 crossings and no sum "
+                              "of up to three knots of up to 10 crossings has its invariants (the "
+                              "diagram simplifies to %1 crossings)"),
+               {std::to_string(identity.invariants.simplifiedCrossings)});
 }
 
 Chirality ChiralityOf(const KnotIdentity& identity) {
@@ -261,26 +266,28 @@ Chirality ChiralityOf(const KnotIdentity& identity) {
     return asDrawn == mirrored ? Chirality::Amphichiral : Chirality::NotToldApart;
 }
 
-std::string ChiralityText(const KnotIdentity& identity) {
+std::string ChiralityText(const KnotIdentity& identity, const Wording& say) {
     switch (ChiralityOf(identity)) {
     case Chirality::NotComputed:
-        return "not decided: its HOMFLY-PT polynomial was not computed";
+        return say(Phrase("knot", "not decided: its HOMFLY-PT polynomial was not computed"));
     case Chirality::Chiral:
-        return "chiral: its HOMFLY-PT polynomial differs from its mirror image's";
+        return say(Phrase("knot", "chiral: its HOMFLY-PT polynomial differs from its mirror "
+                                  "image's"));
     case Chirality::ChiralByTable:
-        return "chiral (the table says so), but its polynomials equal its mirror image's, so "
-               "they cannot tell which of the two this is";
+        return say(Phrase("knot", "chiral (the table says so), but its polynomials equal its "
+                                  "mirror image's, so they cannot tell which of the two this is"));
     case Chirality::Amphichiral:
         if (identity.kind == KnotIdentity::Kind::Unknot)
-            return "amphichiral: the unknot is its own mirror image";
+            return say(Phrase("knot", "amphichiral: the unknot is its own mirror image"));
         if (identity.kind == KnotIdentity::Kind::Sum)
-            return "amphichiral: its parts are their own mirror images or come in mirror pairs";
-        return "amphichiral: the table says it is its own mirror image";
+            return say(Phrase("knot", "amphichiral: its parts are their own mirror images or come "
+                                      "in mirror pairs"));
+        return say(Phrase("knot", "amphichiral: the table says it is its own mirror image"));
     case Chirality::NotToldApart:
         break;
     }
-    return "not told apart: its HOMFLY-PT polynomial equals its mirror image's, and the table "
-           "does not say whether the two are the same knot";
+    return say(Phrase("knot", "not told apart: its HOMFLY-PT polynomial equals its mirror image's, "
+                              "and the table does not say whether the two are the same knot"));
 }
 
 } // namespace vorla

@@ -2,6 +2,7 @@
 
 #include "knot/knot_invariants.h"
 #include "knot/knot_name_table.h"
+#include "knot/wording.h"
 
 #include <string>
 #include <vector>
@@ -39,16 +40,18 @@ struct KnotIdentity {
 KnotIdentity IdentifyKnot(const KnotInvariants& invariants, const KnotNameTable& table);
 
 // How names are written: "5_2" in files and on the command line, "5₂" in the
-// window.
+// window. The texts below are English unless `say` translates them.
 enum class Notation { Plain, Subscripts };
 
 // "5_2", "mirror image of 7_4", "3_1 # mirror image of 3_1 (square knot)".
-std::string MatchText(const std::vector<KnotMatch>& sum, Notation notation = Notation::Plain);
+std::string MatchText(const std::vector<KnotMatch>& sum, Notation notation = Notation::Plain,
+                      const Wording& say = {});
 // " (square knot)" or " (granny knot)" for the sums of two trefoils; empty
 // for any other.
-std::string SumNickname(const std::vector<KnotMatch>& sum);
+std::string SumNickname(const std::vector<KnotMatch>& sum, const Wording& say = {});
 // The identity in words: the name, "candidates ...", "not in the table ...".
-std::string IdentityText(const KnotIdentity& identity, Notation notation = Notation::Plain);
+std::string IdentityText(const KnotIdentity& identity, Notation notation = Notation::Plain,
+                         const Wording& say = {});
 
 // Whether the knot is its own mirror image, as far as the invariants and the
 // table tell.
@@ -61,6 +64,6 @@ enum class Chirality {
 };
 Chirality ChiralityOf(const KnotIdentity& identity);
 // "chiral: its HOMFLY-PT polynomial differs from its mirror image's", ...
-std::string ChiralityText(const KnotIdentity& identity);
+std::string ChiralityText(const KnotIdentity& identity, const Wording& say = {});
 
 } // namespace vorla

@@ -106,9 +106,7 @@ regina::Laurent<regina::Integer> JonesFromHomfly(const Polynomial& homfly) {
 
 void ComputePolynomials(const GaussTokens& chosen, KnotInvariants& result) {
     if (result.simplifiedCrossings > kMaxCrossingsForPolynomials) {
-        result.polynomialsNote = std::to_string(result.simplifiedCrossings) +
-                                 " crossings after simplification (the limit is " +
-                                 std::to_string(kMaxCrossingsForPolynomials) + ")";
+        result.polynomialsNote = PolynomialsNoteIn(result);
         return;
     }
     const regina::Link link = LinkOf(chosen);
@@ -121,6 +119,19 @@ void ComputePolynomials(const GaussTokens& chosen, KnotInvariants& result) {
 }
 
 } // namespace
+
+std::string PolynomialsNoteIn(const KnotInvariants& invariants, const Wording& say) {
+    if (invariants.simplifiedCrossings <= kMaxCrossingsForPolynomials)
+        return invariants.polynomialsNote;
+    return say(Phrase("knot", "%1 crossings after simplification (the limit is %2)"),
+               {std::to_string(invariants.simplifiedCrossings),
+                std::to_string(kMaxCrossingsForPolynomials)});
+}
+
+std::string VolumeNoteIn(const KnotInvariants& invariants, const Wording& say) {
+    // The notes without numbers are phrases of their own.
+    return say(invariants.volumeNote.c_str());
+}
 
 KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
     KnotInvariants result;
@@ -135,7 +146,7 @@ KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
         result.simplifiedCrossings = result.simplified.crossingCount();
         if (result.simplifiedCrossings == 0) {
             result.homfly = result.mirrorHomfly = result.jones = "1";
-            result.volumeNote = "the unknot has no hyperbolic structure";
+            result.volumeNote = Phrase("knot", "the unknot has no hyperbolic structure");
             return result;
         }
         const HyperbolicVolume volume = ComputeHyperbolicVolume(diagrams);

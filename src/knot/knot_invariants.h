@@ -1,6 +1,7 @@
 #pragma once
 
 #include "knot/knot_diagram.h"
+#include "knot/wording.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ struct KnotInvariants {
 
     bool HasPolynomials() const { return error.empty() && !homfly.empty(); }
 };
+
+// The notes above worded by `say` (English without a translator).
+std::string PolynomialsNoteIn(const KnotInvariants& invariants, const Wording& say = {});
+std::string VolumeNoteIn(const KnotInvariants& invariants, const Wording& say = {});
 
 // Beyond this many crossings after simplification the polynomials are not
 // computed (HOMFLY-PT grows exponentially with crossings).

@@ -1,5 +1,6 @@
 #include "knot/phase_map.h"
 
+#include "knot/identity_report.h"
 #include "knot/knot_report.h"
 #include "scene/number_text.h"
 
@@ -57,6 +58,7 @@ void IdentifyPhaseMap(PhaseMap& map, const std::function<void(long, long)>& prog
             PhaseMapType type;
             type.key = record.key;
             type.type = record.type;
+            type.identity = record.identity;
             type.name =
                 record.key.empty() ? "not a knot (" + record.status + ")" : record.type.name;
             types.push_back(std::move(type));
@@ -90,19 +92,24 @@ void IdentifyPhaseMap(PhaseMap& map, const std::function<void(long, long)>& prog
     map.identified = true;
 }
 
-std::string PhaseMapLabel(const PhaseMapType& type) {
+std::string PhaseMapLabel(const PhaseMapType& type, const Wording& say) {
     constexpr std::size_t kShort = 28;
-    if (type.key.empty() || type.name.size() <= kShort)
-        return type.name;
-    if (type.type.candidates.size() > 1) {
-        std::string text;
-        for (std::size_t i = 0; i < type.type.candidates.size(); ++i)
-            text += (i ? " or " : "") + type.type.candidates[i];
+    const KnotIdentity* identity = type.identity.get();
+    const std::string name = identity ? IdentityText(*identity, Notation::Plain, say) : type.name;
+    if (type.key.empty() || name.size() <= kShort)
+        return name;
+    const std::vector<std::string> candidates =
+        identity ? IdentityNames(*identity, say) : type.type.candidates;
+    if (candidates.size() > 1) {
+        std::string text = candidates[0];
+        for (std::size_t i = 1; i < candidates.size(); ++i)
+            text = say(Phrase("knot", "%1 or %2"), {text, candidates[i]});
         return text;
     }
-    if (type.type.candidates.size() == 1)
-        return type.type.candidates[0];
-    return "unnamed, " + std::to_string(type.type.simplifiedCrossings) + " crossings";
+    if (candidates.size() == 1)
+        return candidates[0];
+    return say(Phrase("knot", "unnamed, %1 crossings"),
+               {std::to_string(type.type.simplifiedCrossings)});
 }
 
 std::array<double, 3> PhaseMapColour(const PhaseMap& map, int type) {

@@ -2,6 +2,7 @@
 
 #include "knot/knot_census.h"
 #include "knot/phase_chambers.h"
+#include "knot/wording.h"
 
 #include <array>
 #include <functional>
@@ -20,6 +21,7 @@ struct PhaseMapType {
     int chambers = 0;
     PhasePoint phase; // a readable phase of its widest chamber
     double marginDegrees = 0.0;
+    std::shared_ptr<const KnotIdentity> identity; // what `name` was worded from, when a knot
 };
 
 struct PhaseMap {
@@ -42,7 +44,7 @@ void IdentifyPhaseMap(PhaseMap& map, const std::function<void(long, long)>& prog
 
 // A short name for a legend: the name when it is short, the candidates
 // joined by "or", else "unnamed, N crossings".
-std::string PhaseMapLabel(const PhaseMapType& type);
+std::string PhaseMapLabel(const PhaseMapType& type, const Wording& say = {});
 
 // The colour a type is drawn in (red, green, blue from 0 to 1): the unknot
 // light grey, curves that are not knots white, knots from a palette.

@@ -1,6 +1,7 @@
 // The settings window following its scene document: the form, the render
 // window's curve, view and background, and the knot window show each change
 // once; and the commands that change the scene as a whole.
+#include "ui/user_language.h"
 #include "ui/vorla3d_dlg.h"
 
 #include "knot/knot_analysis.h"
@@ -106,7 +107,8 @@ void CVorla3DDlg::ApplyPreset(int index) {
     scene.phase = preset.phaseDegrees;
     scene.axisEnabled = {true, true, true};
     m_document.BreakMerging();
-    m_document.Change(tr("Preset %1").arg(QString::fromUtf8(preset.title)), scene);
+    m_document.Change(tr("Preset %1").arg(QString::fromStdString(KnotWording()(preset.title))),
+                      scene);
 }
 
 void CVorla3DDlg::NewScene() {

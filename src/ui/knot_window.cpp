@@ -1,4 +1,5 @@
 #include "ui/knot_window.h"
+#include "ui/user_language.h"
 
 #include "diagram/knot_pictures.h"
 #include "knot/knot_analysis.h"
@@ -162,7 +163,7 @@ void KnotWindow::Analyse(const KnotCurve& curve) {
 
 void KnotWindow::ShowAnalysis(const KnotAnalysis& analysis, const QByteArray& diagramPng,
                               const QByteArray& tablePng) {
-    const QString html = QString::fromStdString(KnotExplanationHtml(analysis));
+    const QString html = QString::fromStdString(KnotExplanationHtml(analysis, KnotWording()));
     const qsizetype split = html.indexOf(QLatin1String(kDiagramPlaceholder));
     m_top->setText(split < 0 ? html : html.left(split));
     m_bottom->setText(split < 0 ? QString() : html.mid(split));

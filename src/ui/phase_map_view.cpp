@@ -1,4 +1,5 @@
 #include "ui/phase_map_view.h"
+#include "ui/user_language.h"
 
 #include "knot/knot_analysis.h"
 #include "knot/knot_report.h"
@@ -237,10 +238,11 @@ void PhaseMapWindow::MapView::DrawLegend(QPainter& painter) const {
         painter.setBrush(ColourOf(PhaseMapColour(map, t)));
         painter.drawRect(QRectF(x, y - metrics.ascent() + 2, 12, 12));
         painter.setPen(palette().windowText().color());
-        painter.drawText(QPointF(x + 18, y),
-                         QStringLiteral("%1  %2 %")
-                             .arg(QString::fromStdString(SubscriptedNames(PhaseMapLabel(type))))
-                             .arg(100.0 * type.area, 0, 'f', 1));
+        painter.drawText(
+            QPointF(x + 18, y),
+            QStringLiteral("%1  %2 %")
+                .arg(QString::fromStdString(SubscriptedNames(PhaseMapLabel(type, KnotWording()))))
+                .arg(100.0 * type.area, 0, 'f', 1));
         y += metrics.lineSpacing();
     }
     if (int(map.types.size()) > shown)

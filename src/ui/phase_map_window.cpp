@@ -1,4 +1,5 @@
 #include "ui/phase_map_window.h"
+#include "ui/user_language.h"
 
 #include "knot/knot_analysis.h"
 #include "knot/knot_answers.h"
@@ -149,10 +150,11 @@ QString PhaseMapWindow::DescribeChamberAt(PhasePoint onMap) const {
     if (c < 0)
         return tr("%1: on a wall, where strands meet").arg(where);
     const PhaseChamber& chamber = m_map->chambers[std::size_t(c)];
-    const QString type = m_map->identified
-                             ? QString::fromStdString(SubscriptedNames(PhaseMapLabel(
-                                   m_map->types[std::size_t(m_map->typeOf[std::size_t(c)])])))
-                             : tr("not identified yet");
+    const QString type =
+        m_map->identified
+            ? QString::fromStdString(SubscriptedNames(PhaseMapLabel(
+                  m_map->types[std::size_t(m_map->typeOf[std::size_t(c)])], KnotWording())))
+            : tr("not identified yet");
     return tr("%1: %2; this chamber %3 % of the torus, phase margin %4° at its middle")
         .arg(where, type, QString::fromStdString(FixedText(100.0 * chamber.Area(), 2)),
              QString::fromStdString(FixedText(chamber.inradiusDegrees, 2)));

@@ -27,4 +27,10 @@ bool UseUserLanguage(QCoreApplication& application) {
     return true;
 }
 
+Wording KnotWording() {
+    return Wording([](const char* english) {
+        return QCoreApplication::translate("knot", english).toStdString();
+    });
+}
+
 } // namespace vorla

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "knot/wording.h"
+
 class QCoreApplication;
 
 namespace vorla {
@@ -10,5 +12,8 @@ namespace vorla {
 // needs no translation, so LANGUAGE=en keeps it. The translators belong to
 // the application. Returns whether a translation of ours was loaded.
 bool UseUserLanguage(QCoreApplication& application);
+
+// The knot texts' phrases (context "knot") in the language installed above.
+Wording KnotWording();
 
 } // namespace vorla

@@ -1,6 +1,7 @@
 // The settings dialog's shell: construction from the template, the menu,
 // the commands' connections, initialisation, Exit and About.
 #include "ui/vorla3d_dlg.h"
+#include "ui/user_language.h"
 
 #include "ui/control_ids.h"
 
@@ -195,8 +196,10 @@ void CVorla3DDlg::AddKnotMenus() {
     }
     auto* presets = new QMenu(tr("&Presets"), m_menuBar);
     const auto list = KnotPresets();
+    const Wording say = KnotWording();
     for (std::size_t i = 0; i < list.size(); ++i)
-        presets->addAction(QString::fromUtf8(list[i].title))->setData(MenuId::FirstPreset + int(i));
+        presets->addAction(QString::fromStdString(say(list[i].title)))
+            ->setData(MenuId::FirstPreset + int(i));
     m_menuBar->insertMenu(about, view);
     m_menuBar->insertMenu(about, presets);
     m_menuBar->insertMenu(about, help);

@@ -1,7 +1,10 @@
 // The window program in the user's language. CTest runs this twice with
 // LANG=de_DE.UTF-8: once as it is (German expected) and once with
 // LANGUAGE=en (English expected); VORLA_EXPECT_LANGUAGE says which.
+#include "support/wait.h"
+#include "ui/control_ids.h"
 #include "ui/help_window.h"
+#include "ui/knot_window.h"
 #include "ui/user_language.h"
 #include "ui/vorla3d_dlg.h"
 
@@ -9,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +75,31 @@ TEST_F(TranslationTest, MenusLabelsAndGuideSpeakTheLanguage) {
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                   QStringLiteral("Cancel"));
     }
+}
+
+// The knot window's analysis, with the knot's names and the reasons.
+TEST_F(TranslationTest, TheKnotWindowSpeaksTheLanguage) {
+    CVorla3DDlg dialog;
+    dialog.OnInitDialog();
+    dialog.show();
+    dialog.MenuCommand(MenuId::FirstPreset + 1)->trigger(); // 5_2
+    dialog.MenuCommand(MenuId::KnotWindow)->trigger();
+    ASSERT_TRUE(dialog.knotWindow() != nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.knotWindow()));
+    ASSERT_TRUE(WaitFor([&] { return !dialog.knotWindow()->busy(); }));
+    const QString text = dialog.knotWindow()->text();
+    const QStringList expected =
+        ExpectGerman()
+            ? QStringList{QStringLiteral("Die Kurve"), QStringLiteral("Welcher Knoten"),
+                          QStringLiteral("Phasenabstand"), QString::fromUtf8("in Rolfsens Tabelle"),
+                          QStringLiteral("Chiralität: chiral")}
+            : QStringList{QStringLiteral("The curve"), QStringLiteral("Which knot"),
+                          QStringLiteral("Phase margin"), QStringLiteral("in Rolfsen's table"),
+                          QStringLiteral("Chirality: chiral")};
+    for (const QString& words : expected)
+        EXPECT_TRUE(text.contains(words))
+            << words.toStdString() << " not in " << text.toStdString();
+    dialog.knotWindow()->close();
 }
 
 // Alt and a letter must reach one command in every language.

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# Usage: translations_complete_test.sh LUPDATE SOURCE_DIR
-# Runs lupdate over the window's sources into a copy of the German
+# Usage: translations_complete_test.sh LUPDATE SOURCE_DIR SOURCE...
+# Runs lupdate over the translated sources into a copy of the German
 # translation and fails when it finds a text the translation lacks, or one
 # left unfinished.
 set -euo pipefail
 lupdate=$1
 root=$2
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root/src/ui/translations/vorla3d_de.ts" "$work/"
-report=$("$lupdate" -no-obsolete -locations none -I "$root/src" -I "$root/src/ui" \
-  "$root"/src/ui/*.h "$root"/src/ui/*.cpp "$root"/src/ui/res/*.h \
-  -ts "$work/vorla3d_de.ts" 2>&1)
+report=$("$lupdate" -no-obsolete -locations none -tr-function-alias QT_TRANSLATE_NOOP+=Phrase \
+  -I "$root/src" -I "$root/src/ui" "$@" -ts "$work/vorla3d_de.ts" 2>&1)
 found=$(grep -o 'Found [0-9]* source text(s) ([0-9]* new' <<<"$report" || true)
 echo "$found"
 if [[ -z $found || $found != *"(0 new" ]]; then

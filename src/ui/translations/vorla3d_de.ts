@@ -273,7 +273,7 @@ Auf und Ab ändern den Wert wie seine Pfeile; mit Umschalt um ein Zehntel davon,
     <name>Guide</name>
     <message>
         <source>&lt;h2&gt;Guide to Vorla 3D&lt;/h2&gt;&lt;h3&gt;A Lissajous curve&lt;/h3&gt;&lt;p&gt;Three points swing back and forth on the three axes, each at its own speed: x = A cos(n&lt;sub&gt;x&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;x&lt;/sub&gt;), y = B cos(n&lt;sub&gt;y&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;y&lt;/sub&gt;), z = C cos(n&lt;sub&gt;z&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;z&lt;/sub&gt;). Together they trace a Lissajous curve. In the settings window, &lt;b&gt;A, B, C&lt;/b&gt; are the amplitudes (how far each swing goes), &lt;b&gt;X, Y, Z&lt;/b&gt; under Frequency are the speeds n&lt;sub&gt;x&lt;/sub&gt;, n&lt;sub&gt;y&lt;/sub&gt;, n&lt;sub&gt;z&lt;/sub&gt;, and the Phase fields are the starting angles &amp;phi; in degrees. Here is the curve of frequencies 3, 2, 7 and phases 39, 12, 0 seen from the front, shaded from blue at t = 0 to orange at the end:&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:curve&apos;&gt;&lt;/p&gt;&lt;h3&gt;A Lissajous knot&lt;/h3&gt;&lt;p&gt;When the three frequencies are whole numbers with no common factor in any pair, the curve closes after one turn of t. If it also never meets itself, it is a closed loop in space: a knot, called a &lt;b&gt;Lissajous knot&lt;/b&gt;. Which knot it is depends on the frequencies and on the phases. The curve above is the knot 5&lt;sub&gt;2&lt;/sub&gt;, the three-twist knot.&lt;/p&gt;&lt;h3&gt;Why the trefoil and the figure-eight knot never appear&lt;/h3&gt;&lt;p&gt;The two simplest knots, the &lt;b&gt;trefoil&lt;/b&gt; 3&lt;sub&gt;1&lt;/sub&gt; and the &lt;b&gt;figure-eight knot&lt;/b&gt; 4&lt;sub&gt;1&lt;/sub&gt;, are not Lissajous knots, whatever the frequencies and phases. Every Lissajous knot has Arf invariant 0 (the Arf invariant is the coefficient of z&lt;sup&gt;2&lt;/sup&gt; in the Conway polynomial, taken mod 2), while the trefoil and the figure-eight knot both have Arf invariant 1. That is why the Presets start with 5&lt;sub&gt;2&lt;/sub&gt;. A sum of two trefoils, the square knot, has Arf invariant 0 and does occur.&lt;/p&gt;&lt;h3&gt;Reading the knot window (View &amp;gt; Knot)&lt;/h3&gt;&lt;p&gt;&lt;b&gt;The curve&lt;/b&gt; says whether the curve closes and meets itself, and its &lt;b&gt;phase margin&lt;/b&gt;: how far the phases can move before two strands touch. While the phases stay closer than that, the knot stays the same. When the margin is under 0.1 degrees, the window says the strands nearly meet.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Which knot&lt;/b&gt; gives the knot&apos;s name in the tables of knots (Rolfsen&apos;s table up to 10 crossings, the Dowker-Thistlethwaite table, the census), whether it is chiral (different from its mirror image), and two pictures: the knot as a table draws it, with as few crossings as could be found, and the curve itself seen along an axis, with all its crossings:&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:table&apos;&gt; &lt;img src=&apos;guide:projection&apos;&gt;&lt;/p&gt;&lt;p&gt;Below come how close the strands come in space, and the knot&apos;s polynomials (Alexander, Jones, HOMFLY-PT), which tell knots apart.&lt;/p&gt;&lt;h3&gt;Reading the phase map (View &amp;gt; Phase map)&lt;/h3&gt;&lt;p&gt;Moving all three phases together only starts the curve at another point, so the map moves the z phase to 0 and shows the other two, dx across and dy up, from 0 to 360 degrees. On the thin lines, the &lt;b&gt;walls&lt;/b&gt;, two strands meet. Between the walls lie the &lt;b&gt;chambers&lt;/b&gt;: in one chamber every point gives the same knot, coloured as the legend says, with the share of the map it covers. The dot is the current phases; it turns &lt;b&gt;red&lt;/b&gt; when the strands meet or nearly meet (closer than 0.1 degrees of phase to a wall), exactly when the knot window says so.&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:map&apos;&gt;&lt;/p&gt;&lt;p&gt;Click a chamber to move the phases into it, or drag the dot. The arrow keys move the dot by 1 degree (Shift: 0.1, Ctrl: 10), Page Up and Page Down step to the next chamber. The wheel zooms about the pointer, a drag with the middle button pans, and Home shows the whole map again. Hovering names the chamber under the pointer.&lt;/p&gt;&lt;h3&gt;A lesson in five steps&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Choose &lt;b&gt;Presets &amp;gt; Three-twist knot 5&lt;sub&gt;2&lt;/sub&gt;&lt;/b&gt;. The fields fill in; turn the curve with the mouse in the render window.&lt;/li&gt;&lt;li&gt;Open &lt;b&gt;View &amp;gt; Knot&lt;/b&gt;. Compare the table&apos;s picture with the curve&apos;s own picture: both are 5&lt;sub&gt;2&lt;/sub&gt;, drawn with 5 and with more crossings.&lt;/li&gt;&lt;li&gt;Open &lt;b&gt;View &amp;gt; Phase map&lt;/b&gt;. Drag the dot into a chamber of another colour and watch the knot window name the new knot.&lt;/li&gt;&lt;li&gt;Change the Z frequency from 7 to 5. The map is cut anew; find the chambers of the stevedore knot 6&lt;sub&gt;1&lt;/sub&gt;. They are thin: zoom in with the wheel.&lt;/li&gt;&lt;li&gt;Ask the class why no chamber holds a trefoil, then save the scene with &lt;b&gt;File &amp;gt; Save&lt;/b&gt; and export its picture for the worksheet.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;A video, a web page and a printed knot&lt;/h3&gt;&lt;p&gt;&lt;b&gt;File &amp;gt; Export animation&lt;/b&gt; makes a video of the curve spinning about the axes ticked under Animation, or morphing from one scene to another. &lt;b&gt;File &amp;gt; Export web page&lt;/b&gt; writes one HTML file that shows the curve in 3-D in any browser, to share or put on a class page. &lt;b&gt;File &amp;gt; Export 3-D model&lt;/b&gt; makes a tube around the curve, closed and thick enough to print (STL or 3MF for a 3-D printer, glTF for other programs); it refuses curves whose strands would fuse. &lt;b&gt;File &amp;gt; Export knot diagram&lt;/b&gt; draws the knot for paper.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Anleitung zu Vorla 3D&lt;/h2&gt;&lt;h3&gt;Eine Lissajous-Kurve&lt;/h3&gt;&lt;p&gt;Drei Punkte schwingen auf den drei Achsen hin und her, jeder in seinem eigenen Tempo: x = A cos(n&lt;sub&gt;x&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;x&lt;/sub&gt;), y = B cos(n&lt;sub&gt;y&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;y&lt;/sub&gt;), z = C cos(n&lt;sub&gt;z&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;z&lt;/sub&gt;). Zusammen beschreiben sie eine Lissajous-Kurve. Im Einstellungsfenster sind &lt;b&gt;A, B, C&lt;/b&gt; die Amplituden (wie weit jede Schwingung reicht), &lt;b&gt;X, Y, Z&lt;/b&gt; unter Frequenz die Tempi n&lt;sub&gt;x&lt;/sub&gt;, n&lt;sub&gt;y&lt;/sub&gt;, n&lt;sub&gt;z&lt;/sub&gt;, und die Phasenfelder die Startwinkel &amp;phi; in Grad. Hier ist die Kurve mit den Frequenzen 3, 2, 7 und den Phasen 39, 12, 0 von vorn, schattiert von Blau bei t = 0 bis Orange am Ende:&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:curve&apos;&gt;&lt;/p&gt;&lt;h3&gt;Ein Lissajous-Knoten&lt;/h3&gt;&lt;p&gt;Sind die drei Frequenzen ganze Zahlen, von denen keine zwei einen gemeinsamen Teiler haben, so schließt sich die Kurve nach einer Umdrehung von t. Trifft sie sich dabei nie selbst, ist sie eine geschlossene Schleife im Raum: ein Knoten, genannt &lt;b&gt;Lissajous-Knoten&lt;/b&gt;. Welcher Knoten es ist, hängt von den Frequenzen und den Phasen ab. Die Kurve oben ist der Knoten 5&lt;sub&gt;2&lt;/sub&gt;, der Dreifach-Drehknoten.&lt;/p&gt;&lt;h3&gt;Warum Kleeblattknoten und Achterknoten nie vorkommen&lt;/h3&gt;&lt;p&gt;Die beiden einfachsten Knoten, der &lt;b&gt;Kleeblattknoten&lt;/b&gt; 3&lt;sub&gt;1&lt;/sub&gt; und der &lt;b&gt;Achterknoten&lt;/b&gt; 4&lt;sub&gt;1&lt;/sub&gt;, sind keine Lissajous-Knoten, welche Frequenzen und Phasen man auch wählt. Jeder Lissajous-Knoten hat die Arf-Invariante 0 (die Arf-Invariante ist der Koeffizient von z&lt;sup&gt;2&lt;/sup&gt; im Conway-Polynom, modulo 2), während Kleeblatt- und Achterknoten beide die Arf-Invariante 1 haben. Deshalb beginnen die Vorlagen mit 5&lt;sub&gt;2&lt;/sub&gt;. Eine Summe zweier Kleeblattknoten, der Weberknoten, hat die Arf-Invariante 0 und kommt vor.&lt;/p&gt;&lt;h3&gt;Das Knotenfenster lesen (Ansicht &amp;gt; Knoten)&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Die Kurve&lt;/b&gt; sagt, ob sich die Kurve schließt und selbst trifft, und nennt ihren &lt;b&gt;Phasenabstand&lt;/b&gt;: wie weit sich die Phasen bewegen können, bevor sich zwei Stränge berühren. Solange die Phasen näher bleiben, bleibt der Knoten derselbe. Ist der Abstand kleiner als 0,1 Grad, sagt das Fenster, dass sich die Stränge fast treffen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Welcher Knoten&lt;/b&gt; nennt den Namen des Knotens in den Knotentabellen (Rolfsens Tabelle bis 10 Kreuzungen, die Dowker-Thistlethwaite-Tabelle, der Zensus), ob er chiral ist (verschieden von seinem Spiegelbild), und zeigt zwei Bilder: den Knoten, wie eine Tabelle ihn zeichnet, mit so wenigen Kreuzungen wie gefunden, und die Kurve selbst entlang einer Achse gesehen, mit allen ihren Kreuzungen:&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:table&apos;&gt; &lt;img src=&apos;guide:projection&apos;&gt;&lt;/p&gt;&lt;p&gt;Darunter folgen, wie nah sich die Stränge im Raum kommen, und die Polynome des Knotens (Alexander, Jones, HOMFLY-PT), die Knoten unterscheiden.&lt;/p&gt;&lt;h3&gt;Die Phasenkarte lesen (Ansicht &amp;gt; Phasenkarte)&lt;/h3&gt;&lt;p&gt;Alle drei Phasen gemeinsam zu verschieben lässt die Kurve nur an einem anderen Punkt beginnen; deshalb setzt die Karte die z-Phase auf 0 und zeigt die beiden anderen, dx nach rechts und dy nach oben, von 0 bis 360 Grad. Auf den dünnen Linien, den &lt;b&gt;Wänden&lt;/b&gt;, treffen sich zwei Stränge. Zwischen den Wänden liegen die &lt;b&gt;Kammern&lt;/b&gt;: In einer Kammer ergibt jeder Punkt denselben Knoten, gefärbt wie in der Legende, mit dem Anteil der Karte, den sie bedeckt. Der Punkt zeigt die aktuellen Phasen; er wird &lt;b&gt;rot&lt;/b&gt;, wenn sich die Stränge treffen oder fast treffen (näher als 0,1 Grad Phase an einer Wand), genau dann, wenn das Knotenfenster es sagt.&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:map&apos;&gt;&lt;/p&gt;&lt;p&gt;Ein Klick in eine Kammer setzt die Phasen hinein, oder ziehen Sie den Punkt. Die Pfeiltasten bewegen den Punkt um 1 Grad (Umschalt: 0,1, Strg: 10), Bild auf und Bild ab springen zur nächsten Kammer. Das Mausrad zoomt um den Zeiger, Ziehen mit der mittleren Taste verschiebt, und Pos1 zeigt wieder die ganze Karte. Unter dem Zeiger wird die Kammer benannt.&lt;/p&gt;&lt;h3&gt;Eine Unterrichtsstunde in fünf Schritten&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Wählen Sie unter &lt;b&gt;Vorlagen&lt;/b&gt; den Knoten 5&lt;sub&gt;2&lt;/sub&gt; (Three-twist knot). Die Felder füllen sich; drehen Sie die Kurve mit der Maus im Zeichenfenster.&lt;/li&gt;&lt;li&gt;Öffnen Sie &lt;b&gt;Ansicht &amp;gt; Knoten&lt;/b&gt;. Vergleichen Sie das Bild der Tabelle mit dem Bild der Kurve: beide zeigen 5&lt;sub&gt;2&lt;/sub&gt;, gezeichnet mit 5 und mit mehr Kreuzungen.&lt;/li&gt;&lt;li&gt;Öffnen Sie &lt;b&gt;Ansicht &amp;gt; Phasenkarte&lt;/b&gt;. Ziehen Sie den Punkt in eine Kammer anderer Farbe und sehen Sie, wie das Knotenfenster den neuen Knoten nennt.&lt;/li&gt;&lt;li&gt;Ändern Sie die Frequenz Z von 7 auf 5. Die Karte wird neu geteilt; suchen Sie die Kammern des Stevedore-Knotens 6&lt;sub&gt;1&lt;/sub&gt;. Sie sind schmal: Zoomen Sie mit dem Mausrad hinein.&lt;/li&gt;&lt;li&gt;Fragen Sie die Klasse, warum keine Kammer einen Kleeblattknoten enthält, speichern Sie dann die Szene mit &lt;b&gt;Datei &amp;gt; Speichern&lt;/b&gt; und exportieren Sie ihr Bild für das Arbeitsblatt.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Ein Video, eine Webseite und ein gedruckter Knoten&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Datei &amp;gt; Animation exportieren&lt;/b&gt; macht ein Video der Kurve, die sich um die unter Animation angekreuzten Achsen dreht oder von einer Szene in eine andere übergeht. &lt;b&gt;Datei &amp;gt; Webseite exportieren&lt;/b&gt; schreibt eine HTML-Datei, die die Kurve in jedem Browser in 3-D zeigt, zum Teilen oder für die Seite der Klasse. &lt;b&gt;Datei &amp;gt; 3-D-Modell exportieren&lt;/b&gt; macht eine Röhre um die Kurve, geschlossen und dick genug zum Drucken (STL oder 3MF für einen 3-D-Drucker, glTF für andere Programme); Kurven, deren Stränge verschmelzen würden, lehnt es ab. &lt;b&gt;Datei &amp;gt; Knotendiagramm exportieren&lt;/b&gt; zeichnet den Knoten fürs Papier.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Anleitung zu Vorla 3D&lt;/h2&gt;&lt;h3&gt;Eine Lissajous-Kurve&lt;/h3&gt;&lt;p&gt;Drei Punkte schwingen auf den drei Achsen hin und her, jeder in seinem eigenen Tempo: x = A cos(n&lt;sub&gt;x&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;x&lt;/sub&gt;), y = B cos(n&lt;sub&gt;y&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;y&lt;/sub&gt;), z = C cos(n&lt;sub&gt;z&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;z&lt;/sub&gt;). Zusammen beschreiben sie eine Lissajous-Kurve. Im Einstellungsfenster sind &lt;b&gt;A, B, C&lt;/b&gt; die Amplituden (wie weit jede Schwingung reicht), &lt;b&gt;X, Y, Z&lt;/b&gt; unter Frequenz die Tempi n&lt;sub&gt;x&lt;/sub&gt;, n&lt;sub&gt;y&lt;/sub&gt;, n&lt;sub&gt;z&lt;/sub&gt;, und die Phasenfelder die Startwinkel &amp;phi; in Grad. Hier ist die Kurve mit den Frequenzen 3, 2, 7 und den Phasen 39, 12, 0 von vorn, schattiert von Blau bei t = 0 bis Orange am Ende:&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:curve&apos;&gt;&lt;/p&gt;&lt;h3&gt;Ein Lissajous-Knoten&lt;/h3&gt;&lt;p&gt;Sind die drei Frequenzen ganze Zahlen, von denen keine zwei einen gemeinsamen Teiler haben, so schließt sich die Kurve nach einer Umdrehung von t. Trifft sie sich dabei nie selbst, ist sie eine geschlossene Schleife im Raum: ein Knoten, genannt &lt;b&gt;Lissajous-Knoten&lt;/b&gt;. Welcher Knoten es ist, hängt von den Frequenzen und den Phasen ab. Die Kurve oben ist der Knoten 5&lt;sub&gt;2&lt;/sub&gt;, der Dreifach-Drehknoten.&lt;/p&gt;&lt;h3&gt;Warum Kleeblattknoten und Achterknoten nie vorkommen&lt;/h3&gt;&lt;p&gt;Die beiden einfachsten Knoten, der &lt;b&gt;Kleeblattknoten&lt;/b&gt; 3&lt;sub&gt;1&lt;/sub&gt; und der &lt;b&gt;Achterknoten&lt;/b&gt; 4&lt;sub&gt;1&lt;/sub&gt;, sind keine Lissajous-Knoten, welche Frequenzen und Phasen man auch wählt. Jeder Lissajous-Knoten hat die Arf-Invariante 0 (die Arf-Invariante ist der Koeffizient von z&lt;sup&gt;2&lt;/sup&gt; im Conway-Polynom, modulo 2), während Kleeblatt- und Achterknoten beide die Arf-Invariante 1 haben. Deshalb beginnen die Vorlagen mit 5&lt;sub&gt;2&lt;/sub&gt;. Eine Summe zweier Kleeblattknoten, der Kreuzknoten, hat die Arf-Invariante 0 und kommt vor.&lt;/p&gt;&lt;h3&gt;Das Knotenfenster lesen (Ansicht &amp;gt; Knoten)&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Die Kurve&lt;/b&gt; sagt, ob sich die Kurve schließt und selbst trifft, und nennt ihren &lt;b&gt;Phasenabstand&lt;/b&gt;: wie weit sich die Phasen bewegen können, bevor sich zwei Stränge berühren. Solange die Phasen näher bleiben, bleibt der Knoten derselbe. Ist der Abstand kleiner als 0,1 Grad, sagt das Fenster, dass sich die Stränge fast treffen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Welcher Knoten&lt;/b&gt; nennt den Namen des Knotens in den Knotentabellen (Rolfsens Tabelle bis 10 Kreuzungen, die Dowker-Thistlethwaite-Tabelle, der Zensus), ob er chiral ist (verschieden von seinem Spiegelbild), und zeigt zwei Bilder: den Knoten, wie eine Tabelle ihn zeichnet, mit so wenigen Kreuzungen wie gefunden, und die Kurve selbst entlang einer Achse gesehen, mit allen ihren Kreuzungen:&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:table&apos;&gt; &lt;img src=&apos;guide:projection&apos;&gt;&lt;/p&gt;&lt;p&gt;Darunter folgen, wie nah sich die Stränge im Raum kommen, und die Polynome des Knotens (Alexander, Jones, HOMFLY-PT), die Knoten unterscheiden.&lt;/p&gt;&lt;h3&gt;Die Phasenkarte lesen (Ansicht &amp;gt; Phasenkarte)&lt;/h3&gt;&lt;p&gt;Alle drei Phasen gemeinsam zu verschieben lässt die Kurve nur an einem anderen Punkt beginnen; deshalb setzt die Karte die z-Phase auf 0 und zeigt die beiden anderen, dx nach rechts und dy nach oben, von 0 bis 360 Grad. Auf den dünnen Linien, den &lt;b&gt;Wänden&lt;/b&gt;, treffen sich zwei Stränge. Zwischen den Wänden liegen die &lt;b&gt;Kammern&lt;/b&gt;: In einer Kammer ergibt jeder Punkt denselben Knoten, gefärbt wie in der Legende, mit dem Anteil der Karte, den sie bedeckt. Der Punkt zeigt die aktuellen Phasen; er wird &lt;b&gt;rot&lt;/b&gt;, wenn sich die Stränge treffen oder fast treffen (näher als 0,1 Grad Phase an einer Wand), genau dann, wenn das Knotenfenster es sagt.&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:map&apos;&gt;&lt;/p&gt;&lt;p&gt;Ein Klick in eine Kammer setzt die Phasen hinein, oder ziehen Sie den Punkt. Die Pfeiltasten bewegen den Punkt um 1 Grad (Umschalt: 0,1, Strg: 10), Bild auf und Bild ab springen zur nächsten Kammer. Das Mausrad zoomt um den Zeiger, Ziehen mit der mittleren Taste verschiebt, und Pos1 zeigt wieder die ganze Karte. Unter dem Zeiger wird die Kammer benannt.&lt;/p&gt;&lt;h3&gt;Eine Unterrichtsstunde in fünf Schritten&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Wählen Sie &lt;b&gt;Vorlagen &amp;gt; Dreifach-Drehknoten 5&lt;sub&gt;2&lt;/sub&gt;&lt;/b&gt;. Die Felder füllen sich; drehen Sie die Kurve mit der Maus im Zeichenfenster.&lt;/li&gt;&lt;li&gt;Öffnen Sie &lt;b&gt;Ansicht &amp;gt; Knoten&lt;/b&gt;. Vergleichen Sie das Bild der Tabelle mit dem Bild der Kurve: beide zeigen 5&lt;sub&gt;2&lt;/sub&gt;, gezeichnet mit 5 und mit mehr Kreuzungen.&lt;/li&gt;&lt;li&gt;Öffnen Sie &lt;b&gt;Ansicht &amp;gt; Phasenkarte&lt;/b&gt;. Ziehen Sie den Punkt in eine Kammer anderer Farbe und sehen Sie, wie das Knotenfenster den neuen Knoten nennt.&lt;/li&gt;&lt;li&gt;Ändern Sie die Frequenz Z von 7 auf 5. Die Karte wird neu geteilt; suchen Sie die Kammern des Stevedore-Knotens 6&lt;sub&gt;1&lt;/sub&gt;. Sie sind schmal: Zoomen Sie mit dem Mausrad hinein.&lt;/li&gt;&lt;li&gt;Fragen Sie die Klasse, warum keine Kammer einen Kleeblattknoten enthält, speichern Sie dann die Szene mit &lt;b&gt;Datei &amp;gt; Speichern&lt;/b&gt; und exportieren Sie ihr Bild für das Arbeitsblatt.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Ein Video, eine Webseite und ein gedruckter Knoten&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Datei &amp;gt; Animation exportieren&lt;/b&gt; macht ein Video der Kurve, die sich um die unter Animation angekreuzten Achsen dreht oder von einer Szene in eine andere übergeht. &lt;b&gt;Datei &amp;gt; Webseite exportieren&lt;/b&gt; schreibt eine HTML-Datei, die die Kurve in jedem Browser in 3-D zeigt, zum Teilen oder für die Seite der Klasse. &lt;b&gt;Datei &amp;gt; 3-D-Modell exportieren&lt;/b&gt; macht eine Röhre um die Kurve, geschlossen und dick genug zum Drucken (STL oder 3MF für einen 3-D-Drucker, glTF für andere Programme); Kurven, deren Stränge verschmelzen würden, lehnt es ab. &lt;b&gt;Datei &amp;gt; Knotendiagramm exportieren&lt;/b&gt; zeichnet den Knoten fürs Papier.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Render window&lt;/h3&gt;&lt;table cellspacing=&apos;4&apos;&gt;&lt;tr&gt;&lt;td&gt;Drag with the left button&lt;/td&gt;&lt;td&gt;turn the curve&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Wheel, +, -&lt;/td&gt;&lt;td&gt;move the curve nearer or farther&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Arrow keys&lt;/td&gt;&lt;td&gt;turn by 0.2 degrees (Shift: 5 degrees)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;1, 3, 7&lt;/td&gt;&lt;td&gt;front, side, top view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Home&lt;/td&gt;&lt;td&gt;reset the view&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Settings window&lt;/h3&gt;&lt;table cellspacing=&apos;4&apos;&gt;&lt;tr&gt;&lt;td&gt;Up, Down in a number field&lt;/td&gt;&lt;td&gt;step it as its arrows do&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Shift+Up, Shift+Down&lt;/td&gt;&lt;td&gt;step it by a tenth of that&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Up, Ctrl+Down, Page Up, Page Down&lt;/td&gt;&lt;td&gt;step it ten times as far&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+N, Ctrl+O&lt;/td&gt;&lt;td&gt;new scene, load a scene&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+S, Ctrl+Shift+S&lt;/td&gt;&lt;td&gt;save, save as&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y&lt;/td&gt;&lt;td&gt;undo, redo a change of the scene&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+C&lt;/td&gt;&lt;td&gt;copy the picture (outside a text field)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;export the picture&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;+, -, 1, 3, 7, Home&lt;/td&gt;&lt;td&gt;as in the render window (outside a text field)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Alt and a menu&apos;s underlined letter&lt;/td&gt;&lt;td&gt;open that menu&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;this list&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Shift+F1&lt;/td&gt;&lt;td&gt;the Guide&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Q, Esc&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Phase map&lt;/h3&gt;&lt;table cellspacing=&apos;4&apos;&gt;&lt;tr&gt;&lt;td&gt;Click a chamber&lt;/td&gt;&lt;td&gt;move the phases into it&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Drag the dot&lt;/td&gt;&lt;td&gt;move the phases with the pointer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Arrow keys&lt;/td&gt;&lt;td&gt;move the dot by 1 degree (Shift: 0.1, Ctrl: 10)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Page Up, Page Down&lt;/td&gt;&lt;td&gt;to the next chamber right, left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Wheel&lt;/td&gt;&lt;td&gt;zoom about the pointer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Drag with the middle button&lt;/td&gt;&lt;td&gt;pan&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Home&lt;/td&gt;&lt;td&gt;show the whole map&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
@@ -547,6 +547,349 @@ Der größte Radius, der sauber druckt, ist %6 mm.</translation>
     <message>
         <source>Saved %1 %2 (%3) in %4</source>
         <translation>%1 %2 (%3) in %4 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>knot</name>
+    <message>
+        <source>The curve</source>
+        <translation>Die Kurve</translation>
+    </message>
+    <message>
+        <source>the curve closes and does not meet itself</source>
+        <translation>die Kurve schließt sich und trifft sich nicht selbst</translation>
+    </message>
+    <message>
+        <source>The loop&apos;s frequencies: %1, %2, %3.</source>
+        <translation>Die Frequenzen der Schleife: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The strands nearly meet:&lt;/b&gt; the phases are within %1° of a setting where two strands touch (the phase map shows the dot red).</source>
+        <translation>&lt;b&gt;Die Stränge treffen sich fast:&lt;/b&gt; Die Phasen liegen weniger als %1° von einer Einstellung entfernt, bei der sich zwei Stränge berühren (die Phasenkarte zeigt den Punkt rot).</translation>
+    </message>
+    <message>
+        <source>Phase margin: %1°. The phases can move this far before two strands touch; closer than that, the knot stays the same.</source>
+        <translation>Phasenabstand: %1°. So weit können sich die Phasen bewegen, bevor sich zwei Stränge berühren; innerhalb davon bleibt der Knoten derselbe.</translation>
+    </message>
+    <message>
+        <source>Which knot</source>
+        <translation>Welcher Knoten</translation>
+    </message>
+    <message>
+        <source>Not worked out: the picture has %1 crossings, more than the %2 analysed.</source>
+        <translation>Nicht bestimmt: Das Bild hat %1 Kreuzungen, mehr als die %2, die untersucht werden.</translation>
+    </message>
+    <message>
+        <source>The knot: %1</source>
+        <translation>Der Knoten: %1</translation>
+    </message>
+    <message>
+        <source>Its names: %1.</source>
+        <translation>Seine Namen: %1.</translation>
+    </message>
+    <message>
+        <source>Chirality: %1.</source>
+        <translation>Chiralität: %1.</translation>
+    </message>
+    <message>
+        <source>A table draws each knot once; &quot;mirror image of&quot; means this curve ties the knot as a mirror shows the table&apos;s drawing.</source>
+        <translation>Eine Tabelle zeichnet jeden Knoten einmal; „Spiegelbild von“ heißt, dass diese Kurve den Knoten so knüpft, wie ein Spiegel die Zeichnung der Tabelle zeigt.</translation>
+    </message>
+    <message>
+        <source>The curve seen along the %1 axis has %2 crossings; redrawn with as few as could be found, as a table draws it, the knot has %3.</source>
+        <translation>Die Kurve hat entlang der %1-Achse gesehen %2 Kreuzungen; mit so wenigen wie gefunden neu gezeichnet, wie eine Tabelle ihn zeichnet, hat der Knoten %3.</translation>
+    </message>
+    <message>
+        <source>The curve seen along the %1 axis has %2 crossings.</source>
+        <translation>Die Kurve hat entlang der %1-Achse gesehen %2 Kreuzungen.</translation>
+    </message>
+    <message>
+        <source>Closest strands</source>
+        <translation>Nächste Stränge</translation>
+    </message>
+    <message>
+        <source>The strands come no closer than %1 of the largest amplitude: the point at t = %2 and the point at s = %3.</source>
+        <translation>Die Stränge kommen sich nicht näher als %1 der größten Amplitude: der Punkt bei t = %2 und der Punkt bei s = %3.</translation>
+    </message>
+    <message>
+        <source>t and s are two moments along the curve, in radians: the curve is x = A&lt;sub&gt;x&lt;/sub&gt; cos(n&lt;sub&gt;x&lt;/sub&gt; t + p&lt;sub&gt;x&lt;/sub&gt;) and the same for y and z, and t runs from 0 to 2π once round.</source>
+        <translation>t und s sind zwei Zeitpunkte entlang der Kurve, im Bogenmaß: Die Kurve ist x = A&lt;sub&gt;x&lt;/sub&gt; cos(n&lt;sub&gt;x&lt;/sub&gt; t + p&lt;sub&gt;x&lt;/sub&gt;) und ebenso für y und z, und t läuft für eine Runde von 0 bis 2π.</translation>
+    </message>
+    <message>
+        <source>Knot polynomials</source>
+        <translation>Knotenpolynome</translation>
+    </message>
+    <message>
+        <source>They stay the same however the knot is moved without cutting it, so two curves with different polynomials tie different knots. Their letters (t, α, z) are only the polynomials&apos; variables, not moments on the curve.</source>
+        <translation>Sie bleiben gleich, wie auch immer der Knoten bewegt wird, ohne ihn zu zerschneiden; zwei Kurven mit verschiedenen Polynomen knüpfen also verschiedene Knoten. Ihre Buchstaben (t, α, z) sind nur die Variablen der Polynome, keine Zeitpunkte auf der Kurve.</translation>
+    </message>
+    <message>
+        <source>Alexander polynomial: %1</source>
+        <translation>Alexander-Polynom: %1</translation>
+    </message>
+    <message>
+        <source>Determinant: %1 (the Alexander polynomial at t = −1, without its sign)</source>
+        <translation>Determinante: %1 (das Alexander-Polynom bei t = −1, ohne Vorzeichen)</translation>
+    </message>
+    <message>
+        <source>Alexander polynomial: not computed for more than %1 crossings after simplification.</source>
+        <translation>Alexander-Polynom: nicht berechnet für mehr als %1 Kreuzungen nach der Vereinfachung.</translation>
+    </message>
+    <message>
+        <source>Jones polynomial: %1</source>
+        <translation>Jones-Polynom: %1</translation>
+    </message>
+    <message>
+        <source>HOMFLY-PT polynomial: %1</source>
+        <translation>HOMFLY-PT-Polynom: %1</translation>
+    </message>
+    <message>
+        <source>Jones and HOMFLY-PT polynomials: %1</source>
+        <translation>Jones- und HOMFLY-PT-Polynom: %1</translation>
+    </message>
+    <message>
+        <source>Jones and HOMFLY-PT polynomials: not computed, %1.</source>
+        <translation>Jones- und HOMFLY-PT-Polynom: nicht berechnet, %1.</translation>
+    </message>
+    <message>
+        <source>Hyperbolic volume of the space around the knot: %1 (another invariant: knots with different volumes differ)</source>
+        <translation>Hyperbolisches Volumen des Raums um den Knoten: %1 (eine weitere Invariante: Knoten mit verschiedenen Volumina sind verschieden)</translation>
+    </message>
+    <message>
+        <source>Hyperbolic volume: %1.</source>
+        <translation>Hyperbolisches Volumen: %1.</translation>
+    </message>
+    <message>
+        <source>A knot</source>
+        <translation>Ein Knoten</translation>
+    </message>
+    <message>
+        <source>Flat, not a knot</source>
+        <translation>Flach, kein Knoten</translation>
+    </message>
+    <message>
+        <source>Does not close</source>
+        <translation>Schließt sich nicht</translation>
+    </message>
+    <message>
+        <source>Runs over one loop %1 times</source>
+        <translation>Durchläuft eine Schleife %1-mal</translation>
+    </message>
+    <message>
+        <source>Too large to analyse</source>
+        <translation>Zu groß zum Untersuchen</translation>
+    </message>
+    <message>
+        <source>Meets itself</source>
+        <translation>Trifft sich selbst</translation>
+    </message>
+    <message>
+        <source>%1; the loop: %2</source>
+        <translation>%1; die Schleife: %2</translation>
+    </message>
+    <message>
+        <source>%1 (its %2 crossings are too many to analyse)</source>
+        <translation>%1 (ihre %2 Kreuzungen sind zu viele zum Untersuchen)</translation>
+    </message>
+    <message>
+        <source>a plane curve: the %1 axis is off</source>
+        <translation>eine ebene Kurve: die %1-Achse ist aus</translation>
+    </message>
+    <message>
+        <source>a plane curve: the %1 amplitude is 0</source>
+        <translation>eine ebene Kurve: die Amplitude in %1 ist 0</translation>
+    </message>
+    <message>
+        <source>a plane curve: the %1 frequency is 0</source>
+        <translation>eine ebene Kurve: die Frequenz %1 ist 0</translation>
+    </message>
+    <message>
+        <source>the %1 values are not finite numbers</source>
+        <translation>die Werte für %1 sind keine endlichen Zahlen</translation>
+    </message>
+    <message>
+        <source>the %1 frequency %2 is too large to analyse (at most %3)</source>
+        <translation>die Frequenz %1 = %2 ist zu groß zum Untersuchen (höchstens %3)</translation>
+    </message>
+    <message>
+        <source>the %1 frequency %2 is not a whole number, so the curve does not close</source>
+        <translation>die Frequenz %1 = %2 ist keine ganze Zahl, also schließt sich die Kurve nicht</translation>
+    </message>
+    <message>
+        <source>all three frequencies share the factor %1: the curve runs %1 times over one loop</source>
+        <translation>alle drei Frequenzen haben den Teiler %1: Die Kurve durchläuft eine Schleife %1-mal</translation>
+    </message>
+    <message>
+        <source>the %1 and %2 frequencies share the factor %3, so the curve meets itself</source>
+        <translation>die Frequenzen %1 und %2 haben den Teiler %3, also trifft sich die Kurve selbst</translation>
+    </message>
+    <message>
+        <source>the phases fold the ellipse flat, so the curve runs back over itself</source>
+        <translation>die Phasen falten die Ellipse flach, also läuft die Kurve über sich selbst zurück</translation>
+    </message>
+    <message>
+        <source>the %1 and %2 phases put two strands on each other (n%2 d%1 - n%1 d%2 is a multiple of 180 degrees)</source>
+        <translation>die Phasen %1 und %2 legen zwei Stränge aufeinander (n%2 d%1 - n%1 d%2 ist ein Vielfaches von 180 Grad)</translation>
+    </message>
+    <message>
+        <source>a knot: the curve closes and does not meet itself</source>
+        <translation>ein Knoten: die Kurve schließt sich und trifft sich nicht selbst</translation>
+    </message>
+    <message>
+        <source>a knot</source>
+        <translation>ein Knoten</translation>
+    </message>
+    <message>
+        <source>mirror image of %1</source>
+        <translation>Spiegelbild von %1</translation>
+    </message>
+    <message>
+        <source> (granny knot)</source>
+        <translation> (Altweiberknoten)</translation>
+    </message>
+    <message>
+        <source> (square knot)</source>
+        <translation> (Kreuzknoten)</translation>
+    </message>
+    <message>
+        <source>unknot</source>
+        <translation>Unknoten</translation>
+    </message>
+    <message>
+        <source>not settled: it has the invariants of %1, but its diagram simplifies only to %2 crossings</source>
+        <translation>nicht entschieden: Er hat die Invarianten von %1, aber sein Diagramm lässt sich nur auf %2 Kreuzungen vereinfachen</translation>
+    </message>
+    <message>
+        <source>candidates (the invariants do not tell them apart): %1</source>
+        <translation>Kandidaten (die Invarianten unterscheiden sie nicht): %1</translation>
+    </message>
+    <message>
+        <source>not identified: its HOMFLY-PT polynomial was not computed (%1)</source>
+        <translation>nicht bestimmt: Sein HOMFLY-PT-Polynom wurde nicht berechnet (%1)</translation>
+    </message>
+    <message>
+        <source>not in the table: no prime knot of up to 14 crossings and no sum of up to three knots of up to 10 crossings has its invariants (the diagram simplifies to %1 crossings)</source>
+        <translation>nicht in der Tabelle: Kein Primknoten mit bis zu 14 Kreuzungen und keine Summe von bis zu drei Knoten mit bis zu 10 Kreuzungen hat seine Invarianten (das Diagramm vereinfacht sich auf %1 Kreuzungen)</translation>
+    </message>
+    <message>
+        <source>not decided: its HOMFLY-PT polynomial was not computed</source>
+        <translation>nicht entschieden: Sein HOMFLY-PT-Polynom wurde nicht berechnet</translation>
+    </message>
+    <message>
+        <source>chiral: its HOMFLY-PT polynomial differs from its mirror image&apos;s</source>
+        <translation>chiral: Sein HOMFLY-PT-Polynom unterscheidet sich von dem seines Spiegelbilds</translation>
+    </message>
+    <message>
+        <source>chiral (the table says so), but its polynomials equal its mirror image&apos;s, so they cannot tell which of the two this is</source>
+        <translation>chiral (laut Tabelle), aber seine Polynome gleichen denen seines Spiegelbilds, sie können also nicht sagen, welcher der beiden dies ist</translation>
+    </message>
+    <message>
+        <source>amphichiral: the unknot is its own mirror image</source>
+        <translation>amphichiral: Der Unknoten ist sein eigenes Spiegelbild</translation>
+    </message>
+    <message>
+        <source>amphichiral: its parts are their own mirror images or come in mirror pairs</source>
+        <translation>amphichiral: Seine Teile sind ihre eigenen Spiegelbilder oder kommen in Spiegelpaaren</translation>
+    </message>
+    <message>
+        <source>amphichiral: the table says it is its own mirror image</source>
+        <translation>amphichiral: Laut Tabelle ist er sein eigenes Spiegelbild</translation>
+    </message>
+    <message>
+        <source>not told apart: its HOMFLY-PT polynomial equals its mirror image&apos;s, and the table does not say whether the two are the same knot</source>
+        <translation>nicht unterschieden: Sein HOMFLY-PT-Polynom gleicht dem seines Spiegelbilds, und die Tabelle sagt nicht, ob die beiden derselbe Knoten sind</translation>
+    </message>
+    <message>
+        <source>the unknot (the diagram simplifies to no crossings)</source>
+        <translation>der Unknoten (das Diagramm vereinfacht sich auf keine Kreuzung)</translation>
+    </message>
+    <message>
+        <source>%1, a sum of prime knots</source>
+        <translation>%1, eine Summe von Primknoten</translation>
+    </message>
+    <message>
+        <source>one of %1 (they share their invariants, which cannot tell them apart)</source>
+        <translation>einer von %1 (sie haben dieselben Invarianten, die sie nicht unterscheiden können)</translation>
+    </message>
+    <message>
+        <source>%1 in Rolfsen&apos;s table of knots up to 10 crossings</source>
+        <translation>%1 in Rolfsens Tabelle der Knoten bis 10 Kreuzungen</translation>
+    </message>
+    <message>
+        <source>%1 in the Dowker-Thistlethwaite table</source>
+        <translation>%1 in der Dowker-Thistlethwaite-Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 in the census of prime knots up to 14 crossings</source>
+        <translation>%1 im Zensus der Primknoten bis 14 Kreuzungen</translation>
+    </message>
+    <message>
+        <source>%1 crossings after simplification (the limit is %2)</source>
+        <translation>%1 Kreuzungen nach der Vereinfachung (die Grenze ist %2)</translation>
+    </message>
+    <message>
+        <source>the unknot has no hyperbolic structure</source>
+        <translation>der Unknoten hat keine hyperbolische Struktur</translation>
+    </message>
+    <message>
+        <source>not computed: SnapPea could not triangulate the complement</source>
+        <translation>nicht berechnet: SnapPea konnte das Komplement nicht triangulieren</translation>
+    </message>
+    <message>
+        <source>no hyperbolic structure found: the knot is not hyperbolic (a torus knot, a sum or another satellite) or SnapPea missed it</source>
+        <translation>keine hyperbolische Struktur gefunden: Der Knoten ist nicht hyperbolisch (ein Torusknoten, eine Summe oder ein anderer Satellit), oder SnapPea hat sie verfehlt</translation>
+    </message>
+    <message>
+        <source>no hyperbolic structure found: SnapPea&apos;s volume is not positive</source>
+        <translation>keine hyperbolische Struktur gefunden: Das Volumen von SnapPea ist nicht positiv</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>unnamed, %1 crossings</source>
+        <translation>ohne Namen, %1 Kreuzungen</translation>
+    </message>
+    <message>
+        <source>Unknot 0₁</source>
+        <translation>Unknoten 0₁</translation>
+    </message>
+    <message>
+        <source>Three-twist knot 5₂</source>
+        <translation>Dreifach-Drehknoten 5₂</translation>
+    </message>
+    <message>
+        <source>Stevedore knot 6₁</source>
+        <translation>Stevedore-Knoten 6₁</translation>
+    </message>
+    <message>
+        <source>Knot 7₄</source>
+        <translation>Knoten 7₄</translation>
+    </message>
+    <message>
+        <source>Knot 8₂₁</source>
+        <translation>Knoten 8₂₁</translation>
+    </message>
+    <message>
+        <source>Square knot 3₁ # mirror image of 3₁</source>
+        <translation>Kreuzknoten 3₁ # Spiegelbild von 3₁</translation>
+    </message>
+    <message>
+        <source>Knot 10₁</source>
+        <translation>Knoten 10₁</translation>
+    </message>
+    <message>
+        <source>Knot 10₅₈</source>
+        <translation>Knoten 10₅₈</translation>
+    </message>
+    <message>
+        <source>Sum 5₂ # mirror image of 5₂</source>
+        <translation>Summe 5₂ # Spiegelbild von 5₂</translation>
+    </message>
+    <message>
+        <source>Knot 13nh_0032</source>
+        <translation>Knoten 13nh_0032</translation>
     </message>
 </context>
 <context>
