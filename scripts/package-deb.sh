@@ -21,6 +21,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/vorla3d"
 git archive --format=tar HEAD | tar -x -C "$work/vorla3d"
+# One compile job per core (debhelper builds with one unless told).
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)}"
 (cd "$work/vorla3d" && dpkg-buildpackage -b -us -uc)
 mkdir -p dist
 rm -f dist/vorla3d_*.deb
