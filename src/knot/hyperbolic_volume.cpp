@@ -1,5 +1,5 @@
 #include "knot/hyperbolic_volume.h"
-#include "knot/wording.h"
+#include "scene/wording.h"
 
 #include <link/link.h>
 #include <snappea/snappeatriangulation.h>

@@ -5,7 +5,7 @@
 #include "knot/knot_identity.h"
 #include "knot/lissajous_diagram.h"
 #include "knot/strand_clearance.h"
-#include "knot/wording.h"
+#include "scene/wording.h"
 
 #include <memory>
 #include <optional>

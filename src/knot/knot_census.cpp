@@ -18,6 +18,7 @@
 #include <mutex>
 #include <numeric>
 #include <thread>
+#include <utility>
 
 namespace vorla {
 
@@ -38,7 +39,7 @@ ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber,
     const KnotCurve curve = ChamberCurve(n, chamber.phase);
     record.phase = curve.phaseDegrees;
     record.marginDegrees = chamber.phaseMarginDegrees;
-    const KnotAnalysis a = AnalyzeKnot(curve, answers);
+    KnotAnalysis a = AnalyzeKnot(curve, answers);
     record.status = StatusName(a.status);
     if (a.status != KnotStatus::Knot)
         return record;
@@ -59,7 +60,8 @@ ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber,
                    invariants.simplifiedCrossings,
                    invariants.volume ? VolumeText(*invariants.volume) : std::string()};
     record.key = CensusTypeKey(record.type);
-    record.identity = std::make_shared<const KnotIdentity>(identity);
+    // Its last use: moved, not copied.
+    record.identity = std::make_shared<const KnotIdentity>(std::move(*a.identity));
     return record;
 }
 

@@ -5,7 +5,7 @@
 #include "knot/hyperbolic_volume.h"
 #include "knot/identity_report.h"
 #include "knot/knot_report.h"
-#include "knot/wording.h"
+#include "scene/wording.h"
 
 #include <cstdio>
 

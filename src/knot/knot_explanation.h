@@ -1,7 +1,7 @@
 #pragma once
 
 #include "knot/knot_analysis.h"
-#include "knot/wording.h"
+#include "scene/wording.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "knot/knot_invariants.h"
 #include "knot/knot_name_table.h"
-#include "knot/wording.h"
+#include "scene/wording.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "knot/knot_diagram.h"
-#include "knot/wording.h"
+#include "scene/wording.h"
 
 #include <optional>
 #include <string>

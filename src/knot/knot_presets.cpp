@@ -1,6 +1,6 @@
 #include "knot/knot_presets.h"
 
-#include "knot/wording.h"
+#include "scene/wording.h"
 
 namespace vorla {
 

@@ -2,7 +2,7 @@
 
 #include "knot/knot_census.h"
 #include "knot/phase_chambers.h"
-#include "knot/wording.h"
+#include "scene/wording.h"
 
 #include <array>
 #include <functional>

@@ -76,19 +76,11 @@ template <typename SceneType> auto& NumberValue(SceneType& scene, std::size_t in
 
 QString AcceptedValues(FieldKind kind);
 
-// The fixed texts FieldProblem gives, marked for the translation tools.
-[[maybe_unused]] constexpr const char* kFieldProblemTexts[] = {
-    QT_TRANSLATE_NOOP("CVorla3DDlg", "The number is too large to draw."),
-    QT_TRANSLATE_NOOP("CVorla3DDlg", "An amplitude beyond 1000000 percent leaves every view."),
-    QT_TRANSLATE_NOOP("CVorla3DDlg", "Beyond a frequency of 1000 the curve's samples cannot "
-                                     "follow it: it turns into a solid band."),
-};
-
 // FieldProblem's words in the user's language; the one that quotes the
 // field's text is made here.
 QString ProblemInWords(const QString& problem, const QString& text) {
     if (!IsWholeFieldNumber(text.toStdString()))
-        return SettingsText::tr("\"%1\" is not a number.").arg(text);
+        return SettingsText::tr(kNotANumberText).arg(text);
     return SettingsText::tr(problem.toUtf8().constData());
 }
 

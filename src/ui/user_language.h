@@ -1,6 +1,6 @@
 #pragma once
 
-#include "knot/wording.h"
+#include "scene/wording.h"
 
 class QCoreApplication;
 

@@ -1,5 +1,5 @@
 #include "knot/knot_explanation.h"
-#include "knot/wording.h"
+#include "scene/wording.h"
 
 #include "knot_test_curve.h"
 

@@ -4,6 +4,7 @@
 #include "settings_dialog_fixture.h"
 
 #include "render/gl_render_window.h"
+#include "support/menu_letters.h"
 #include "support/temp_folder.h"
 #include "ui/control_ids.h"
 #include "ui/help_window.h"
@@ -271,23 +272,8 @@ TEST_F(FieldAndKeysTest, ControlsTellWhatTheyAreAndTextsFitWhole) {
 TEST_F(FieldAndKeysTest, MenuLettersAreUniqueAndAltFSSaves) {
     QMenuBar* bar = dialog().findChild<QMenuBar*>();
     ASSERT_TRUE(bar);
-    std::vector<QList<QAction*>> menus = {bar->actions()};
-    for (QMenu* menu : bar->findChildren<QMenu*>())
-        menus.push_back(menu->actions());
-    for (const QList<QAction*>& actions : menus) {
-        std::map<QChar, QString> letters;
-        for (QAction* action : actions) {
-            const QString text = action->text();
-            const qsizetype at = text.indexOf(QLatin1Char('&'));
-            if (at < 0 || at + 1 >= text.size())
-                continue;
-            const QChar letter = text[at + 1].toLower();
-            EXPECT_FALSE(letters.count(letter))
-                << "&" << QString(letter).toStdString() << " in both \""
-                << letters[letter].toStdString() << "\" and \"" << text.toStdString() << "\"";
-            letters[letter] = text;
-        }
-    }
+    for (const std::string& clash : MenuLetterClashes(*bar))
+        ADD_FAILURE() << clash;
 
     TempFolder folder;
     AnswerFilesWith(folder.file("by-keys.vorla"));

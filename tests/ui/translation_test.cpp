@@ -1,6 +1,7 @@
 // The window program in the user's language. CTest runs this twice with
 // LANG=de_DE.UTF-8: once as it is (German expected) and once with
 // LANGUAGE=en (English expected); VORLA_EXPECT_LANGUAGE says which.
+#include "support/menu_letters.h"
 #include "support/wait.h"
 #include "ui/control_ids.h"
 #include "ui/help_window.h"
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
 #include <string>
 
 using namespace vorla;
@@ -107,23 +107,8 @@ TEST_F(TranslationTest, MenuLettersStayUnique) {
     CVorla3DDlg dialog;
     dialog.OnInitDialog();
     QMenuBar* bar = dialog.findChild<QMenuBar*>();
-    std::vector<QList<QAction*>> menus = {bar->actions()};
-    for (QMenu* menu : bar->findChildren<QMenu*>())
-        menus.push_back(menu->actions());
-    for (const QList<QAction*>& actions : menus) {
-        std::map<QChar, QString> letters;
-        for (QAction* action : actions) {
-            const QString text = action->text();
-            const qsizetype at = text.indexOf(QLatin1Char('&'));
-            if (at < 0 || at + 1 >= text.size())
-                continue;
-            const QChar letter = text[at + 1].toLower();
-            EXPECT_FALSE(letters.count(letter))
-                << "&" << QString(letter).toStdString() << " in both \""
-                << letters[letter].toStdString() << "\" and \"" << text.toStdString() << "\"";
-            letters[letter] = text;
-        }
-    }
+    for (const std::string& clash : MenuLetterClashes(*bar))
+        ADD_FAILURE() << clash;
 }
 
 } // namespace

@@ -55,19 +55,19 @@ bool IsWholeFieldNumber(std::string_view text) {
 
 std::string FieldProblem(FieldKind kind, std::string_view text) {
     if (!IsWholeFieldNumber(text))
-        return "\"" + std::string(text) + "\" is not a number.";
+        return FillIn(kNotANumberText, {std::string(text)});
     const double value = ParseFieldNumber(text);
     if (!std::isfinite(value))
-        return "The number is too large to draw.";
+        return Phrase("CVorla3DDlg", "The number is too large to draw.");
     switch (kind) {
     case FieldKind::Amplitude:
         if (std::fabs(value) > kMaxFieldAmplitude)
-            return "An amplitude beyond 1000000 percent leaves every view.";
+            return Phrase("CVorla3DDlg", "An amplitude beyond 1000000 percent leaves every view.");
         break;
     case FieldKind::Frequency:
         if (std::fabs(value) > kMaxFieldFrequency)
-            return "Beyond a frequency of 1000 the curve's samples cannot follow it: it turns "
-                   "into a solid band.";
+            return Phrase("CVorla3DDlg", "Beyond a frequency of 1000 the curve's samples cannot "
+                                         "follow it: it turns into a solid band.");
         break;
     case FieldKind::Phase:
         break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/wording.h"
+
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,9 @@ inline constexpr double kMaxFieldFrequency = 1000.0;
 // Whether the whole text, white space aside, is one decimal number as the
 // form reads it ("12", "-.5", "1e3"); text after the number is not.
 bool IsWholeFieldNumber(std::string_view text);
+
+// The problem of a text that is no number, with %1 where the text goes.
+inline constexpr const char* kNotANumberText = Phrase("CVorla3DDlg", "\"%1\" is not a number.");
 
 // Empty when the text makes a picture; otherwise, in words for the user, why
 // not and what the field accepts.

@@ -1,4 +1,4 @@
-#include "knot/wording.h"
+#include "scene/wording.h"
 
 namespace vorla {
 

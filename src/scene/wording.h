@@ -6,15 +6,16 @@
 
 namespace vorla {
 
-// Marks an English phrase of the knot texts for Qt's translation tools,
-// which read it as QT_TRANSLATE_NOOP("knot", english); the context is always
-// "knot". At run time it is the phrase itself.
+// Marks an English phrase of the plain libraries' texts for people for Qt's
+// translation tools, which read it as QT_TRANSLATE_NOOP(context, english):
+// "knot" for the knot texts, "CVorla3DDlg" for the settings form's. At run
+// time it is the phrase itself.
 constexpr const char* Phrase(const char* /*context*/, const char* english) {
     return english;
 }
 
-// The knot texts meant for people (the knot window) in the reader's
-// language. The window gives a translator; without one, the English the
+// Texts meant for people (the knot window, the settings form) in the
+// reader's language. The window gives a translator; without one, the English the
 // phrases are written in stays, as the command line and files need. A
 // phrase holds %1, %2 ... where numbers and names go, so that a translation
 // may put them in its own order.
