@@ -3,6 +3,7 @@
 #include "cli/held_stop_signals.h"
 #include "io/file_extension.h"
 #include "knot/knot_analysis.h"
+#include "knot/knot_solver.h"
 
 #include "mesh/web_page_scene.h"
 
@@ -42,7 +43,7 @@ std::optional<CliError> RunPage(const PageFlags& f) {
                                            : "--amplitude " + f.curve.amplitude + ": ") +
                     NumberText(a) + " is beyond what a page draws (at most 1e30 in size)"};
     const WebPageContent page = WebPageOfScene(
-        input.scene, f.tube, std::filesystem::path(f.curve.sceneFile).stem().string());
+        input.scene, f.tube, std::filesystem::path(f.curve.sceneFile).stem().string(), SolveKnot);
     if (std::optional<CliError> stopped = stops.Before())
         return stopped;
     const Status written = WriteWebPage(f.output, page);

@@ -57,10 +57,4 @@ HyperbolicVolume ComputeHyperbolicVolume(const std::vector<GaussTokens>& diagram
     return result;
 }
 
-std::string VolumeText(double volume) {
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, volume, std::chars_format::fixed, 6);
-    return std::string(text, end.ptr);
-}
-
 } // namespace vorla

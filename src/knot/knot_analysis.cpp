@@ -112,10 +112,10 @@ ChamberOf(const KnotAnalysis& result, const std::array<double, 3>& phaseDegrees,
 }
 
 // The analysis, with answers looked up in `answers` and new ones kept in
-// `keep` (either may be null). Without `simplify`, `unknown` is set instead
-// of simplifying when the answer is not in `answers`.
+// `keep` (either may be null). Without `solve`, `unknown` is set instead
+// of solving when the answer is not in `answers`.
 KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAnswers* keep,
-                     bool simplify, bool& unknown, bool statusOnly = false) {
+                     KnotSolver solve, bool& unknown, bool statusOnly = false) {
     ClearUpperVectorState();
     KnotAnalysis result;
     for (int axis = 0; axis < 3; ++axis) {
@@ -251,22 +251,12 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
             known = answers->ForChamber(chamber->first, chamber->second);
         if (answers && !known)
             known = answers->ForDiagram(diagram.diagram);
-        if (!known && !simplify) {
+        if (!known && !solve) {
             unknown = true;
             return result;
         }
         if (!known) {
-            // The Alexander polynomial is the knot's, so the smaller diagram
-            // gives it sooner; the raw one when simplification could not read it.
-            KnotInvariants invariants = ComputeInvariants(diagram.diagram);
-            const bool simplified =
-                invariants.error.empty() || !invariants.simplified.signs.empty();
-            const KnotDiagram& smaller = simplified ? invariants.simplified : diagram.diagram;
-            auto answer = std::make_shared<KnotAnswer>();
-            if (smaller.crossingCount() <= kMaxCrossingsForAlexander)
-                answer->alexander = ComputeAlexander(smaller);
-            answer->identity = IdentifyKnot(std::move(invariants), KnotNameTable::BuiltIn());
-            known = answer;
+            known = solve(diagram.diagram);
             if (keep)
                 keep->Add(diagram.diagram, chamber ? std::optional(chamber->first) : std::nullopt,
                           chamber ? chamber->second : PhasePoint{}, known);
@@ -288,19 +278,19 @@ bool StrandsMeetOrNearlyMeet(const KnotAnalysis& analysis) {
            (analysis.phaseMarginDegrees && *analysis.phaseMarginDegrees < kNearlyMeetingDegrees);
 }
 
-KnotAnalysis AnalyzeKnot(const KnotCurve& curve, KnotAnswers* answers) {
+KnotAnalysis AnalyzeKnotWith(KnotSolver solve, const KnotCurve& curve, KnotAnswers* answers) {
     bool unknown = false;
-    return Analyze(curve, answers, answers, true, unknown);
+    return Analyze(curve, answers, answers, solve, unknown);
 }
 
 KnotAnalysis CheckCurve(const KnotCurve& curve) {
     bool unknown = false;
-    return Analyze(curve, nullptr, nullptr, false, unknown, true);
+    return Analyze(curve, nullptr, nullptr, nullptr, unknown, true);
 }
 
 std::optional<KnotAnalysis> AnalyzeKnotIfKnown(const KnotCurve& curve, const KnotAnswers& answers) {
     bool unknown = false;
-    KnotAnalysis analysis = Analyze(curve, &answers, nullptr, false, unknown);
+    KnotAnalysis analysis = Analyze(curve, &answers, nullptr, nullptr, unknown);
     if (unknown)
         return std::nullopt;
     return analysis;

@@ -69,8 +69,15 @@ inline constexpr int kMaxFrequencySumForClearance = 200;
 
 // What the curve is. `answers`, when given, supplies what was worked out
 // before for the same diagram or chamber, and keeps what this analysis works
-// out; the result is the same either way.
+// out; the result is the same either way. Defined beside SolveKnot
+// (knot_solver.cpp), as it brings in Regina and FLINT.
 KnotAnalysis AnalyzeKnot(const KnotCurve& curve, KnotAnswers* answers = nullptr);
+// The same with the costly part (a diagram not answered before) left to
+// `solve`: the window passes the one its knot module gives, so that it
+// loads Regina and FLINT only when a knot is first analysed.
+using KnotSolver = std::shared_ptr<const KnotAnswer> (*)(const KnotDiagram& diagram);
+KnotAnalysis AnalyzeKnotWith(KnotSolver solve, const KnotCurve& curve,
+                             KnotAnswers* answers = nullptr);
 // The analysis when its costly part is known already (the curve's chamber or
 // diagram is in `answers`), or when there is no costly part (not a knot);
 // nothing when simplification would be needed. Quick: for a drag step.

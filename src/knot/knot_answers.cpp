@@ -29,9 +29,8 @@ bool ChambersKnown(const std::array<int, 3>& n) {
 
 const std::optional<TableDrawing>& KnotAnswer::TableLayout() const {
     std::call_once(m_laidOut, [this] {
-        std::string error;
-        if (identity)
-            m_layout = DrawAsTable(identity->invariants.simplified, error);
+        if (identity && layOut)
+            m_layout = layOut(identity->invariants.simplified);
     });
     return m_layout;
 }

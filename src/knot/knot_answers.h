@@ -23,9 +23,13 @@ struct KnotAnswer {
     std::optional<AlexanderPolynomial> alexander;
     std::optional<KnotIdentity> identity;
 
+    // Lays out the simplified diagram as a table draws it; set by whoever
+    // solved the knot (the layout needs Regina, as solving does).
+    std::optional<TableDrawing> (*layOut)(const KnotDiagram& simplified) = nullptr;
+
     // The simplified diagram laid out as a table draws it (none when it has
-    // no crossings or too many): worked out on first use, once, as the
-    // answer's pictures are drawn again at every step of a drag.
+    // no crossings or too many, or no layOut): worked out on first use,
+    // once, as the answer's pictures are drawn again at every step of a drag.
     const std::optional<TableDrawing>& TableLayout() const;
 
 private:

@@ -7,8 +7,8 @@
 
 namespace vorla {
 
-std::vector<std::string> KnotCaption(const Scene& scene) {
-    const KnotAnalysis analysis = AnalyzeKnot(KnotCurveOf(scene));
+std::vector<std::string> KnotCaption(const Scene& scene, KnotSolver solve) {
+    const KnotAnalysis analysis = AnalyzeKnotWith(solve, KnotCurveOf(scene));
     std::vector<std::string> lines;
     if (analysis.status == KnotStatus::Knot && analysis.identity)
         lines.push_back("The knot: " + IdentitySentence(*analysis.identity));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "knot/knot_analysis.h"
 #include "scene/scene.h"
 
 #include <string>
@@ -10,6 +11,7 @@ namespace vorla {
 // A few lines that say what a picture of the scene shows: which knot (or why
 // it is none), its frequencies and phases as the scene holds them, and its
 // Alexander polynomial. For pages and titles shared without the program.
-std::vector<std::string> KnotCaption(const Scene& scene);
+// `solve`: SolveKnot, or the window's knot module's.
+std::vector<std::string> KnotCaption(const Scene& scene, KnotSolver solve);
 
 } // namespace vorla

@@ -120,19 +120,6 @@ void ComputePolynomials(const GaussTokens& chosen, KnotInvariants& result) {
 
 } // namespace
 
-std::string PolynomialsNoteIn(const KnotInvariants& invariants, const Wording& say) {
-    if (invariants.simplifiedCrossings <= kMaxCrossingsForPolynomials)
-        return invariants.polynomialsNote;
-    return say(Phrase("knot", "%1 crossings after simplification (the limit is %2)"),
-               {std::to_string(invariants.simplifiedCrossings),
-                std::to_string(kMaxCrossingsForPolynomials)});
-}
-
-std::string VolumeNoteIn(const KnotInvariants& invariants, const Wording& say) {
-    // The notes without numbers are phrases of their own.
-    return say(invariants.volumeNote.c_str());
-}
-
 KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
     KnotInvariants result;
     result.rawCrossings = diagram.crossingCount();

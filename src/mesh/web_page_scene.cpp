@@ -58,9 +58,10 @@ void AddTube(WebPageContent& page, const Scene& scene, const std::vector<Vector3
 
 } // namespace
 
-WebPageContent WebPageOfScene(const Scene& scene, bool tube, const std::string& sceneName) {
+WebPageContent WebPageOfScene(const Scene& scene, bool tube, const std::string& sceneName,
+                              KnotSolver solve) {
     WebPageContent page;
-    page.caption = KnotCaption(scene);
+    page.caption = KnotCaption(scene, solve);
     page.title =
         sceneName.empty() ? "Vorla 3D: " + page.caption.front() : sceneName + " - Vorla 3D";
     const CurveInputs in = CurveInputsOf(scene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -7,14 +8,37 @@ namespace vorla {
 
 // Whether an operation that can fail (a file, a picture, a value) did, and
 // why, in words for the user that name the culprit. The one way the
-// libraries report a failure; a function with a value to give returns the
-// value beside one of these.
+// libraries report a failure; a function with a value to give returns a
+// Result, the value or this.
 struct Status {
     bool ok = true;
     std::string error; // empty when ok
 
     static Status Failure(std::string why) { return {false, std::move(why)}; }
     explicit operator bool() const { return ok; }
+};
+
+// A value, or the failure that kept it from being made.
+template <class T> class Result {
+public:
+    Result(T value) : m_value(std::move(value)) {}
+    Result(Status failure) : m_failure(std::move(failure)) {
+        if (m_failure.ok) // a failure with no reason would read as success
+            m_failure = Status::Failure("unknown failure");
+    }
+
+    explicit operator bool() const { return m_value.has_value(); }
+    T& operator*() { return *m_value; }
+    const T& operator*() const { return *m_value; }
+    T* operator->() { return &*m_value; }
+    const T* operator->() const { return &*m_value; }
+    // Ok when there is a value.
+    const Status& status() const { return m_failure; }
+    const std::string& error() const { return m_failure.error; }
+
+private:
+    std::optional<T> m_value;
+    Status m_failure;
 };
 
 } // namespace vorla

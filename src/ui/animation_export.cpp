@@ -2,13 +2,15 @@
 #include "ui/export_commands.h"
 
 #include "io/png_file.h"
-#include "io/video_file.h"
+#include "io/video_module.h"
+#include "knot/knot_module.h"
 #include "mesh/web_page_scene.h"
 #include "render/animation.h"
 #include "render/animation_writer.h"
 #include "render/render_window.h"
 #include "render/scene_apply.h"
 #include "ui/dialog_questions.h"
+#include "ui/engine_modules.h"
 #include "ui/wait_cursor.h"
 
 #include <QFileInfo>
@@ -139,8 +141,11 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
         options.width = width;
         options.height = height;
         options.fps = chosen->fps;
+        const Result<const VideoModule*> module = m_modules->Video();
+        if (!module)
+            return failed(module.error());
         std::string error;
-        const std::unique_ptr<VideoWriter> video = VideoWriter::Open(local, options, error);
+        const std::unique_ptr<VideoSink> video = (*module)->open(local, options, error);
         if (!video)
             return failed(error);
         return ended(WriteVideoAnimation(*video, frames, draw, carryOn));
@@ -187,7 +192,10 @@ void ExportCommands::WebPage(const Scene& scene, const QString& sceneName, bool 
     if (!path)
         return;
     const WaitCursor wait;
-    const WebPageContent page = WebPageOfScene(scene, tube, sceneName.toStdString());
+    const KnotModule* knots = Need(m_modules->Knots());
+    if (!knots)
+        return;
+    const WebPageContent page = WebPageOfScene(scene, tube, sceneName.toStdString(), knots->solve);
     if (const Status written = WriteWebPage(ToLocalPath(*path), page); !written)
         m_questions.TellWriteFailure(&m_window, *path, written.error);
     else

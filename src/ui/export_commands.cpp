@@ -1,16 +1,17 @@
 // File > Export picture..., Export 3-D model... and Export knot diagram....
 #include "ui/export_commands.h"
 
-#include "diagram/knot_drawing.h"
-#include "diagram/table_diagram.h"
+#include "diagram/diagram_module.h"
 #include "io/bitmap_file.h"
 #include "io/png_file.h"
-#include "knot/knot_analysis.h"
-#include "mesh/mesh_files.h"
+#include "io/video_module.h"
+#include "knot/knot_module.h"
+#include "mesh/model_files_module.h"
 #include "mesh/tube_model.h"
 #include "render/frame_readback.h"
 #include "render/render_window.h"
 #include "ui/dialog_questions.h"
+#include "ui/engine_modules.h"
 #include "ui/owned_dialog.h"
 #include "ui/status_line.h"
 #include "ui/wait_cursor.h"
@@ -36,8 +37,19 @@ QString SuggestedName(const QString& sceneName, const char* suffix) {
 } // namespace
 
 ExportCommands::ExportCommands(QWidget& window, const DialogQuestions& questions,
-                               RenderWindow& render)
-    : m_window(window), m_questions(questions), m_render(render) {}
+                               RenderWindow& render, std::shared_ptr<const EngineModules> modules)
+    : m_window(window), m_questions(questions), m_render(render), m_modules(std::move(modules)) {}
+
+template <class Module>
+const Module* ExportCommands::Need(const Result<const Module*>& module) {
+    if (module)
+        return *module;
+    m_questions.Tell(&m_window, QObject::tr("Nothing was exported: %1.")
+                                    .arg(QString::fromStdString(module.error())));
+    return nullptr;
+}
+// The web page (animation_export.cpp) needs the knot module too.
+template const KnotModule* ExportCommands::Need(const Result<const KnotModule*>&);
 
 void ExportCommands::Written(const QString& kind, const QString& path, const QString& details) {
     if (done)
@@ -176,7 +188,10 @@ void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
     if (!path)
         return;
     const WaitCursor wait;
-    const Status written = WriteMeshFile(ToLocalPath(*path), BuildModelTube(model));
+    const ModelFilesModule* files = Need(m_modules->Models());
+    if (!files)
+        return;
+    const Status written = files->write(ToLocalPath(*path), BuildModelTube(model), nullptr);
     if (!written.ok)
         m_questions.TellWriteFailure(&m_window, *path, written.error);
     else
@@ -185,7 +200,11 @@ void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
 }
 
 void ExportCommands::Diagram(const Scene& scene, const QString& sceneName) {
-    const KnotAnalysis analysis = AnalyzeKnot(KnotCurveOf(scene));
+    const KnotModule* knots = Need(m_modules->Knots());
+    const DiagramModule* diagrams = knots ? Need(m_modules->Diagrams()) : nullptr;
+    if (!diagrams)
+        return;
+    const KnotAnalysis analysis = AnalyzeKnotWith(knots->solve, KnotCurveOf(scene));
     if (!analysis.diagram) {
         QMessageBox box(QMessageBox::Information, QObject::tr("Vorla 3D"),
                         QObject::tr("There is no knot diagram to draw: %1.")
@@ -213,7 +232,7 @@ void ExportCommands::Diagram(const Scene& scene, const QString& sceneName) {
     if (chosen->simplified) {
         std::string error = "the knot is the unknot, with no crossings";
         if (analysis.identity)
-            table = DrawAsTable(analysis.identity->invariants.simplified, error);
+            table = knots->drawAsTable(analysis.identity->invariants.simplified, error);
         if (!table) {
             m_questions.Tell(&m_window, QObject::tr("The knot cannot be drawn as a table draws "
                                                     "it: %1.")
@@ -234,14 +253,15 @@ void ExportCommands::Diagram(const Scene& scene, const QString& sceneName) {
     style.transparent = chosen->transparent;
     style.numbers = chosen->numbers;
     const WaitCursor wait;
-    const Status written = table ? WriteTableDiagram(ToLocalPath(*path), *table, style)
-                                 : WriteKnotDiagram(ToLocalPath(*path), analysis, scene, style);
+    const Status written =
+        table ? diagrams->writeTableDiagram(ToLocalPath(*path), *table, style)
+              : diagrams->writeKnotDiagram(ToLocalPath(*path), analysis, scene, style);
     if (!written.ok) {
         m_questions.TellWriteFailure(&m_window, *path, written.error);
         return;
     }
     Written(QObject::tr("knot diagram"), *path);
-    if (const std::string warning = DiagramColourWarning(scene, style); !warning.empty())
+    if (const std::string warning = diagrams->colourWarning(scene, style); !warning.empty())
         m_questions.Tell(&m_window, QString::fromStdString(warning));
 }
 

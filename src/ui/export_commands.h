@@ -1,17 +1,20 @@
 #pragma once
 
 #include "scene/scene.h"
+#include "scene/status.h"
 
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace vorla {
 
 struct DialogQuestions;
+class EngineModules;
 class RenderWindow;
 
 // File > Export picture..., Export 3-D model... and Export knot diagram...:
@@ -19,7 +22,9 @@ class RenderWindow;
 // file and tells the user when it could not.
 class ExportCommands {
 public:
-    ExportCommands(QWidget& window, const DialogQuestions& questions, RenderWindow& render);
+    // `modules`: models, diagrams and videos are written by loadable modules.
+    ExportCommands(QWidget& window, const DialogQuestions& questions, RenderWindow& render,
+                   std::shared_ptr<const EngineModules> modules);
 
     // sceneName: the scene file's name without its suffix ("knot52"), from
     // which the file dialogs suggest a name; empty for a scene never saved.
@@ -49,10 +54,14 @@ public:
 
 private:
     void Written(const QString& kind, const QString& path, const QString& details = {});
+    // The module's functions, or nothing after telling the user which
+    // module is missing or does not load.
+    template <class Module> const Module* Need(const Result<const Module*>& module);
 
     QWidget& m_window;
     const DialogQuestions& m_questions;
     RenderWindow& m_render;
+    std::shared_ptr<const EngineModules> m_modules;
 };
 
 } // namespace vorla

@@ -16,7 +16,7 @@ void CVorla3DDlg::ShowKeysHelp() {
 
 void CVorla3DDlg::ShowHelpPage(HelpWindow::Page page) {
     if (!m_helpWindow) {
-        m_helpWindow = std::make_unique<HelpWindow>(this);
+        m_helpWindow = std::make_unique<HelpWindow>(m_modules, this);
         // Where it covers no other window, if the screen has room.
         if (const std::optional<QRect> room =
                 FreeRoomFor(*m_helpWindow, m_helpWindow->size(), false)) {

@@ -1,11 +1,11 @@
 #include "ui/help_window.h"
 
 #include "curve/lissajous_curve.h"
-#include "diagram/knot_pictures.h"
-#include "diagram/phase_map_drawing.h"
-#include "knot/knot_analysis.h"
+#include "diagram/diagram_module.h"
 #include "knot/knot_curve.h"
+#include "knot/knot_module.h"
 #include "knot/knot_presets.h"
+#include "ui/engine_modules.h"
 
 #include <QImage>
 #include <QPainter>
@@ -61,7 +61,8 @@ QImage CurvePicture(const KnotPreset& preset, double ratio) {
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(std::shared_ptr<const EngineModules> modules, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_modules(std::move(modules)) {
     m_browser = new QTextBrowser(this);
     m_browser->setOpenLinks(false);
     m_browser->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -96,17 +97,25 @@ void HelpWindow::AddGuidePictures() {
     const KnotPreset& fiveTwo = KnotPresets()[1];
     document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:curve")),
                           CurvePicture(fiveTwo, ratio));
+    // Without the knot and diagram modules the guide reads on, without the
+    // pictures of knots.
+    const Result<const KnotModule*> knots = m_modules->Knots();
+    const Result<const DiagramModule*> diagrams = m_modules->Diagrams();
+    if (!knots || !diagrams)
+        return;
     KnotCurve curve;
     curve.frequency = fiveTwo.frequency;
     curve.phaseDegrees = fiveTwo.phaseDegrees;
-    const KnotPictures pictures = DrawKnotPictures(AnalyzeKnot(curve), kPicturePoints, ratio);
+    const KnotPictures pictures = (*diagrams)->drawKnotPictures(
+        AnalyzeKnotWith((*knots)->solve, curve), kPicturePoints, ratio);
     document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:table")),
                           PngImage(pictures.table, ratio));
     document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:projection")),
                           PngImage(pictures.projection, ratio));
     PhaseMap chambers = PhaseMapOf({3, 2, 7});
-    IdentifyPhaseMap(chambers);
-    const DiagramDrawing map = DrawPhaseMap(DiagramFormat::Png, chambers, PhasePoint{39, 12});
+    (*knots)->identifyPhaseMap(chambers, {}, {});
+    const DiagramDrawing map =
+        (*diagrams)->drawPhaseMap(DiagramFormat::Png, chambers, PhasePoint{39, 12});
     if (map.status.ok) {
         QImage image = PngImage(map.bytes, 1.0);
         const int width = int(2 * kPicturePoints * ratio);

@@ -2,11 +2,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QTextBrowser;
 
 namespace vorla {
 
-class KnotAnswers;
+class EngineModules;
 
 // Help > Guide and Help > Keys and mouse: one window of selectable text
 // (Ctrl+A and Ctrl+C copy it) that shows either page. The Guide's pictures
@@ -15,7 +17,9 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     enum class Page { Guide, Keys };
-    explicit HelpWindow(QWidget* parent = nullptr);
+    // `modules`: the guide's pictures of knots are drawn by the knot and
+    // diagram modules.
+    explicit HelpWindow(std::shared_ptr<const EngineModules> modules, QWidget* parent = nullptr);
 
     void ShowPage(Page page);
     Page page() const { return m_page; }
@@ -24,6 +28,7 @@ public:
 private:
     void AddGuidePictures();
 
+    std::shared_ptr<const EngineModules> m_modules;
     QTextBrowser* m_browser = nullptr;
     Page m_page = Page::Guide;
     bool m_picturesDrawn = false;

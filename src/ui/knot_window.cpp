@@ -1,10 +1,11 @@
 #include "ui/knot_window.h"
 #include "ui/user_language.h"
 
-#include "diagram/knot_pictures.h"
-#include "knot/knot_analysis.h"
+#include "diagram/diagram_module.h"
 #include "knot/knot_answers.h"
 #include "knot/knot_explanation.h"
+#include "knot/knot_module.h"
+#include "ui/engine_modules.h"
 
 #include <cmath>
 
@@ -26,15 +27,34 @@ struct AnalysisWithDiagram {
     KnotAnalysis analysis;
     QByteArray diagramPng;
     QByteArray tablePng;
+    std::string missing; // why a module did not load, when one did not
 };
 
 QByteArray Bytes(const std::vector<std::uint8_t>& bytes) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
-AnalysisWithDiagram WithPictures(KnotAnalysis analysis, double devicePixelRatio) {
-    const KnotPictures pictures = DrawKnotPictures(analysis, kDiagramPoints, devicePixelRatio);
-    return {std::move(analysis), Bytes(pictures.projection), Bytes(pictures.table)};
+AnalysisWithDiagram WithPictures(KnotAnalysis analysis, double devicePixelRatio,
+                                 const EngineModules& modules) {
+    const Result<const DiagramModule*> diagrams = modules.Diagrams();
+    if (!diagrams)
+        return {std::move(analysis), {}, {}, diagrams.error()};
+    const KnotPictures pictures =
+        (*diagrams)->drawKnotPictures(analysis, kDiagramPoints, devicePixelRatio);
+    return {std::move(analysis), Bytes(pictures.projection), Bytes(pictures.table), {}};
+}
+
+// The analysis off the window's thread, where the knot module is loaded.
+AnalysisWithDiagram AnalyseWithModules(const KnotCurve& curve, double devicePixelRatio,
+                                       KnotAnswers& answers, const EngineModules& modules) {
+    const Result<const KnotModule*> knots = modules.Knots();
+    if (!knots) {
+        AnalysisWithDiagram checked = WithPictures(CheckCurve(curve), devicePixelRatio, modules);
+        checked.missing = knots.error();
+        return checked;
+    }
+    return WithPictures(AnalyzeKnotWith((*knots)->solve, curve, &answers), devicePixelRatio,
+                        modules);
 }
 
 // A picture from PNG bytes at the window's pixel ratio; none when there are
@@ -81,8 +101,9 @@ QLabel* ReportLabel(QWidget* parent) {
 
 } // namespace
 
-KnotWindow::KnotWindow(std::shared_ptr<KnotAnswers> answers, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_answers(std::move(answers)) {
+KnotWindow::KnotWindow(std::shared_ptr<KnotAnswers> answers,
+                       std::shared_ptr<const EngineModules> modules, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_answers(std::move(answers)), m_modules(std::move(modules)) {
     setWindowTitle(tr("Vorla 3D | knot"));
     // The curve and which knot beside the picture, the numbers below; all of
     // it scrolls when the screen is short.
@@ -141,8 +162,9 @@ void KnotWindow::Analyse(const KnotCurve& curve) {
     const double ratio = devicePixelRatioF();
     if (std::optional<KnotAnalysis> known = AnalyzeKnotIfKnown(curve, *m_answers)) {
         m_workingNote.stop();
-        const AnalysisWithDiagram shown = WithPictures(std::move(*known), ratio);
+        const AnalysisWithDiagram shown = WithPictures(std::move(*known), ratio, *m_modules);
         ShowAnalysis(shown.analysis, shown.diagramPng, shown.tablePng);
+        ShowMissing(shown.missing);
         return;
     }
     auto* watcher = new QFutureWatcher<AnalysisWithDiagram>(this);
@@ -153,12 +175,23 @@ void KnotWindow::Analyse(const KnotCurve& curve) {
         m_workingNote.stop();
         const AnalysisWithDiagram result = watcher->result();
         ShowAnalysis(result.analysis, result.diagramPng, result.tablePng);
+        ShowMissing(result.missing);
     });
-    watcher->setFuture(QtConcurrent::run([curve, ratio, answers = m_answers] {
-        return WithPictures(AnalyzeKnot(curve, answers.get()), ratio);
-    }));
+    watcher->setFuture(
+        QtConcurrent::run([curve, ratio, answers = m_answers, modules = m_modules] {
+            return AnalyseWithModules(curve, ratio, *answers, *modules);
+        }));
     if (!m_workingNote.isActive())
         m_workingNote.start();
+}
+
+void KnotWindow::ShowMissing(const std::string& missing) {
+    if (missing.empty())
+        return;
+    m_top->setText(QStringLiteral("<p>") +
+                   tr("Which knot this is was not worked out: %1.")
+                       .arg(QString::fromStdString(missing).toHtmlEscaped()) +
+                   QStringLiteral("</p>") + m_top->text());
 }
 
 void KnotWindow::ShowAnalysis(const KnotAnalysis& analysis, const QByteArray& diagramPng,

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 class QBoxLayout;
 class QLabel;
@@ -15,6 +16,7 @@ namespace vorla {
 
 struct KnotAnalysis;
 struct KnotCurve;
+class EngineModules;
 class KnotAnswers;
 
 // The knot window: what the knot module says of the curve in the settings
@@ -27,7 +29,9 @@ class KnotWindow : public QWidget {
     Q_OBJECT
 public:
     // `answers`: what was worked out before, shared with the phase map.
-    explicit KnotWindow(std::shared_ptr<KnotAnswers> answers, QWidget* parent = nullptr);
+    // `modules`: the knot and diagram modules work out the knot and draw it.
+    KnotWindow(std::shared_ptr<KnotAnswers> answers, std::shared_ptr<const EngineModules> modules,
+               QWidget* parent = nullptr);
 
     void Analyse(const KnotCurve& curve);
     // Whether an analysis is still running.
@@ -51,6 +55,8 @@ signals:
     void hidden();
 
 protected:
+    // Says why the knot was not worked out, when a module did not load.
+    void ShowMissing(const std::string& missing);
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -63,6 +69,7 @@ private:
     QLabel* m_bottom = nullptr;    // strands and polynomials
     QBoxLayout* m_upper = nullptr; // the text and the pictures
     std::shared_ptr<KnotAnswers> m_answers;
+    std::shared_ptr<const EngineModules> m_modules;
     QPointer<QFutureWatcherBase> m_running; // a child of this window
     QTimer m_workingNote;                   // says "working" when an analysis takes a while
 };

@@ -39,7 +39,7 @@ void CVorla3DDlg::ShowKnotWindow(bool show) {
         return;
     }
     if (!m_knotWindow) {
-        m_knotWindow = std::make_unique<KnotWindow>(KnotAnswersShared(), this);
+        m_knotWindow = std::make_unique<KnotWindow>(KnotAnswersShared(), m_modules, this);
         // It only shows; the keyboard stays where the user works.
         m_knotWindow->setAttribute(Qt::WA_ShowWithoutActivating);
         // Closed by its title bar, it is unticked in the menu as well.

@@ -40,7 +40,7 @@ void CVorla3DDlg::ShowPhaseMapWindow(bool show) {
         return;
     }
     if (!m_phaseMapWindow) {
-        m_phaseMapWindow = std::make_unique<PhaseMapWindow>(KnotAnswersShared(), this);
+        m_phaseMapWindow = std::make_unique<PhaseMapWindow>(KnotAnswersShared(), m_modules, this);
         connect(m_phaseMapWindow.get(), &PhaseMapWindow::hidden, this, [this] {
             if (isVisible())
                 ShowPhaseMapWindow(false);

@@ -3,8 +3,10 @@
 
 #include "knot/knot_analysis.h"
 #include "knot/knot_answers.h"
+#include "knot/knot_module.h"
 #include "knot/knot_report.h"
 #include "scene/number_text.h"
+#include "ui/engine_modules.h"
 #include "ui/phase_map_view.h"
 
 #include <QHideEvent>
@@ -28,8 +30,9 @@ double Wrap(double degrees) {
 
 } // namespace
 
-PhaseMapWindow::PhaseMapWindow(std::shared_ptr<KnotAnswers> answers, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_answers(std::move(answers)) {
+PhaseMapWindow::PhaseMapWindow(std::shared_ptr<KnotAnswers> answers,
+                               std::shared_ptr<const EngineModules> modules, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_answers(std::move(answers)), m_modules(std::move(modules)) {
     setWindowTitle(tr("Vorla 3D | phase map"));
     m_view = new MapView(this);
     m_view->setToolTip(
@@ -92,22 +95,36 @@ void PhaseMapWindow::Start(const std::array<int, 3>& n) {
         chambers = std::make_shared<const PhaseMap>(PhaseMapOf(n));
         Shown(chambers, false);
     }
-    auto* watcher = new QFutureWatcher<std::shared_ptr<const PhaseMap>>(this);
+    struct Identified {
+        std::shared_ptr<const PhaseMap> map;
+        std::string missing; // why the knot module did not load
+    };
+    auto* watcher = new QFutureWatcher<Identified>(this);
     m_running = watcher;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
-        const std::shared_ptr<const PhaseMap> map = watcher->result();
-        if (map->frequency == m_frequency)
-            Shown(map, true);
+        const Identified result = watcher->result();
+        if (result.map->frequency != m_frequency)
+            return;
+        if (!result.missing.empty()) {
+            Shown(result.map, false);
+            m_chamberLine->setText(tr("The knot types are not known: %1.")
+                                       .arg(QString::fromStdString(result.missing)));
+            return;
+        }
+        Shown(result.map, true);
     });
     // The chambers nearest the dot first: a drag from there lands in known
     // chambers sooner.
     const double shift = m_phase[2] / n[2];
     const PhasePoint dot{Wrap(m_phase[0] - n[0] * shift), Wrap(m_phase[1] - n[1] * shift)};
-    watcher->setFuture(QtConcurrent::run([n, chambers, dot, answers = m_answers] {
+    watcher->setFuture(QtConcurrent::run([n, chambers, dot, answers = m_answers,
+                                          modules = m_modules] {
         PhaseMap map = chambers ? *chambers : PhaseMapOf(n);
-        IdentifyPhaseMap(map, {}, {answers.get(), dot});
-        return std::shared_ptr<const PhaseMap>(std::make_shared<PhaseMap>(std::move(map)));
+        const Result<const KnotModule*> knots = modules->Knots();
+        if (knots)
+            (*knots)->identifyPhaseMap(map, {}, {answers.get(), dot});
+        return Identified{std::make_shared<PhaseMap>(std::move(map)), knots.error()};
     }));
     m_view->MapChanged();
 }

@@ -13,6 +13,7 @@
 
 namespace vorla {
 
+class EngineModules;
 class KnotAnswers;
 
 // View > Phase map: the chambers of the (dx, dy) torus of the curve's
@@ -25,7 +26,9 @@ class PhaseMapWindow : public QWidget {
     Q_OBJECT
 public:
     // `answers`: what was worked out before, shared with the knot window.
-    explicit PhaseMapWindow(std::shared_ptr<KnotAnswers> answers, QWidget* parent = nullptr);
+    // `modules`: the knot module identifies the chambers.
+    PhaseMapWindow(std::shared_ptr<KnotAnswers> answers,
+                   std::shared_ptr<const EngineModules> modules, QWidget* parent = nullptr);
     ~PhaseMapWindow() override;
 
     // The curve's frequencies and phases (degrees), as the settings hold them.
@@ -76,6 +79,7 @@ private:
 
     MapView* m_view = nullptr;
     std::shared_ptr<KnotAnswers> m_answers;
+    std::shared_ptr<const EngineModules> m_modules;
     std::shared_ptr<const PhaseMap> m_map;
     std::unique_ptr<ChamberLocator> m_locator;
     std::array<int, 3> m_frequency{};

@@ -55,7 +55,7 @@ CVorla3DDlg::CVorla3DDlg(QWidget* parent)
                       m_form->Button(ControlId::SpinZ)},
                      qobject_cast<TrackBar*>(m_form->Item(ControlId::Speed))},
         *m_render, questions, *this);
-    m_exports = std::make_unique<ExportCommands>(*this, questions, *m_render);
+    m_exports = std::make_unique<ExportCommands>(*this, questions, *m_render, m_modules);
     m_exports->done = [this](const QString& text, const QString& file) { ReportDone(text, file); };
     DescribeControls();
     ConnectCommands();

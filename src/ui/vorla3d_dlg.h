@@ -3,6 +3,7 @@
 #include "io/scene_file_record.h"
 #include "scene/scene.h"
 #include "ui/dialog_questions.h"
+#include "ui/engine_modules.h"
 #include "ui/help_window.h"
 #include "ui/scene_document.h"
 
@@ -162,6 +163,8 @@ private:
     void UpdateTitle();
     void RebuildRecentMenu();
 
+    // Video, models, diagrams and knots, loaded at their first use.
+    std::shared_ptr<EngineModules> m_modules = EngineModules::OfThisProgram();
     std::unique_ptr<RenderWindow> m_render;
     SceneDocument m_document;
     std::unique_ptr<SettingsForm> m_form;

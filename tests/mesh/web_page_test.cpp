@@ -1,3 +1,4 @@
+#include "knot/knot_solver.h"
 #include "mesh/web_page.h"
 #include "mesh/web_page_scene.h"
 #include "support/jpeg_writer.h"
@@ -24,7 +25,7 @@ Scene ThreeTwistKnot() {
 // The page stands alone: nothing to fetch, and text from a scene cannot
 // close the script or add markup.
 TEST(WebPage, APageLoadsNothingAndKeepsTextAsText) {
-    WebPageContent page = WebPageOfScene(ThreeTwistKnot(), true);
+    WebPageContent page = WebPageOfScene(ThreeTwistKnot(), true, {}, SolveKnot);
     page.title = "a <b>bold</b> & title";
     page.caption = {"</script><script>alert(1)</script>"};
     const std::string html = WebPageHtml(page);
@@ -46,18 +47,18 @@ TEST(WebPage, EachDrawingCarriesWhatItNeedsAndTheDefaultTubeIsSmall) {
     for (const auto& c : cases) {
         Scene scene = ThreeTwistKnot();
         scene.ribbon = c.ribbon;
-        const WebPageContent page = WebPageOfScene(scene, c.tube);
+        const WebPageContent page = WebPageOfScene(scene, c.tube, {}, SolveKnot);
         EXPECT_EQ(page.drawing, c.drawing);
         EXPECT_EQ(CheckWebPageContent(page), "");
         EXPECT_LT(WebPageHtml(page).size(), 1000000u);
         EXPECT_EQ(page.normals.empty(), !c.tube);
     }
     // The default scene's tube.
-    EXPECT_LT(WebPageHtml(WebPageOfScene(Scene{}, true)).size(), 1000000u);
+    EXPECT_LT(WebPageHtml(WebPageOfScene(Scene{}, true, {}, SolveKnot)).size(), 1000000u);
 }
 
 TEST(WebPage, ContentThatIsNotACurveIsRefusedAndNotWritten) {
-    const WebPageContent good = WebPageOfScene(ThreeTwistKnot(), true);
+    const WebPageContent good = WebPageOfScene(ThreeTwistKnot(), true, {}, SolveKnot);
     WebPageContent nan = good, dangling = good, empty;
     nan.positions[5][1] = std::nanf("");
     dangling.triangles[0] = std::uint32_t(good.positions.size());

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     // Settings the program remembers go to a folder of the run's own.
     QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+    // The window's modules (video, models, diagrams, knots) from the build.
+    setenv("VORLA3D_MODULE_DIR", VORLA_MODULE_BUILD_DIR, 0);
     QApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();
     // Windows and GL objects go before the application does.
