@@ -31,5 +31,11 @@ bash -c '
   [[ " ${COMPREPLY[*]} " == *" --tolerance-mm "* ]] || { echo "--tol: ${COMPREPLY[*]}"; exit 1; }
 '
 desktop-file-validate /usr/share/applications/org.vorla3d.Vorla3D.desktop
+# The window's modules, where the installed program looks for them, with
+# every library they need installed.
+for module in video models diagrams knots; do
+  file=$(ls /usr/lib/*/vorla3d/vorla3d-$module.so)
+  if ldd -r "$file" 2>&1 | grep -E 'not found|undefined symbol'; then exit 1; fi
+done
 rm -rf "$work"
 echo "the package installs, works and is removed"

@@ -1,5 +1,5 @@
-#include "io/video_file.h"
 #include "io/video_module.h"
+#include "io/video_file.h"
 
 namespace vorla {
 namespace {

@@ -18,7 +18,8 @@ std::shared_ptr<EngineModules> EngineModules::OfThisProgram() {
 template <class Module> Result<const Module*> EngineModules::Get(Slot& slot) const {
     const std::lock_guard lock(slot.mutex);
     if (!slot.loaded) {
-        Result<LoadableModule> opened = LoadableModule::Open(Module::kFile, m_folders, Module::kEntry);
+        Result<LoadableModule> opened =
+            LoadableModule::Open(Module::kFile, m_folders, Module::kEntry);
         if (!opened)
             return opened.status();
         slot.loaded = std::move(*opened);

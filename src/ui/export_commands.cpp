@@ -40,12 +40,12 @@ ExportCommands::ExportCommands(QWidget& window, const DialogQuestions& questions
                                RenderWindow& render, std::shared_ptr<const EngineModules> modules)
     : m_window(window), m_questions(questions), m_render(render), m_modules(std::move(modules)) {}
 
-template <class Module>
-const Module* ExportCommands::Need(const Result<const Module*>& module) {
+template <class Module> const Module* ExportCommands::Need(const Result<const Module*>& module) {
     if (module)
         return *module;
-    m_questions.Tell(&m_window, QObject::tr("Nothing was exported: %1.")
-                                    .arg(QString::fromStdString(module.error())));
+    m_questions.Tell(
+        &m_window,
+        QObject::tr("Nothing was exported: %1.").arg(QString::fromStdString(module.error())));
     return nullptr;
 }
 // The web page (animation_export.cpp) needs the knot module too.

@@ -177,10 +177,9 @@ void KnotWindow::Analyse(const KnotCurve& curve) {
         ShowAnalysis(result.analysis, result.diagramPng, result.tablePng);
         ShowMissing(result.missing);
     });
-    watcher->setFuture(
-        QtConcurrent::run([curve, ratio, answers = m_answers, modules = m_modules] {
-            return AnalyseWithModules(curve, ratio, *answers, *modules);
-        }));
+    watcher->setFuture(QtConcurrent::run([curve, ratio, answers = m_answers, modules = m_modules] {
+        return AnalyseWithModules(curve, ratio, *answers, *modules);
+    }));
     if (!m_workingNote.isActive())
         m_workingNote.start();
 }

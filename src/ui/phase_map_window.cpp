@@ -106,26 +106,23 @@ void PhaseMapWindow::Start(const std::array<int, 3>& n) {
         const Identified result = watcher->result();
         if (result.map->frequency != m_frequency)
             return;
-        if (!result.missing.empty()) {
-            Shown(result.map, false);
-            m_chamberLine->setText(tr("The knot types are not known: %1.")
-                                       .arg(QString::fromStdString(result.missing)));
-            return;
-        }
-        Shown(result.map, true);
+        m_missing = result.missing.empty() ? QString()
+                                           : tr("The knot types are not known: %1.")
+                                                 .arg(QString::fromStdString(result.missing));
+        Shown(result.map, result.missing.empty());
     });
     // The chambers nearest the dot first: a drag from there lands in known
     // chambers sooner.
     const double shift = m_phase[2] / n[2];
     const PhasePoint dot{Wrap(m_phase[0] - n[0] * shift), Wrap(m_phase[1] - n[1] * shift)};
-    watcher->setFuture(QtConcurrent::run([n, chambers, dot, answers = m_answers,
-                                          modules = m_modules] {
-        PhaseMap map = chambers ? *chambers : PhaseMapOf(n);
-        const Result<const KnotModule*> knots = modules->Knots();
-        if (knots)
-            (*knots)->identifyPhaseMap(map, {}, {answers.get(), dot});
-        return Identified{std::make_shared<PhaseMap>(std::move(map)), knots.error()};
-    }));
+    watcher->setFuture(
+        QtConcurrent::run([n, chambers, dot, answers = m_answers, modules = m_modules] {
+            PhaseMap map = chambers ? *chambers : PhaseMapOf(n);
+            const Result<const KnotModule*> knots = modules->Knots();
+            if (knots)
+                (*knots)->identifyPhaseMap(map, {}, {answers.get(), dot});
+            return Identified{std::make_shared<PhaseMap>(std::move(map)), knots.error()};
+        }));
     m_view->MapChanged();
 }
 
@@ -178,6 +175,8 @@ QString PhaseMapWindow::DescribeChamberAt(PhasePoint onMap) const {
 }
 
 QString PhaseMapWindow::chamberLine() const {
+    if (!m_missing.isEmpty())
+        return m_missing;
     const std::optional<PhasePoint> p = dot();
     return p ? tr("The dot at %1").arg(DescribeChamberAt(*p)) : QString();
 }

@@ -80,6 +80,7 @@ private:
     MapView* m_view = nullptr;
     std::shared_ptr<KnotAnswers> m_answers;
     std::shared_ptr<const EngineModules> m_modules;
+    QString m_missing; // why the chambers' knots are not known, when the knot module is missing
     std::shared_ptr<const PhaseMap> m_map;
     std::unique_ptr<ChamberLocator> m_locator;
     std::array<int, 3> m_frequency{};

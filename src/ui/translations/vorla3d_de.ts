@@ -548,6 +548,10 @@ Der größte Radius, der sauber druckt, ist %6 mm.</translation>
         <source>Saved %1 %2 (%3) in %4</source>
         <translation>%1 %2 (%3) in %4 gespeichert</translation>
     </message>
+    <message>
+        <source>Nothing was exported: %1.</source>
+        <translation>Nichts wurde exportiert: %1.</translation>
+    </message>
 </context>
 <context>
     <name>knot</name>
@@ -1378,6 +1382,10 @@ Kontakt: über den Issue-Tracker des Projekts</translation>
         <source>The curve seen along the %1 axis</source>
         <translation>Die Kurve entlang der %1-Achse gesehen</translation>
     </message>
+    <message>
+        <source>Which knot this is was not worked out: %1.</source>
+        <translation>Welcher Knoten das ist, wurde nicht ermittelt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>vorla::PhaseMapWindow</name>
@@ -1453,6 +1461,10 @@ das Mausrad zoomt, die mittlere Taste verschiebt, Pos1 zeigt die ganze Karte.</t
     <message>
         <source>The dot at %1</source>
         <translation>Der Punkt bei %1</translation>
+    </message>
+    <message>
+        <source>The knot types are not known: %1.</source>
+        <translation>Die Knotentypen sind nicht bekannt: %1.</translation>
     </message>
 </context>
 <context>

@@ -541,6 +541,10 @@ The largest radius that prints cleanly is %6 mm.</source>
         <source>Saved %1 %2 (%3) in %4</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing was exported: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>knot</name>
@@ -1362,6 +1366,10 @@ The rest of the scene was.</source>
         <source>The curve seen along the %1 axis</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Which knot this is was not worked out: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorla::PhaseMapWindow</name>
@@ -1433,6 +1441,10 @@ the wheel zooms, the middle button pans, Home shows the whole map.</source>
     </message>
     <message>
         <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The knot types are not known: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
