@@ -7,6 +7,7 @@
 #include "render/render_window.h"
 #include "render/scene_apply.h"
 #include "render/scene_drawing.h"
+#include "support/process_run.h"
 #include "ui/control_ids.h"
 #include "ui/settings_form.h"
 #include "ui/vorla3d_dlg.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace vorla;
@@ -41,11 +43,6 @@ std::vector<double> RunPlainProcess(const char* mode, int width, int height, int
         times.push_back(ms);
     pclose(plain);
     return times;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 // The running window program against the same work in a plain process
@@ -123,12 +120,27 @@ void BM_SamplingAndListInProgram(benchmark::State& state) {
 BENCHMARK(BM_SamplingAndListInProgram)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Wall time from starting the probe process to its first frame on screen,
-// and its stages: loading and linking before main(), the Qt application, the
-// settings dialog, and showing the windows up to the first frame.
+// interleaved with the bare reference (bare_egl_render drawing one 640x480
+// picture into a PNG file, start to exit; the one that goes first
+// alternates), and the probe's stages: loading and linking before main(),
+// the Qt application, the settings dialog, and showing the windows up to the
+// first frame.
 void BM_StartToFirstFrame(benchmark::State& state) {
-    double beforeMain = 0.0, application = 0.0, dialog = 0.0, firstFrame = 0.0;
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> program, bare, beforeMain, application, dialog, firstFrame;
+    const std::string picture = "/tmp/vorla3d-bench-start-" + std::to_string(getpid());
+    const auto runBare = [&] {
+        const Run run = RunProcess({BARE_RENDER_PATH, "640", "480", "1", picture, "png"});
+        bare.push_back(1e3 * run.seconds);
+        return run.ok;
+    };
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const bool bareFirst = program.size() % 2 == 1;
+        if (bareFirst && !runBare()) {
+            state.SkipWithError("the bare program failed");
+            return;
+        }
+        const auto t0 = Clock::now();
         FILE* probe = popen(STARTUP_PROBE_PATH " 2>/dev/null", "r");
         if (!probe) {
             state.SkipWithError("cannot start the probe");
@@ -138,24 +150,32 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         double stages[3] = {};
         const bool ok = std::fscanf(probe, "first-frame %lld %lf %lf %lf", &mainNs, &stages[0],
                                     &stages[1], &stages[2]) == 4;
-        const auto t1 = std::chrono::steady_clock::now();
+        const auto t1 = Clock::now();
         pclose(probe);
         if (!ok) {
             state.SkipWithError("the probe drew no frame");
             return;
         }
+        if (!bareFirst && !runBare()) {
+            state.SkipWithError("the bare program failed");
+            return;
+        }
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-        beforeMain += double(mainNs - t0.time_since_epoch().count()) / 1e6;
-        application += stages[0];
-        dialog += stages[1];
-        firstFrame += stages[2];
+        program.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        beforeMain.push_back(double(mainNs - t0.time_since_epoch().count()) / 1e6);
+        application.push_back(stages[0]);
+        dialog.push_back(stages[1]);
+        firstFrame.push_back(stages[2]);
     }
-    const double n = double(state.iterations());
-    state.counters["before_main_ms"] = beforeMain / n;
-    state.counters["application_ms"] = application / n;
-    state.counters["dialog_ms"] = dialog / n;
-    state.counters["show_to_frame_ms"] = firstFrame / n;
+    std::remove((picture + "_0000.png").c_str());
+    state.counters["program_ms"] = Median(program);
+    state.counters["bare_ms"] = Median(bare);
+    state.counters["ratio"] = Median(program) / Median(bare);
+    state.counters["before_main_ms"] = Median(beforeMain);
+    state.counters["application_ms"] = Median(application);
+    state.counters["dialog_ms"] = Median(dialog);
+    state.counters["show_to_frame_ms"] = Median(firstFrame);
 }
-BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 } // namespace
