@@ -200,6 +200,98 @@ struct GlObjectsRelease {
     ~GlObjectsRelease() { renderer.ReleaseGlObjects(); }
 };
 
+// The scene's picture behind the curve, when it has one: the scene takes a
+// --background picture's size.
+std::optional<CliError> LoadBackground(const RenderFlags& f, RenderPlan& plan,
+                                       BackgroundState& background) {
+    Scene& scene = plan.input.scene;
+    if (!plan.input.picturePath.empty()) {
+        if (const Status loaded = LoadBackgroundTexture(background, plan.input.picturePath);
+            !loaded)
+            return CliError{CliError::Failure, plan.input.picturePath + ": " + loaded.error};
+        if (!f.curve.background.empty()) {
+            scene.imageWidth = background.imageWidth;
+            scene.imageHeight = background.imageHeight;
+        }
+    }
+    ApplyToBackground(scene, background);
+    return std::nullopt;
+}
+
+// --size, or the window's size in a shown picture's proportions (as the
+// window takes them), even for a video.
+PixelSize OutputSize(const RenderPlan& plan, const BackgroundState& background) {
+    PixelSize size = kWindowSize;
+    if (plan.size) {
+        size = *plan.size;
+    } else if (background.hasImage) {
+        const AspectLockResult lock =
+            ApplyAspectLock({size.width, size.height}, true, plan.input.scene.imageWidth,
+                            plan.input.scene.imageHeight);
+        size = {lock.size.width, lock.size.height};
+    }
+    if (plan.kind == OutputKind::Video && !plan.size) {
+        // A video's colours cover 2x2 pixels: the default size drops an odd pixel.
+        size.width = std::max(2, size.width & ~1);
+        size.height = std::max(2, size.height & ~1);
+    }
+    return size;
+}
+
+// What a frame is drawn with.
+struct FrameDrawing {
+    EglCanvas& canvas;
+    SceneRenderer& renderer;
+    const TiledPicture& picture;
+};
+
+// PNG or BMP pictures, one a frame (or the one picture). Frames are written
+// in order, each atomically: when frame i fails or the run is stopped,
+// frames 0 to i - 1 are complete on disk and no other.
+std::optional<CliError> WritePictures(const RenderFlags& f, const RenderPlan& plan,
+                                      const FrameDrawing& drawing, PixelSize size,
+                                      HeldStopSignals& stopSignals) {
+    const int frames = plan.animation.frames;
+    const bool curveChanges = CurveChanges(plan.animation);
+    const auto onDisk = [&](int complete) {
+        if (!plan.pattern)
+            return f.output + " not written";
+        return SequenceReport(f.output, complete, frames);
+    };
+    ProgressBar progress("frames", frames);
+    bool curveApplied = false;
+    for (int i = 0; i < frames; ++i) {
+        const std::string path = OutputPath(f, plan, i);
+        std::error_code ignored;
+        if (f.resume && std::filesystem::is_regular_file(path, ignored)) {
+            progress.Update(i + 1);
+            continue;
+        }
+        if (const std::optional<int> signal = stopSignals.Take())
+            return StoppedBy(*signal, onDisk(i));
+        const bool png = plan.kind == OutputKind::Png;
+        const FramePixels pixels =
+            DrawFrame(drawing.canvas, drawing.renderer, drawing.picture,
+                      png ? PixelLayout::RgbTopDown : PixelLayout::BgrBottomUp, plan, i,
+                      !curveApplied || curveChanges, f.tube);
+        curveApplied = true;
+        const Status written = png ? WritePngFile(path, pixels, size.width, size.height, f.pngLevel)
+                                   : WriteBitmapFile(path, size.width, size.height, pixels);
+        if (!written.ok)
+            return CliError{CliError::Failure,
+                            path + ": " + written.error + (plan.pattern ? "; " + onDisk(i) : "")};
+        progress.Update(i + 1);
+    }
+    if (const std::optional<int> signal = stopSignals.Take()) {
+        if (plan.pattern)
+            return StoppedBy(*signal, onDisk(frames));
+        // One picture, finished and whole as the stop came: it stands.
+        std::fprintf(stderr, "vorla3d-cli: %s was finished before the stop (%s) took effect\n",
+                     f.output.c_str(), *signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void AddRenderFlags(CLI::App& command, RenderFlags& f) {
@@ -253,32 +345,9 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
     const GlObjectsRelease release{renderer};
     BackgroundState& backgroundState = renderer.background;
 
-    Scene& scene = plan.input.scene;
-    if (!plan.input.picturePath.empty()) {
-        if (const Status loaded = LoadBackgroundTexture(backgroundState, plan.input.picturePath);
-            !loaded)
-            return CliError{CliError::Failure, plan.input.picturePath + ": " + loaded.error};
-        if (!f.curve.background.empty()) {
-            scene.imageWidth = backgroundState.imageWidth;
-            scene.imageHeight = backgroundState.imageHeight;
-        }
-    }
-    ApplyToBackground(scene, backgroundState);
-
-    PixelSize size = kWindowSize;
-    if (plan.size) {
-        size = *plan.size;
-    } else if (backgroundState.hasImage) {
-        // The window takes a shown picture's proportions; so does the default size.
-        const AspectLockResult lock =
-            ApplyAspectLock({size.width, size.height}, true, scene.imageWidth, scene.imageHeight);
-        size = {lock.size.width, lock.size.height};
-    }
-    if (plan.kind == OutputKind::Video && !plan.size) {
-        // A video's colours cover 2x2 pixels: the default size drops an odd pixel.
-        size.width = std::max(2, size.width & ~1);
-        size.height = std::max(2, size.height & ~1);
-    }
+    if (std::optional<CliError> error = LoadBackground(f, plan, backgroundState))
+        return error;
+    const PixelSize size = OutputSize(plan, backgroundState);
     if (size.width > canvas->maxSide() || size.height > canvas->maxSide())
         return CliError{CliError::Usage, "--size: " + std::to_string(size.width) + "x" +
                                              std::to_string(size.height) + " is larger than the " +
@@ -335,44 +404,7 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
         }));
     }
 
-    // Frames are written in order, each atomically: when frame i fails or
-    // the run is stopped, frames 0 to i - 1 are complete on disk and no other.
-    const auto onDisk = [&](int complete) {
-        if (!plan.pattern)
-            return f.output + " not written";
-        return SequenceReport(f.output, complete, frames);
-    };
-    ProgressBar progress("frames", frames);
-    bool curveApplied = false;
-    for (int i = 0; i < frames; ++i) {
-        const std::string path = OutputPath(f, plan, i);
-        std::error_code ignored;
-        if (f.resume && std::filesystem::is_regular_file(path, ignored)) {
-            progress.Update(i + 1);
-            continue;
-        }
-        if (const std::optional<int> signal = stopSignals.Take())
-            return StoppedBy(*signal, onDisk(i));
-        const bool png = plan.kind == OutputKind::Png;
-        const FramePixels pixels = DrawFrame(
-            *canvas, renderer, picture, png ? PixelLayout::RgbTopDown : PixelLayout::BgrBottomUp,
-            plan, i, !curveApplied || curveChanges, f.tube);
-        curveApplied = true;
-        const Status written = png ? WritePngFile(path, pixels, size.width, size.height, f.pngLevel)
-                                   : WriteBitmapFile(path, size.width, size.height, pixels);
-        if (!written.ok)
-            return CliError{CliError::Failure,
-                            path + ": " + written.error + (plan.pattern ? "; " + onDisk(i) : "")};
-        progress.Update(i + 1);
-    }
-    if (const std::optional<int> signal = stopSignals.Take()) {
-        if (plan.pattern)
-            return StoppedBy(*signal, onDisk(frames));
-        // One picture, finished and whole as the stop came: it stands.
-        std::fprintf(stderr, "vorla3d-cli: %s was finished before the stop (%s) took effect\n",
-                     f.output.c_str(), *signal == SIGTERM ? "SIGTERM" : "SIGINT");
-    }
-    return std::nullopt;
+    return WritePictures(f, plan, FrameDrawing{*canvas, renderer, picture}, size, stopSignals);
 }
 
 } // namespace vorla

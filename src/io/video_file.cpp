@@ -61,6 +61,55 @@ struct VideoWriter::State {
     }
 };
 
+namespace {
+
+// The encoder's settings: size, rate, BT.709 limited range, a key frame
+// every two seconds, constant quality.
+void SetEncoderOptions(AVCodecContext& codec, const VideoOptions& options, bool globalHeader) {
+    const bool mp4 = options.format == VideoFormat::Mp4;
+    codec.width = options.width;
+    codec.height = options.height;
+    codec.pix_fmt = AV_PIX_FMT_YUV420P;
+    const AVRational rate = av_d2q(options.fps, 100000);
+    codec.framerate = rate;
+    codec.time_base = av_inv_q(rate);
+    codec.gop_size = std::max(1, int(options.fps * 2.0));
+    codec.color_range = AVCOL_RANGE_MPEG;
+    codec.colorspace = AVCOL_SPC_BT709;
+    codec.color_primaries = AVCOL_PRI_BT709;
+    codec.color_trc = AVCOL_TRC_BT709;
+    codec.thread_count = 0; // as many as there are cores
+    if (globalHeader)
+        codec.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    const int crf = options.crf >= 0 ? options.crf : CrfRangeOf(options.format).standard;
+    av_opt_set_int(codec.priv_data, "crf", crf, 0);
+    if (!mp4) {
+        // Constant quality in libvpx needs the bit rate left open; row threads
+        // and speed 4 keep it near x264's pace.
+        codec.bit_rate = 0;
+        av_opt_set_int(codec.priv_data, "row-mt", 1, 0);
+        av_opt_set_int(codec.priv_data, "cpu-used", 4, 0);
+        av_opt_set(codec.priv_data, "deadline", "good", 0);
+    }
+}
+
+// Opens the file under `path` and writes the container's header (MP4 with
+// its index at the front, for playing while it loads).
+Status StartFile(AVFormatContext& format, const std::string& path, bool mp4) {
+    if (const int opened = avio_open(&format.pb, path.c_str(), AVIO_FLAG_WRITE); opened < 0)
+        return Status::Failure(AvError(opened));
+    AVDictionary* muxerOptions = nullptr;
+    if (mp4)
+        av_dict_set(&muxerOptions, "movflags", "+faststart", 0);
+    const int header = avformat_write_header(&format, &muxerOptions);
+    av_dict_free(&muxerOptions);
+    if (header < 0)
+        return Status::Failure(AvError(header));
+    return {};
+}
+
+} // namespace
+
 std::unique_ptr<VideoWriter> VideoWriter::Open(const std::string& path, const VideoOptions& options,
                                                std::string& error) {
     if (error = CheckVideoOptions(options); !error.empty())
@@ -93,30 +142,7 @@ std::unique_ptr<VideoWriter> VideoWriter::Open(const std::string& path, const Vi
         return nullptr;
     }
     AVCodecContext& codec = *state->codec;
-    codec.width = options.width;
-    codec.height = options.height;
-    codec.pix_fmt = AV_PIX_FMT_YUV420P;
-    const AVRational rate = av_d2q(options.fps, 100000);
-    codec.framerate = rate;
-    codec.time_base = av_inv_q(rate);
-    codec.gop_size = std::max(1, int(options.fps * 2.0)); // a key frame every two seconds
-    codec.color_range = AVCOL_RANGE_MPEG;
-    codec.colorspace = AVCOL_SPC_BT709;
-    codec.color_primaries = AVCOL_PRI_BT709;
-    codec.color_trc = AVCOL_TRC_BT709;
-    codec.thread_count = 0; // as many as there are cores
-    if (format->oformat->flags & AVFMT_GLOBALHEADER)
-        codec.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    const int crf = options.crf >= 0 ? options.crf : CrfRangeOf(options.format).standard;
-    av_opt_set_int(codec.priv_data, "crf", crf, 0);
-    if (!mp4) {
-        // Constant quality in libvpx needs the bit rate left open; row threads
-        // and speed 4 keep it near x264's pace.
-        codec.bit_rate = 0;
-        av_opt_set_int(codec.priv_data, "row-mt", 1, 0);
-        av_opt_set_int(codec.priv_data, "cpu-used", 4, 0);
-        av_opt_set(codec.priv_data, "deadline", "good", 0);
-    }
+    SetEncoderOptions(codec, options, format->oformat->flags & AVFMT_GLOBALHEADER);
     if (const int opened = avcodec_open2(&codec, encoder, nullptr); opened < 0) {
         error = "the encoder did not start: " + AvError(opened);
         return nullptr;
@@ -127,7 +153,7 @@ std::unique_ptr<VideoWriter> VideoWriter::Open(const std::string& path, const Vi
         return nullptr;
     }
     state->stream->time_base = codec.time_base;
-    state->stream->avg_frame_rate = rate;
+    state->stream->avg_frame_rate = codec.framerate;
 
     AVFrame& frame = *state->frame;
     frame.format = codec.pix_fmt;
@@ -149,19 +175,8 @@ std::unique_ptr<VideoWriter> VideoWriter::Open(const std::string& path, const Vi
     sws_setColorspaceDetails(state->scale.get(), coefficients, 1, coefficients, 0, 0, 1 << 16,
                              1 << 16);
 
-    if (const int opened =
-            avio_open(&format->pb, state->file.temporaryPath().c_str(), AVIO_FLAG_WRITE);
-        opened < 0) {
-        error = AvError(opened);
-        return nullptr;
-    }
-    AVDictionary* muxerOptions = nullptr;
-    if (mp4)
-        av_dict_set(&muxerOptions, "movflags", "+faststart", 0);
-    const int header = avformat_write_header(format, &muxerOptions);
-    av_dict_free(&muxerOptions);
-    if (header < 0) {
-        error = AvError(header);
+    if (const Status started = StartFile(*format, state->file.temporaryPath(), mp4); !started) {
+        error = started.error;
         return nullptr;
     }
     return std::unique_ptr<VideoWriter>(new VideoWriter(std::move(state)));

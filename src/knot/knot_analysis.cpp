@@ -111,13 +111,10 @@ ChamberOf(const KnotAnalysis& result, const std::array<double, 3>& phaseDegrees,
         n, PhasePoint{wrap(phaseDegrees[0] - n[0] * shift), wrap(phaseDegrees[1] - n[1] * shift)}};
 }
 
-// The analysis, with answers looked up in `answers` and new ones kept in
-// `keep` (either may be null). Without `solve`, `unknown` is set instead
-// of solving when the answer is not in `answers`.
-KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAnswers* keep,
-                     KnotSolver solve, bool& unknown, bool statusOnly = false) {
-    ClearUpperVectorState();
-    KnotAnalysis result;
+// Whether one axis keeps the curve from being a knot to analyse (off, flat,
+// not finite, not closing, too large); the reason, and the status that goes
+// with it, are put in `result`.
+bool AxesRefused(const KnotCurve& curve, KnotAnalysis& result) {
     for (int axis = 0; axis < 3; ++axis) {
         const std::size_t a = std::size_t(axis);
         if (!curve.axisEnabled[a] || curve.amplitude[a] == 0.0 || curve.frequency[a] == 0.0) {
@@ -127,13 +124,13 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
                                   ? Phrase("knot", "a plane curve: the %1 amplitude is 0")
                                   : Phrase("knot", "a plane curve: the %1 frequency is 0");
             SetReason(result, {why, {kAxisNames[a]}});
-            return result;
+            return true;
         }
         if (!std::isfinite(curve.frequency[a]) || !std::isfinite(curve.phaseDegrees[a]) ||
             !std::isfinite(curve.amplitude[a])) {
             SetReason(result,
                       {Phrase("knot", "the %1 values are not finite numbers"), {kAxisNames[a]}});
-            return result;
+            return true;
         }
         const double f = curve.frequency[a];
         if (std::abs(f) > kMaxWholeFrequency && f == std::round(f)) {
@@ -141,19 +138,26 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
             SetReason(result, {Phrase("knot", "the %1 frequency %2 is too large to analyse (at "
                                               "most %3)"),
                                {kAxisNames[a], NumberText(f), NumberText(kMaxWholeFrequency)}});
-            return result;
+            return true;
         }
         if (!WholeFrequency(f)) {
             SetReason(result, {Phrase("knot", "the %1 frequency %2 is not a whole number, so the "
                                               "curve does not close"),
                                {kAxisNames[a], NumberText(f)}});
-            return result;
+            return true;
         }
     }
+    return false;
+}
 
-    // cos(-n t + p) = cos(n t - p): whole positive frequencies.
+// The curve as one loop of whole positive frequencies without a common
+// factor (cos(-n t + p) = cos(n t - p)), amplitudes in parts of the largest;
+// `phaseDegrees` becomes the loop's phases. A shared factor is said in
+// `result`.
+ClosedCurve LoopOf(const KnotCurve& curve, std::array<double, 3>& phaseDegrees,
+                   KnotAnalysis& result) {
     ClosedCurve loop;
-    std::array<double, 3> phaseDegrees = curve.phaseDegrees;
+    phaseDegrees = curve.phaseDegrees;
     double largest = 0.0;
     for (std::size_t a = 0; a < 3; ++a)
         largest = std::max(largest, std::abs(curve.amplitude[a]));
@@ -177,49 +181,65 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
                            {std::to_string(g)}});
     }
     result.loop = loop;
-    const auto addReason = [&result](PhraseWithArgs why) {
-        result.reasonParts.push_back(std::move(why));
-        result.reason = ReasonIn(result);
-    };
+    return loop;
+}
 
+void AddReason(KnotAnalysis& result, PhraseWithArgs why) {
+    result.reasonParts.push_back(std::move(why));
+    result.reason = ReasonIn(result);
+}
+
+// Whether two strands meet: frequencies sharing a factor pairwise, or phases
+// on a wall (or an ellipse folded flat); the phase margin is kept either way.
+bool StrandsMeet(const ClosedCurve& loop, const std::array<double, 3>& phaseDegrees,
+                 KnotAnalysis& result) {
+    const auto meets = [&result](PhraseWithArgs why) {
+        if (result.status == KnotStatus::Knot)
+            result.status = KnotStatus::MeetsItself;
+        AddReason(result, std::move(why));
+        return true;
+    };
     for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3;
         const int f = std::gcd(loop.n[std::size_t(i)], loop.n[std::size_t(j)]);
-        if (f > 1) {
-            if (result.status == KnotStatus::Knot)
-                result.status = KnotStatus::MeetsItself;
-            addReason({Phrase("knot", "the %1 and %2 frequencies share the factor %3, so the "
-                                      "curve meets itself"),
-                       {kAxisNames[i], kAxisNames[j], std::to_string(f)}});
-            return result;
-        }
+        if (f > 1)
+            return meets({Phrase("knot", "the %1 and %2 frequencies share the factor %3, so the "
+                                         "curve meets itself"),
+                          {kAxisNames[i], kAxisNames[j], std::to_string(f)}});
     }
-
     const bool allOnes = loop.n == std::array<int, 3>{1, 1, 1};
     const std::optional<PhaseWall> wall = NearestMeetingPhases(loop.n, phaseDegrees);
     const double margin = allOnes ? FlatEllipseDistance(phaseDegrees) : wall->distanceDegrees;
     result.phaseMarginDegrees = margin;
-    if (margin <= kMeeting) {
-        if (result.status == KnotStatus::Knot)
-            result.status = KnotStatus::MeetsItself;
-        if (allOnes) {
-            addReason({Phrase("knot", "the phases fold the ellipse flat, so the curve runs back "
-                                      "over itself"),
-                       {}});
-        } else {
-            const char* j = kAxisNames[wall->axisJ];
-            const char* k = kAxisNames[wall->axisK];
-            addReason({Phrase("knot", "the %1 and %2 phases put two strands on each other (n%2 "
-                                      "d%1 - n%1 d%2 is a multiple of 180 degrees)"),
-                       {j, k}});
-        }
+    if (margin > kMeeting)
+        return false;
+    if (allOnes)
+        return meets({Phrase("knot", "the phases fold the ellipse flat, so the curve runs back "
+                                     "over itself"),
+                      {}});
+    return meets({Phrase("knot", "the %1 and %2 phases put two strands on each other (n%2 "
+                                 "d%1 - n%1 d%2 is a multiple of 180 degrees)"),
+                  {kAxisNames[wall->axisJ], kAxisNames[wall->axisK]}});
+}
+
+// The analysis, with answers looked up in `answers` and new ones kept in
+// `keep` (either may be null). Without `solve`, `unknown` is set instead
+// of solving when the answer is not in `answers`.
+KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAnswers* keep,
+                     KnotSolver solve, bool& unknown, bool statusOnly = false) {
+    ClearUpperVectorState();
+    KnotAnalysis result;
+    if (AxesRefused(curve, result))
         return result;
-    }
+    std::array<double, 3> phaseDegrees;
+    const ClosedCurve loop = LoopOf(curve, phaseDegrees, result);
+    if (StrandsMeet(loop, phaseDegrees, result))
+        return result;
     if (result.status == KnotStatus::Knot)
         SetReason(result,
                   {Phrase("knot", "a knot: the curve closes and does not meet itself"), {}});
     else
-        addReason({Phrase("knot", "a knot"), {}});
+        AddReason(result, {Phrase("knot", "a knot"), {}});
     if (statusOnly)
         return result;
 

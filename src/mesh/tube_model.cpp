@@ -69,15 +69,15 @@ CrossingBound(const LissajousCurve& curve, const std::array<double, 3>& phaseDeg
     return best;
 }
 
-} // namespace
-
-TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) {
-    TubeModel model;
-    const CurveInputs in = CurveInputsOf(scene);
-
+// The scene's curve as the model draws it: flat axes with no amplitude, the
+// amplitudes divided by the largest (the model is scaled to its size, so only
+// their ratios count, and no amplitude up to the largest double overflows
+// when squared: 1e200 would), and one run of a loop its frequencies'
+// common factor g runs g times. `common` is that factor (0 when none is whole).
+LissajousCurve ModelCurve(const CurveInputs& in, long& common) {
     LissajousCurve curve;
     bool closed = true;
-    long common = 0;
+    common = 0;
     for (std::size_t a = 0; a < 3; ++a) {
         curve.n[a] = in.frequency[a];
         curve.phase[a] = DegreesToRadians(in.phaseDegrees[a]);
@@ -89,39 +89,120 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
         if (whole)
             common = std::gcd(common, std::labs(*whole));
     }
-    // The model is scaled to its size, so only the amplitudes' ratios count:
-    // divided by the largest first, no amplitude up to the largest double
-    // overflows when squared or multiplied (1e200 would).
     double largest = 0.0;
     for (const double a : curve.amplitude)
         largest = std::max(largest, std::abs(a));
     if (largest > 0.0 && std::isfinite(largest))
         for (double& a : curve.amplitude)
             a /= largest;
-    // All frequencies sharing a factor g run the same loop g times: once is the model.
     curve.closed = closed;
     curve.period = kTwoPi / (closed && common > 1 ? double(common) : 1.0);
+    return curve;
+}
 
-    // The size and the tube come first: the spacing of the points depends on both.
-    Point3 low{INFINITY, INFINITY, INFINITY}, high{-INFINITY, -INFINITY, -INFINITY};
-    const int boundSamples = std::max({options.samples, kWindowSamples * 4, 3});
-    const double boundStep =
-        closed ? curve.period / boundSamples : curve.period / (boundSamples - 1);
-    for (int i = 0; i < boundSamples; ++i) {
-        const Point3 p = curve.Point(boundStep * i);
+// Where the curve's points go in the model: centred, in millimetres.
+struct Placement {
+    Point3 low{INFINITY, INFINITY, INFINITY};
+    Point3 high{-INFINITY, -INFINITY, -INFINITY};
+    double scale = 0.0;
+
+    double Extent() const {
+        return std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+    }
+    Point3 Place(const LissajousCurve& curve, double t) const {
+        Point3 p = curve.Point(t);
+        for (std::size_t a = 0; a < 3; ++a)
+            p[a] = (p[a] - 0.5 * (low[a] + high[a])) * scale;
+        return p;
+    }
+};
+
+// The curve's bounding box from `samples` points.
+Placement BoundsOf(const LissajousCurve& curve, int samples) {
+    Placement placement;
+    const double step = curve.closed ? curve.period / samples : curve.period / (samples - 1);
+    for (int i = 0; i < samples; ++i) {
+        const Point3 p = curve.Point(step * i);
         for (std::size_t a = 0; a < 3; ++a) {
-            low[a] = std::min(low[a], p[a]);
-            high[a] = std::max(high[a], p[a]);
+            placement.low[a] = std::min(placement.low[a], p[a]);
+            placement.high[a] = std::max(placement.high[a], p[a]);
         }
     }
-    const double extent = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+    return placement;
+}
+
+// The gradient runs along the window's evenly spaced samples; a point
+// between two of them blends their weights.
+std::vector<std::array<float, 3>> ModelColours(const LissajousCurve& curve, const CurveInputs& in,
+                                               const std::vector<double>& parameters) {
+    const std::vector<GradientWeight> weights =
+        GradientWeights(std::size_t(kWindowSamples), in.gradientRepeat);
+    std::vector<std::array<float, 3>> colours;
+    for (double t : parameters) {
+        const double at = std::clamp(t / curve.period * kWindowSamples, 0.0, kWindowSamples - 1.0);
+        const std::size_t i = std::size_t(at);
+        const std::size_t next = std::min(i + 1, weights.size() - 1);
+        const float f = float(at - double(i));
+        const GradientWeight w{weights[i].start + f * (weights[next].start - weights[i].start),
+                               weights[i].mid + f * (weights[next].mid - weights[i].mid)};
+        colours.push_back(BlendColour(in.startColour, in.midColour, w));
+    }
+    return colours;
+}
+
+// The closest strands, when nearer than two tubes and the gap: two tubes
+// print apart when their centre lines are 2r + gap apart.
+std::optional<FusedStrands> FindFusedStrands(const LissajousCurve& curve, const CurveInputs& in,
+                                             long common, const Placement& placement,
+                                             const TubeModelOptions& options, double radiusMm) {
+    const double needed = 2.0 * radiusMm + options.gapMm;
+    // The check refines each close pair with Newton steps, so it needs only
+    // enough samples to see every pair of strands, not the model's own.
+    const double turns = std::abs(curve.n[0]) + std::abs(curve.n[1]) + std::abs(curve.n[2]);
+    const int checkSamples = int(std::clamp(64.0 * turns, 1024.0, double(kWindowSamples)));
+    std::optional<StrandClearance> close =
+        FindStrandClearance(curve, needed / placement.scale, checkSamples);
+    if (curve.closed) {
+        const std::optional<StrandClearance> bound =
+            CrossingBound(curve, in.phaseDegrees, std::max(common, 1L));
+        if (bound && (!close || bound->distance < close->distance))
+            close = bound;
+    }
+    if (!close || close->distance * placement.scale >= needed)
+        return std::nullopt;
+    FusedStrands fused;
+    fused.distanceMm = close->distance * placement.scale;
+    fused.t = close->t;
+    fused.s = close->s;
+    fused.atT = placement.Place(curve, close->t);
+    fused.atS = placement.Place(curve, close->s);
+    // The size holds the tube, so a thinner tube also spreads the centre
+    // lines: with k = clearance / extent, k (L - 2r) >= 2r + gap.
+    const double k = close->distance / placement.Extent();
+    fused.largestCleanRadiusMm =
+        std::max(0.0, (k * options.sizeMm - options.gapMm) / (2.0 + 2.0 * k));
+    return fused;
+}
+
+} // namespace
+
+TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) {
+    TubeModel model;
+    const CurveInputs in = CurveInputsOf(scene);
+    long common = 0;
+    const LissajousCurve curve = ModelCurve(in, common);
+    const bool closed = curve.closed;
+
+    // The size and the tube come first: the spacing of the points depends on both.
+    Placement placement = BoundsOf(curve, std::max({options.samples, kWindowSamples * 4, 3}));
+    const double extent = placement.Extent();
     model.radiusMm = options.tubeMm > 0.0 ? options.tubeMm : 0.025 * options.sizeMm;
     const double tolerance = options.toleranceMm > 0.0 ? options.toleranceMm : 0.01;
     model.segments = options.segments > 0 ? options.segments : RingSides(model.radiusMm, tolerance);
     model.ringRadiusMm = RingVertexRadius(model.radiusMm, model.segments);
     // The ring's corners reach ringRadiusMm: the size holds them.
-    const double scale = (options.sizeMm - 2.0 * model.ringRadiusMm) / extent;
-    if (!std::isfinite(scale) || scale <= 0.0) {
+    placement.scale = (options.sizeMm - 2.0 * model.ringRadiusMm) / extent;
+    if (!std::isfinite(placement.scale) || placement.scale <= 0.0) {
         model.error = extent > 0.0 ? "the tube is as thick as the whole model"
                                    : "the curve is a single point";
         return model;
@@ -135,7 +216,8 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
             parameters.push_back(step * i);
     } else {
         const int maxRings = int(kMaxModelTriangles / (2.0 * model.segments));
-        parameters = CurvatureSpacedParameters(curve, scale, model.radiusMm, tolerance, maxRings);
+        parameters =
+            CurvatureSpacedParameters(curve, placement.scale, model.radiusMm, tolerance, maxRings);
         if (parameters.empty()) {
             model.error = "a tube within " + GeneralText(tolerance) +
                           " mm of the exact one would take more than " +
@@ -146,63 +228,10 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
     }
     model.line.closed = closed;
     model.closed = closed;
-    for (double t : parameters) {
-        Point3 p = curve.Point(t);
-        for (std::size_t a = 0; a < 3; ++a)
-            p[a] = (p[a] - 0.5 * (low[a] + high[a])) * scale;
-        model.line.points.push_back(p);
-    }
-
-    // The gradient runs along the window's evenly spaced samples; a point
-    // between two of them blends their weights.
-    const std::vector<GradientWeight> weights =
-        GradientWeights(std::size_t(kWindowSamples), in.gradientRepeat);
-    for (double t : parameters) {
-        const double at = std::clamp(t / curve.period * kWindowSamples, 0.0, kWindowSamples - 1.0);
-        const std::size_t i = std::size_t(at);
-        const std::size_t next = std::min(i + 1, weights.size() - 1);
-        const float f = float(at - double(i));
-        const GradientWeight w{weights[i].start + f * (weights[next].start - weights[i].start),
-                               weights[i].mid + f * (weights[next].mid - weights[i].mid)};
-        model.line.colours.push_back(BlendColour(in.startColour, in.midColour, w));
-    }
-
-    // Two tubes print apart when their centre lines are 2r + gap apart.
-    const double needed = 2.0 * model.radiusMm + options.gapMm;
-    // The check refines each close pair with Newton steps, so it needs only
-    // enough samples to see every pair of strands, not the model's own.
-    const double turns = std::abs(curve.n[0]) + std::abs(curve.n[1]) + std::abs(curve.n[2]);
-    const int checkSamples = int(std::clamp(64.0 * turns, 1024.0, double(kWindowSamples)));
-    std::optional<StrandClearance> close = FindStrandClearance(curve, needed / scale, checkSamples);
-    if (closed) {
-        const std::optional<StrandClearance> bound =
-            CrossingBound(curve, in.phaseDegrees, std::max(common, 1L));
-        if (bound && (!close || bound->distance < close->distance))
-            close = bound;
-    }
-    if (close) {
-        const double distance = close->distance * scale;
-        if (distance < needed) {
-            FusedStrands fused;
-            fused.distanceMm = distance;
-            fused.t = close->t;
-            fused.s = close->s;
-            const auto place = [&](double t) {
-                Point3 p = curve.Point(t);
-                for (std::size_t a = 0; a < 3; ++a)
-                    p[a] = (p[a] - 0.5 * (low[a] + high[a])) * scale;
-                return p;
-            };
-            fused.atT = place(close->t);
-            fused.atS = place(close->s);
-            // The size holds the tube, so a thinner tube also spreads the
-            // centre lines: with k = clearance / extent, k (L - 2r) >= 2r + gap.
-            const double k = close->distance / extent;
-            fused.largestCleanRadiusMm =
-                std::max(0.0, (k * options.sizeMm - options.gapMm) / (2.0 + 2.0 * k));
-            model.fused = fused;
-        }
-    }
+    for (double t : parameters)
+        model.line.points.push_back(placement.Place(curve, t));
+    model.line.colours = ModelColours(curve, in, parameters);
+    model.fused = FindFusedStrands(curve, in, common, placement, options, model.radiusMm);
     return model;
 }
 

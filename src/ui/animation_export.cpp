@@ -48,6 +48,58 @@ FramePathPattern NumberedPictures(const std::string& chosen, int frames) {
             std::max(4, int(std::to_string(frames - 1).size())), true};
 }
 
+// The animation's options, starting from those chosen last, which the
+// answer replaces.
+std::optional<AnimationExportOptions> AskRemembered(const DialogQuestions& questions,
+                                                    QWidget* window, QSize windowSize, bool canSpin,
+                                                    int maxSide) {
+    QSettings settings;
+    AnimationExportOptions start;
+    start.frames = settings.value(QStringLiteral("animation/frames"), 100).toInt();
+    start.fps = settings.value(QStringLiteral("animation/fps"), 25.0).toDouble();
+    start.format = AnimationFormat(
+        std::clamp(settings.value(QStringLiteral("animation/format"), 0).toInt(), 0, 3));
+    start.size = windowSize;
+    const std::optional<AnimationExportOptions> chosen =
+        questions.askAnimationOptions(window, start, canSpin, maxSide);
+    if (chosen) {
+        settings.setValue(QStringLiteral("animation/frames"), chosen->frames);
+        settings.setValue(QStringLiteral("animation/fps"), chosen->fps);
+        settings.setValue(QStringLiteral("animation/format"), int(chosen->format));
+    }
+    return chosen;
+}
+
+// Numbered PNG pictures, one a frame; a stopped or failed export removes
+// the ones it wrote.
+AnimationResult WriteNumberedPictures(const FramePathPattern& numbered, int width, int height,
+                                      int frames, const AnimationFrameSource& draw,
+                                      const AnimationProgress& carryOn) {
+    std::vector<std::string> written;
+    const auto removeWritten = [&] {
+        std::error_code ignored;
+        for (const std::string& frame : written)
+            std::filesystem::remove(frame, ignored);
+    };
+    for (int i = 0; i < frames; ++i) {
+        std::string error;
+        const std::optional<FramePixels> pixels = draw(i, error);
+        const std::string framePath = FramePath(numbered, i);
+        const Status saved =
+            pixels ? WritePngFile(framePath, *pixels, width, height) : Status::Failure(error);
+        if (!saved) {
+            removeWritten();
+            return {AnimationEnd::Failed, saved.error};
+        }
+        written.push_back(framePath);
+        if (!carryOn(i + 1)) {
+            removeWritten();
+            return {AnimationEnd::Stopped, {}};
+        }
+    }
+    return {};
+}
+
 // The window's curve and view are the scene's again when the export ends,
 // however it ends.
 struct RestoreWindowScene {
@@ -69,21 +121,12 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
         m_questions.Tell(&m_window, QObject::tr("There is no render window to draw with."));
         return;
     }
-    QSettings settings;
-    AnimationExportOptions start;
-    start.frames = settings.value(QStringLiteral("animation/frames"), 100).toInt();
-    start.fps = settings.value(QStringLiteral("animation/fps"), 25.0).toDouble();
-    start.format = AnimationFormat(
-        std::clamp(settings.value(QStringLiteral("animation/format"), 0).toInt(), 0, 3));
-    start.size = QSize(m_render.clientWidth, m_render.clientHeight);
     const bool canSpin = spinAxes[0] || spinAxes[1] || spinAxes[2];
     const std::optional<AnimationExportOptions> chosen =
-        m_questions.askAnimationOptions(&m_window, start, canSpin, maxSide);
+        AskRemembered(m_questions, &m_window, QSize(m_render.clientWidth, m_render.clientHeight),
+                      canSpin, maxSide);
     if (!chosen)
         return;
-    settings.setValue(QStringLiteral("animation/frames"), chosen->frames);
-    settings.setValue(QStringLiteral("animation/fps"), chosen->fps);
-    settings.setValue(QStringLiteral("animation/format"), int(chosen->format));
 
     const FormatFile file = FileOf(chosen->format);
     const std::optional<QString> path = m_questions.chooseFile(
@@ -152,30 +195,11 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
     }
     if (gif)
         return ended(WriteGifAnimation(local, width, height, frames, chosen->fps, draw, carryOn));
-    // Numbered pictures: a cancelled or failed export removes the ones it wrote.
     const FramePathPattern numbered = NumberedPictures(local, frames);
-    std::vector<std::string> written;
-    const auto removeWritten = [&] {
-        std::error_code ignored;
-        for (const std::string& frame : written)
-            std::filesystem::remove(frame, ignored);
-    };
-    for (int i = 0; i < frames; ++i) {
-        std::string error;
-        const std::optional<FramePixels> pixels = draw(i, error);
-        const std::string framePath = FramePath(numbered, i);
-        const Status saved =
-            pixels ? WritePngFile(framePath, *pixels, width, height) : Status::Failure(error);
-        if (!saved) {
-            removeWritten();
-            return failed(saved.error);
-        }
-        written.push_back(framePath);
-        if (!carryOn(i + 1)) {
-            removeWritten();
-            return cancelled();
-        }
-    }
+    const AnimationResult pictures =
+        WriteNumberedPictures(numbered, width, height, frames, draw, carryOn);
+    if (pictures.end != AnimationEnd::Written)
+        return ended(pictures);
     if (done)
         done(QObject::tr("Saved %n numbered pictures from %1 in %2", nullptr, frames)
                  .arg(QFileInfo(QString::fromStdString(FramePath(numbered, 0))).fileName(),
