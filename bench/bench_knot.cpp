@@ -127,7 +127,7 @@ BENCHMARK(BM_PhaseChambers)
 
 void BM_PhaseMapBeforeIdentification_3_4_7(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(PhaseMapOf({3, 4, 7}));
+        benchmark::DoNotOptimize(*PhaseMapOf({3, 4, 7}));
 }
 BENCHMARK(BM_PhaseMapBeforeIdentification_3_4_7)->Unit(benchmark::kMillisecond);
 
@@ -144,7 +144,7 @@ void BM_PhaseDragStep(benchmark::State& state) {
         state.PauseTiming();
         KnotAnswers answers;
         if (filled) {
-            PhaseMap map = PhaseMapOf({5, 7, 11});
+            PhaseMap map = *PhaseMapOf({5, 7, 11});
             IdentifyPhaseMap(map, {}, {&answers, PhasePoint{180, 180}});
         }
         state.ResumeTiming();

@@ -71,15 +71,11 @@ BENCHMARK(BM_ClearanceCheck6285)->Unit(benchmark::kMillisecond);
 
 // Frames of the tube view and of the ribbon, alternately, on a clean model.
 void BM_TubeFrameAgainstRibbon(benchmark::State& state) {
-    std::string error;
-    const auto canvas = EglCanvas::Create(error);
+    const Result<std::unique_ptr<EglCanvas>> canvas = EglCanvas::Create();
     const int width = int(state.range(0)), height = int(state.range(1));
-    if (canvas) {
-        if (const Status resized = canvas->Resize(width, height); !resized)
-            error = resized.error;
-    }
-    if (!canvas || !error.empty()) {
-        state.SkipWithError(error.c_str());
+    const Status ready = canvas ? (*canvas)->Resize(width, height) : canvas.status();
+    if (!ready) {
+        state.SkipWithError(ready.error.c_str());
         return;
     }
     InitRenderState();

@@ -10,15 +10,14 @@ using namespace vorla;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    const std::optional<CensusPart> part = ParseCensusPart(text, error);
+    const Result<CensusPart> part = ParseCensusPart(text);
     if (!part) {
-        if (error.empty())
+        if (part.error().empty())
             std::abort();
         return 0;
     }
     const std::string written = CensusPartText(*part);
-    const std::optional<CensusPart> again = ParseCensusPart(written, error);
+    const Result<CensusPart> again = ParseCensusPart(written);
     if (!again || CensusPartText(*again) != written)
         std::abort();
     return 0;

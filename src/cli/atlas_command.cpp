@@ -49,7 +49,7 @@ std::optional<CliError> RunAtlas(const AtlasFlags& f) {
         return CliError{CliError::Usage,
                         "-o " + f.output + ": the file name must end in .svg, .pdf, .png or .json"};
     OneFileStops stops(f.output);
-    PhaseMap map = PhaseMapOf(n);
+    PhaseMap map = *PhaseMapOf(n); // n checked above
     if (!f.chambersOnly) {
         ProgressBar bar("atlas", 1000); // shown on a terminal only
         try {

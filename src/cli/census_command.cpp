@@ -159,15 +159,15 @@ std::optional<CliError> ReadParts(const std::string& dir, std::map<Triple, Censu
             return CliError{CliError::Failure, file.string() + ": " + opened.status.error};
         const std::optional<Triple> named = NamedTriple(file);
         const bool first = named && !parts.count(*named);
-        std::string reason;
         StdioInput input(opened.file.get());
         std::istream lines(&input);
-        std::optional<CensusPart> part = ReadCensusPart(
-            lines, reason, first ? each : [](ChamberRecord&&) {});
+        Result<CensusPart> part = ReadCensusPart(
+            lines, first ? each : [](ChamberRecord&&) {});
         if (std::ferror(opened.file.get()))
             return CliError{CliError::Failure, file.string() + ": could not be read"};
         if (!part)
-            return CliError{CliError::Failure, file.string() + ": not a census part: " + reason};
+            return CliError{CliError::Failure,
+                            file.string() + ": not a census part: " + part.error()};
         if (file.filename() != CensusPartFileName(part->frequency))
             return CliError{CliError::Failure,
                             file.string() + ": holds the triple " + TripleText(part->frequency)};

@@ -33,15 +33,13 @@ std::optional<CliError> WriteSimplified(const DiagramFlags& f, const KnotAnalysi
                         "--simplified: the knot's diagram was not simplified: " +
                             (analysis.identity ? analysis.identity->invariants.error
                                                : "it has too many crossings")};
-    std::string error;
-    const std::optional<TableDrawing> drawing =
-        DrawAsTable(analysis.identity->invariants.simplified, error);
+    const Result<TableDrawing> drawing = DrawAsTable(analysis.identity->invariants.simplified);
     if (!drawing)
         return CliError{CliError::Failure,
                         "--simplified: no drawing as in a table: " +
                             (analysis.identity->invariants.simplifiedCrossings == 0
                                  ? std::string("the knot is the unknot, with no crossings")
-                                 : error)};
+                                 : drawing.error())};
     if (std::optional<CliError> stopped = stops.Before())
         return stopped;
     const Status written = WriteTableDiagram(f.output, *drawing, f.style);

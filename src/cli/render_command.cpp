@@ -337,10 +337,10 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
 
     // Before the GL driver starts its threads, so that they hold them too.
     HeldStopSignals stopSignals;
-    std::string reason;
-    const std::unique_ptr<EglCanvas> canvas = EglCanvas::Create(reason);
-    if (!canvas)
-        return CliError{CliError::Failure, "no OpenGL without a display: " + reason};
+    Result<std::unique_ptr<EglCanvas>> made = EglCanvas::Create();
+    if (!made)
+        return CliError{CliError::Failure, "no OpenGL without a display: " + made.error()};
+    const std::unique_ptr<EglCanvas> canvas = std::move(*made);
     SceneRenderer renderer;
     const GlObjectsRelease release{renderer};
     BackgroundState& backgroundState = renderer.background;
@@ -361,7 +361,7 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
 
     const int frames = plan.animation.frames;
     const bool curveChanges = CurveChanges(plan.animation);
-    const auto draw = [&](int frame, std::string&) -> std::optional<FramePixels> {
+    const auto draw = [&](int frame) -> Result<FramePixels> {
         return DrawFrame(*canvas, renderer, picture, PixelLayout::RgbTopDown, plan, frame,
                          frame == 0 || curveChanges, f.tube);
     };
@@ -393,12 +393,11 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
         options.height = size.height;
         options.fps = f.fps;
         options.crf = f.crf.value_or(-1);
-        std::string error;
-        const std::unique_ptr<VideoSink> video = openVideo(f.output, options, error);
+        const Result<std::unique_ptr<VideoSink>> video = openVideo(f.output, options);
         if (!video)
-            return CliError{CliError::Failure, f.output + ": " + error};
+            return CliError{CliError::Failure, f.output + ": " + video.error()};
         ProgressBar progress("frames", frames);
-        return ended(WriteVideoAnimation(*video, frames, draw, [&](int done) {
+        return ended(WriteVideoAnimation(**video, frames, draw, [&](int done) {
             progress.Update(done);
             return !(stoppedBy = stopSignals.Take());
         }));

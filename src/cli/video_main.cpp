@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     // The encoders' statistics are not for users; their errors are.
     av_log_set_level(AV_LOG_ERROR);
     return Finish(RunRender(render,
-                            [](const std::string& path, const VideoOptions& options,
-                               std::string& error) -> std::unique_ptr<VideoSink> {
-                                return VideoWriter::Open(path, options, error);
+                            [](const std::string& path,
+                               const VideoOptions& options) -> Result<std::unique_ptr<VideoSink>> {
+                                return VideoWriter::Open(path, options);
                             }));
 }

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vorla {
 
@@ -95,15 +96,20 @@ Status WriteFileAtomically(const std::string& path,
     return Replace(temporary, path);
 }
 
-PendingFile::PendingFile(const std::string& path) : m_path(path) {
+Result<PendingFile> PendingFile::Create(const std::string& path) {
     TemporaryFile temporary(path + ".XXXXXX");
-    if (!temporary.valid() || !temporary.close()) {
-        m_error = std::strerror(errno);
-        return;
-    }
+    if (!temporary.valid() || !temporary.close())
+        return Status::Failure(std::strerror(errno));
     temporary.keep();
-    m_temporary = temporary.path();
+    return PendingFile(path, temporary.path());
 }
+
+PendingFile::PendingFile(std::string path, std::string temporary)
+    : m_path(std::move(path)), m_temporary(std::move(temporary)) {}
+
+PendingFile::PendingFile(PendingFile&& other) noexcept
+    : m_path(std::move(other.m_path)), m_temporary(std::exchange(other.m_temporary, {})),
+      m_committed(other.m_committed) {}
 
 PendingFile::~PendingFile() {
     if (!m_committed && !m_temporary.empty())
@@ -111,8 +117,6 @@ PendingFile::~PendingFile() {
 }
 
 Status PendingFile::Commit() {
-    if (m_temporary.empty())
-        return Status::Failure(m_error);
     if (Status renamed = RenameOver(m_temporary, m_path); !renamed)
         return renamed;
     m_committed = true;
@@ -121,12 +125,12 @@ Status PendingFile::Commit() {
 
 Status WriteFileAtomicallyBy(const std::string& path,
                              const std::function<Status(const std::string& temporary)>& write) {
-    PendingFile pending(path);
-    if (pending.temporaryPath().empty())
-        return Status::Failure(pending.error());
-    if (const Status written = write(pending.temporaryPath()); !written)
+    Result<PendingFile> pending = PendingFile::Create(path);
+    if (!pending)
+        return pending.status();
+    if (const Status written = write(pending->temporaryPath()); !written)
         return written;
-    return pending.Commit();
+    return pending->Commit();
 }
 
 } // namespace vorla

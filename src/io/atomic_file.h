@@ -27,18 +27,19 @@ Status WriteFileAtomicallyBy(const std::string& path,
 // leaves nothing behind and an existing file as it was.
 class PendingFile {
 public:
-    explicit PendingFile(const std::string& path);
+    // The temporary file made, or why it could not be.
+    static Result<PendingFile> Create(const std::string& path);
     ~PendingFile();
+    PendingFile(PendingFile&& other) noexcept;
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
 
-    // Empty when the temporary file could not be made; error() says why.
     const std::string& temporaryPath() const { return m_temporary; }
-    const std::string& error() const { return m_error; }
     Status Commit();
 
 private:
-    std::string m_path, m_temporary, m_error;
+    PendingFile(std::string path, std::string temporary);
+    std::string m_path, m_temporary; // m_temporary empty once moved from
     bool m_committed = false;
 };
 

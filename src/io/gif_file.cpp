@@ -150,12 +150,17 @@ GifAnimationWriter::~GifAnimationWriter() {
     m_state->Close();
 }
 
-std::string GifAnimationWriter::AddFrame(std::span<const std::uint8_t> rgb) {
+Status GifAnimationWriter::AddFrame(std::span<const std::uint8_t> rgb) {
     State& s = *m_state;
+    // A failure sticks: Finish writes nothing after it.
+    const auto fail = [&s](std::string why) {
+        s.error = why;
+        return Status::Failure(std::move(why));
+    };
     if (!s.error.empty())
-        return s.error;
+        return Status::Failure(s.error);
     if (rgb.size() != 3 * std::size_t(s.width) * std::size_t(s.height))
-        return s.error = "the frame's pixels do not match the GIF's size";
+        return fail("the frame's pixels do not match the GIF's size");
 
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
@@ -165,13 +170,13 @@ std::string GifAnimationWriter::AddFrame(std::span<const std::uint8_t> rgb) {
     const std::size_t length = EGifGCBToExtension(&control, extension);
     if (EGifPutExtension(s.gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension) != GIF_OK ||
         EGifPutImageDesc(s.gif, 0, 0, s.width, s.height, false, nullptr) != GIF_OK)
-        return s.error = GifError("GIF", s.gif->Error);
+        return fail(GifError("GIF", s.gif->Error));
     for (int y = 0; y < s.height; ++y) {
         const std::uint8_t* row = rgb.data() + 3 * std::size_t(y) * std::size_t(s.width);
         for (int x = 0; x < s.width; ++x)
             s.line[std::size_t(x)] = s.Nearest(row[3 * x], row[3 * x + 1], row[3 * x + 2]);
         if (EGifPutLine(s.gif, s.line.data(), s.width) != GIF_OK)
-            return s.error = GifError("GIF", s.gif->Error);
+            return fail(GifError("GIF", s.gif->Error));
     }
     return {};
 }

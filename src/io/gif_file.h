@@ -43,8 +43,7 @@ public:
     GifAnimationWriter(const GifAnimationWriter&) = delete;
     GifAnimationWriter& operator=(const GifAnimationWriter&) = delete;
 
-    // Empty on success, otherwise the reason.
-    std::string AddFrame(std::span<const std::uint8_t> rgb);
+    Status AddFrame(std::span<const std::uint8_t> rgb);
     Status Finish(const std::string& path);
 
 private:

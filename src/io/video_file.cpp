@@ -40,7 +40,7 @@ struct VideoWriter::State {
     std::int64_t nextPts = 0;
     bool finished = false;
 
-    explicit State(const std::string& path) : file(path) {}
+    explicit State(PendingFile pending) : file(std::move(pending)) {}
 
     // Sends a frame (or the end, with nullptr) and writes what comes out.
     Status Encode(const AVFrame* input) {
@@ -110,48 +110,39 @@ Status StartFile(AVFormatContext& format, const std::string& path, bool mp4) {
 
 } // namespace
 
-std::unique_ptr<VideoWriter> VideoWriter::Open(const std::string& path, const VideoOptions& options,
-                                               std::string& error) {
-    if (error = CheckVideoOptions(options); !error.empty())
-        return nullptr;
+Result<std::unique_ptr<VideoWriter>> VideoWriter::Open(const std::string& path,
+                                                       const VideoOptions& options) {
+    if (const Status usable = CheckVideoOptions(options); !usable)
+        return usable;
     const bool mp4 = options.format == VideoFormat::Mp4;
-    auto state = std::make_unique<State>(path);
-    if (state->file.temporaryPath().empty()) {
-        error = state->file.error();
-        return nullptr;
-    }
+    Result<PendingFile> pending = PendingFile::Create(path);
+    if (!pending)
+        return pending.status();
+    auto state = std::make_unique<State>(std::move(*pending));
     AVFormatContext* format = nullptr;
     avformat_alloc_output_context2(&format, nullptr, mp4 ? "mp4" : "webm",
                                    state->file.temporaryPath().c_str());
-    if (!format) {
-        error = std::string("this libavformat cannot write ") + (mp4 ? "MP4" : "WebM");
-        return nullptr;
-    }
+    if (!format)
+        return Status::Failure(std::string("this libavformat cannot write ") +
+                               (mp4 ? "MP4" : "WebM"));
     state->format.reset(format);
 
     const AVCodec* encoder = avcodec_find_encoder_by_name(mp4 ? "libx264" : "libvpx-vp9");
-    if (!encoder) {
-        error = std::string("this libavcodec has no ") + (mp4 ? "H.264" : "VP9") + " encoder";
-        return nullptr;
-    }
+    if (!encoder)
+        return Status::Failure(std::string("this libavcodec has no ") + (mp4 ? "H.264" : "VP9") +
+                               " encoder");
     state->codec.reset(avcodec_alloc_context3(encoder));
     state->frame.reset(av_frame_alloc());
     state->packet.reset(av_packet_alloc());
-    if (!state->codec || !state->frame || !state->packet) {
-        error = "out of memory";
-        return nullptr;
-    }
+    if (!state->codec || !state->frame || !state->packet)
+        return Status::Failure("out of memory");
     AVCodecContext& codec = *state->codec;
     SetEncoderOptions(codec, options, format->oformat->flags & AVFMT_GLOBALHEADER);
-    if (const int opened = avcodec_open2(&codec, encoder, nullptr); opened < 0) {
-        error = "the encoder did not start: " + AvError(opened);
-        return nullptr;
-    }
+    if (const int opened = avcodec_open2(&codec, encoder, nullptr); opened < 0)
+        return Status::Failure("the encoder did not start: " + AvError(opened));
     state->stream = avformat_new_stream(format, nullptr);
-    if (!state->stream || avcodec_parameters_from_context(state->stream->codecpar, &codec) < 0) {
-        error = "out of memory";
-        return nullptr;
-    }
+    if (!state->stream || avcodec_parameters_from_context(state->stream->codecpar, &codec) < 0)
+        return Status::Failure("out of memory");
     state->stream->time_base = codec.time_base;
     state->stream->avg_frame_rate = codec.framerate;
 
@@ -159,26 +150,20 @@ std::unique_ptr<VideoWriter> VideoWriter::Open(const std::string& path, const Vi
     frame.format = codec.pix_fmt;
     frame.width = codec.width;
     frame.height = codec.height;
-    if (av_frame_get_buffer(&frame, 0) < 0) {
-        error = "out of memory";
-        return nullptr;
-    }
+    if (av_frame_get_buffer(&frame, 0) < 0)
+        return Status::Failure("out of memory");
     state->scale.reset(sws_getContext(options.width, options.height, AV_PIX_FMT_RGB24,
                                       options.width, options.height, AV_PIX_FMT_YUV420P,
                                       SWS_BICUBIC, nullptr, nullptr, nullptr));
-    if (!state->scale) {
-        error = "no colour conversion to yuv420p";
-        return nullptr;
-    }
+    if (!state->scale)
+        return Status::Failure("no colour conversion to yuv420p");
     // RGB to BT.709 limited range, as the stream says.
     const int* coefficients = sws_getCoefficients(SWS_CS_ITU709);
     sws_setColorspaceDetails(state->scale.get(), coefficients, 1, coefficients, 0, 0, 1 << 16,
                              1 << 16);
 
-    if (const Status started = StartFile(*format, state->file.temporaryPath(), mp4); !started) {
-        error = started.error;
-        return nullptr;
-    }
+    if (const Status started = StartFile(*format, state->file.temporaryPath(), mp4); !started)
+        return started;
     return std::unique_ptr<VideoWriter>(new VideoWriter(std::move(state)));
 }
 

@@ -18,9 +18,9 @@ namespace vorla {
 // Finish; dropped before that (an error, a cancel), it leaves no file.
 class VideoWriter final : public VideoSink {
 public:
-    // Nothing, with the reason in `error`, when the encoder cannot start.
-    static std::unique_ptr<VideoWriter> Open(const std::string& path, const VideoOptions& options,
-                                             std::string& error);
+    // The writer, or why the encoder cannot start.
+    static Result<std::unique_ptr<VideoWriter>> Open(const std::string& path,
+                                                     const VideoOptions& options);
     ~VideoWriter() override;
     VideoWriter(const VideoWriter&) = delete;
     VideoWriter& operator=(const VideoWriter&) = delete;

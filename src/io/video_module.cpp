@@ -4,9 +4,8 @@
 namespace vorla {
 namespace {
 
-std::unique_ptr<VideoSink> OpenVideo(const std::string& path, const VideoOptions& options,
-                                     std::string& error) {
-    return VideoWriter::Open(path, options, error);
+Result<std::unique_ptr<VideoSink>> OpenVideo(const std::string& path, const VideoOptions& options) {
+    return VideoWriter::Open(path, options);
 }
 
 constexpr VideoModule kModule{OpenVideo};

@@ -13,8 +13,8 @@ struct VideoModule {
     static constexpr const char* kFile = "vorla3d-video.so";
     static constexpr const char* kEntry = "vorla3d_video_module";
 
-    std::unique_ptr<VideoSink> (*open)(const std::string& path, const VideoOptions& options,
-                                       std::string& error);
+    Result<std::unique_ptr<VideoSink>> (*open)(const std::string& path,
+                                               const VideoOptions& options);
 };
 
 } // namespace vorla

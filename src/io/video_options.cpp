@@ -24,16 +24,18 @@ std::uint64_t VideoEncoderBytes(VideoFormat format, int width, int height) {
     return 150ull * 1024 * 1024 + pixels * (format == VideoFormat::Mp4 ? 220u : 170u);
 }
 
-std::string CheckVideoOptions(const VideoOptions& options) {
+Status CheckVideoOptions(const VideoOptions& options) {
     if (options.width % 2 != 0 || options.height % 2 != 0)
-        return std::to_string(options.width) + "x" + std::to_string(options.height) +
-               ": a video needs an even width and height (its colours are stored for "
-               "2x2 pixels)";
+        return Status::Failure(std::to_string(options.width) + "x" +
+                               std::to_string(options.height) +
+                               ": a video needs an even width and height (its colours are "
+                               "stored for 2x2 pixels)");
     const CrfRange range = CrfRangeOf(options.format);
     if (options.crf != -1 && (options.crf < range.lowest || options.crf > range.highest))
-        return "quality " + std::to_string(options.crf) + ": expected " +
-               std::to_string(range.lowest) + " to " + std::to_string(range.highest) +
-               (options.format == VideoFormat::Mp4 ? " for MP4" : " for WebM");
+        return Status::Failure("quality " + std::to_string(options.crf) + ": expected " +
+                               std::to_string(range.lowest) + " to " +
+                               std::to_string(range.highest) +
+                               (options.format == VideoFormat::Mp4 ? " for MP4" : " for WebM"));
     return {};
 }
 

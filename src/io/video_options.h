@@ -38,9 +38,9 @@ CrfRange CrfRangeOf(VideoFormat format);
 // about 150 MB and 220 (MP4) or 170 (WebM) bytes a pixel.
 std::uint64_t VideoEncoderBytes(VideoFormat format, int width, int height);
 
-// Why the options cannot make a video (odd size, quality out of range), in
-// words that name the value; empty when they can.
-std::string CheckVideoOptions(const VideoOptions& options);
+// Whether the options can make a video; when not (odd size, quality out of
+// range), why, in words that name the value.
+Status CheckVideoOptions(const VideoOptions& options);
 
 // Takes frames one by one (width x height x 3 bytes of RGB, top row first)
 // and makes the file at Finish; dropped before that, it leaves none.
@@ -51,8 +51,8 @@ public:
     virtual Status Finish() = 0;
 };
 
-// Opens a sink for `path`, or gives nothing with the reason in `error`.
-using VideoSinkOpener = std::function<std::unique_ptr<VideoSink>(
-    const std::string& path, const VideoOptions& options, std::string& error)>;
+// Opens a sink for `path`, or says why it cannot.
+using VideoSinkOpener = std::function<Result<std::unique_ptr<VideoSink>>(
+    const std::string& path, const VideoOptions& options)>;
 
 } // namespace vorla

@@ -123,22 +123,22 @@ std::string CensusPartText(const CensusPart& part) {
     return text + Json{{"checksum", ChecksumText(Fnv1a(text))}}.dump() + "\n";
 }
 
-std::optional<CensusPart> ParseCensusPart(const std::string& text, std::string& error) {
+Result<CensusPart> ParseCensusPart(const std::string& text) {
     std::istringstream lines(text);
-    return ReadCensusPart(lines, error);
+    return ReadCensusPart(lines);
 }
 
-std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error) {
+Result<CensusPart> ReadCensusPart(std::istream& lines) {
     std::vector<ChamberRecord> records;
-    std::optional<CensusPart> read = ReadCensusPart(
-        lines, error, [&records](ChamberRecord&& r) { records.push_back(std::move(r)); });
+    Result<CensusPart> read =
+        ReadCensusPart(lines, [&records](ChamberRecord&& r) { records.push_back(std::move(r)); });
     if (read)
         read->records = std::move(records);
     return read;
 }
 
-std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error,
-                                         const std::function<void(ChamberRecord&&)>& each) {
+Result<CensusPart> ReadCensusPart(std::istream& lines,
+                                  const std::function<void(ChamberRecord&&)>& each) {
     std::string line;
     CensusPart part;
     std::size_t classes = 0, records = 0;
@@ -188,26 +188,17 @@ std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error
             }
         }
     } catch (const std::exception& e) {
-        error = "line " + std::to_string(lineNumber) + ": " + e.what();
-        return std::nullopt;
+        return Status::Failure("line " + std::to_string(lineNumber) + ": " + e.what());
     }
-    if (lines.bad()) {
-        error = "could not be read";
-        return std::nullopt;
-    }
-    if (lineNumber == 0) {
-        error = "empty";
-        return std::nullopt;
-    }
-    if (!checked) {
-        error = "it ends before its checksum line: the part is cut short";
-        return std::nullopt;
-    }
-    if (records != classes) {
-        error = "holds " + std::to_string(records) + " of its " + std::to_string(classes) +
-                " classes of chambers";
-        return std::nullopt;
-    }
+    if (lines.bad())
+        return Status::Failure("could not be read");
+    if (lineNumber == 0)
+        return Status::Failure("empty");
+    if (!checked)
+        return Status::Failure("it ends before its checksum line: the part is cut short");
+    if (records != classes)
+        return Status::Failure("holds " + std::to_string(records) + " of its " +
+                               std::to_string(classes) + " classes of chambers");
     return part;
 }
 

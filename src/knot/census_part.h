@@ -1,6 +1,7 @@
 #pragma once
 
 #include "knot/knot_census.h"
+#include "scene/status.h"
 
 #include <array>
 #include <cstdint>
@@ -28,14 +29,14 @@ struct CensusPart {
 
 std::string CensusPartText(const CensusPart& part);
 
-// Nothing and a reason in `error` when the text is not a whole part.
-std::optional<CensusPart> ParseCensusPart(const std::string& text, std::string& error);
+// The part, or why the text is not a whole part.
+Result<CensusPart> ParseCensusPart(const std::string& text);
 // The same, read a line at a time: a large part needs no copy of its text.
-std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error);
+Result<CensusPart> ReadCensusPart(std::istream& lines);
 // Hands each record to `each` as it is read, in chamber order (a part out of
 // that order is refused), and keeps none: the part returned holds no records.
-std::optional<CensusPart> ReadCensusPart(std::istream& lines, std::string& error,
-                                         const std::function<void(ChamberRecord&&)>& each);
+Result<CensusPart> ReadCensusPart(std::istream& lines,
+                                  const std::function<void(ChamberRecord&&)>& each);
 
 // "triple-2-3-5.jsonl"
 std::string CensusPartFileName(const std::array<int, 3>& frequency);

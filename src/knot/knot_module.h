@@ -17,7 +17,7 @@ struct KnotModule {
     KnotSolver solve;
     void (*identifyPhaseMap)(PhaseMap& map, const std::function<void(long, long)>& progress,
                              const ChamberOrder& order);
-    std::optional<TableDrawing> (*drawAsTable)(const KnotDiagram& diagram, std::string& error);
+    Result<TableDrawing> (*drawAsTable)(const KnotDiagram& diagram);
 };
 
 } // namespace vorla

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
-#include <stdexcept>
 
 // The compiled table, built into the library.
 extern "C" const unsigned char vorla_knot_table[];
@@ -57,11 +58,9 @@ void KnotNameTable::MadeKnotsFree::operator()(MadeKnots* made) const {
     delete made;
 }
 
-std::optional<KnotNameTable> KnotNameTable::FromCompiled(std::span<const std::byte> bytes,
-                                                         std::string& error) {
-    const auto fail = [&](const char* why) {
-        error = std::string("compiled knot table: ") + why;
-        return std::nullopt;
+Result<KnotNameTable> KnotNameTable::FromCompiled(std::span<const std::byte> bytes) {
+    const auto fail = [](const char* why) {
+        return Status::Failure(std::string("compiled knot table: ") + why);
     };
     if (bytes.size() < sizeof(CompiledTableHeader))
         return fail("too short for its header");
@@ -122,12 +121,12 @@ const TableKnot& KnotNameTable::knot(std::size_t index) const {
     return *knot;
 }
 
-std::optional<KnotNameTable> KnotNameTable::FromText(const std::string& text, std::string& error) {
-    const std::optional<std::vector<KnotTableRow>> rows = ParseKnotTableText(text, error);
+Result<KnotNameTable> KnotNameTable::FromText(const std::string& text) {
+    const Result<std::vector<KnotTableRow>> rows = ParseKnotTableText(text);
     if (!rows)
-        return std::nullopt;
+        return rows.status();
     std::vector<std::byte> bytes = CompileKnotTable(*rows);
-    std::optional<KnotNameTable> table = FromCompiled(bytes, error);
+    Result<KnotNameTable> table = FromCompiled(bytes);
     if (table)
         table->m_owned = std::move(bytes); // the views point into the moved buffer still
     return table;
@@ -135,13 +134,14 @@ std::optional<KnotNameTable> KnotNameTable::FromText(const std::string& text, st
 
 const KnotNameTable& KnotNameTable::BuiltIn() {
     static const KnotNameTable table = [] {
-        std::string error;
-        std::optional<KnotNameTable> read = FromCompiled(
-            std::as_bytes(
-                std::span(vorla_knot_table, std::size_t(vorla_knot_table_end - vorla_knot_table))),
-            error);
-        if (!read)
-            throw std::runtime_error("the knot table built into the program: " + error);
+        Result<KnotNameTable> read = FromCompiled(std::as_bytes(
+            std::span(vorla_knot_table, std::size_t(vorla_knot_table_end - vorla_knot_table))));
+        if (!read) {
+            // The build made these bytes: a fault here is the build's, not the user's.
+            std::fprintf(stderr, "the knot table built into the program is damaged: %s\n",
+                         read.error().c_str());
+            std::abort();
+        }
         return std::move(*read);
     }();
     return table;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "knot/homfly_polynomial.h"
+#include "scene/status.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,13 +50,12 @@ public:
     // (made by scripts/make_knot_table.py), compiled at build time. Read on
     // first use, so a program that names no knot pays nothing for it.
     static const KnotNameTable& BuiltIn();
-    // The compiled form; nothing, with the reason, when it is not one. The
-    // bytes must outlive the table.
-    static std::optional<KnotNameTable> FromCompiled(std::span<const std::byte> bytes,
-                                                     std::string& error);
-    // Reads the table's text (compiling it in memory); nothing, with the
-    // line and reason, when a line is not a table line.
-    static std::optional<KnotNameTable> FromText(const std::string& text, std::string& error);
+    // The compiled form, or why it is not one. The bytes must outlive the
+    // table.
+    static Result<KnotNameTable> FromCompiled(std::span<const std::byte> bytes);
+    // Reads the table's text (compiling it in memory), or says which line is
+    // not a table line, and why.
+    static Result<KnotNameTable> FromText(const std::string& text);
 
     // The knots whose census diagram has this polynomial, given as Regina
     // prints it.

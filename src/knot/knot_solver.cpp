@@ -9,8 +9,10 @@ namespace vorla {
 namespace {
 
 std::optional<TableDrawing> LayOutAsTable(const KnotDiagram& simplified) {
-    std::string error;
-    return DrawAsTable(simplified, error);
+    Result<TableDrawing> drawing = DrawAsTable(simplified);
+    if (!drawing)
+        return std::nullopt;
+    return std::move(*drawing);
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numeric>
-#include <stdexcept>
 #include <string>
 
 namespace vorla {
@@ -22,17 +23,10 @@ struct Arrangement {
     Int scale;    // nx ny
     Int side;     // the torus in u and v: 2 nz
 
+    // n: as CheckChamberFrequencies takes it.
     explicit Arrangement(const std::array<int, 3>& n)
         : nx(n[0]), ny(n[1]), nz(n[2]), columns(n[1] >= 2), rows(n[0] >= 2), slanted(n[2] >= 2),
-          scale(Int(n[0]) * n[1]), side(2 * Int(n[2])) {
-        for (int i = 0; i < 3; ++i)
-            if (n[std::size_t(i)] < 1 || n[std::size_t(i)] > kMaxChamberFrequency)
-                throw std::invalid_argument("the frequency " + std::to_string(n[std::size_t(i)]) +
-                                            " is outside 1 to " +
-                                            std::to_string(kMaxChamberFrequency));
-        if (std::gcd(nx, ny) != 1 || std::gcd(ny, nz) != 1 || std::gcd(nx, nz) != 1)
-            throw std::invalid_argument("the frequencies are not pairwise coprime");
-    }
+          scale(Int(n[0]) * n[1]), side(2 * Int(n[2])) {}
     // Where the cell or band is glued to itself across the torus's edge, only
     // the parity of the band counts: going round shifts it by 2.
     bool Glued() const { return !(columns && rows); }
@@ -112,8 +106,11 @@ Polygon Clip(const Polygon& polygon, Int a, Int b, Int c) {
         if ((ep < 0 && eq > 0) || (ep > 0 && eq < 0)) {
             const __int128 dx = __int128(q.x - p.x) * ep, dy = __int128(q.y - p.y) * ep;
             const Int d = ep - eq;
-            if (dx % d != 0 || dy % d != 0)
-                throw std::logic_error("a chamber corner is not whole");
+            if (dx % d != 0 || dy % d != 0) {
+                // The scale makes every corner whole: this is a fault of this code.
+                std::fputs("phase chambers: a chamber corner is not whole\n", stderr);
+                std::abort();
+            }
             kept.push_back({p.x + Int(dx / d), p.y + Int(dy / d)});
         }
     }
@@ -282,7 +279,19 @@ double WallDistance(const Arrangement& a, PhasePoint p) {
 
 } // namespace
 
+Status CheckChamberFrequencies(const std::array<int, 3>& n) {
+    for (const int f : n)
+        if (f < 1 || f > kMaxChamberFrequency)
+            return Status::Failure("the frequency " + std::to_string(f) + " is outside 1 to " +
+                                   std::to_string(kMaxChamberFrequency));
+    if (std::gcd(n[0], n[1]) != 1 || std::gcd(n[1], n[2]) != 1 || std::gcd(n[0], n[2]) != 1)
+        return Status::Failure("the frequencies are not pairwise coprime");
+    return {};
+}
+
 std::vector<PhaseChamber> PhaseChambers(const std::array<int, 3>& n) {
+    if (!CheckChamberFrequencies(n))
+        return {};
     const Arrangement a(n);
     const std::vector<ChamberId> ids = ChamberIds(a);
     const Int length = a.side * a.scale;
@@ -362,6 +371,8 @@ std::vector<PhaseChamber> PhaseChambers(const std::array<int, 3>& n) {
 }
 
 long ChamberCount(const std::array<int, 3>& n) {
+    if (!CheckChamberFrequencies(n))
+        return 0;
     return long(ChamberIds(Arrangement(n)).size());
 }
 
@@ -371,6 +382,8 @@ struct ChamberLocator::Data {
 };
 
 ChamberLocator::ChamberLocator(const std::array<int, 3>& n) {
+    if (!CheckChamberFrequencies(n))
+        return;
     const Arrangement a(n);
     m_data = std::make_unique<const Data>(Data{a, ChamberIds(a)});
 }
@@ -378,6 +391,8 @@ ChamberLocator::ChamberLocator(const std::array<int, 3>& n) {
 ChamberLocator::~ChamberLocator() = default;
 
 int ChamberLocator::operator()(PhasePoint phase, double tolerance) const {
+    if (!m_data)
+        return -1;
     const Arrangement& a = m_data->arrangement;
     if (WallDistance(a, phase) <= tolerance)
         return -1;

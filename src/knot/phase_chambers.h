@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/status.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -44,8 +46,12 @@ struct PhaseChamber {
     double Area() const { return double(areaNumerator) / double(areaDenominator); }
 };
 
-// Every chamber once, in a fixed order. n: whole, positive, pairwise coprime,
-// each at most kMaxChamberFrequency.
+// Whether the chamber functions below take `n`: whole, positive, pairwise
+// coprime, each at most kMaxChamberFrequency; when not, why. For any other
+// n they give no chamber.
+Status CheckChamberFrequencies(const std::array<int, 3>& n);
+
+// Every chamber once, in a fixed order.
 std::vector<PhaseChamber> PhaseChambers(const std::array<int, 3>& n);
 
 // Finds the chamber (its index into PhaseChambers(n)) holding a phase, or -1

@@ -30,7 +30,9 @@ std::string StringsJson(const std::vector<std::string>& values, bool quoted) {
 
 } // namespace
 
-PhaseMap PhaseMapOf(const std::array<int, 3>& n) {
+Result<PhaseMap> PhaseMapOf(const std::array<int, 3>& n) {
+    if (const Status usable = CheckChamberFrequencies(n); !usable)
+        return usable;
     PhaseMap map;
     map.frequency = n;
     map.chambers = PhaseChambers(n);

@@ -33,8 +33,8 @@ struct PhaseMap {
 };
 
 // The chambers alone: quick (a few milliseconds for frequencies up to 20).
-// n: whole, positive, pairwise coprime; throws std::invalid_argument when not.
-PhaseMap PhaseMapOf(const std::array<int, 3>& n);
+// n: whole, positive, pairwise coprime (CheckChamberFrequencies); when not, why.
+Result<PhaseMap> PhaseMapOf(const std::array<int, 3>& n);
 
 // Analyses one chamber of each class and gives every chamber its type.
 // progress(done, total) is called after each class; `order` says which

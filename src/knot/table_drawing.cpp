@@ -198,24 +198,20 @@ std::vector<Point> Subdivide(const std::vector<Point>& path) {
 
 } // namespace
 
-std::optional<TableDrawing> DrawAsTable(const KnotDiagram& diagram, std::string& error) {
+Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram) {
     const int n = diagram.crossingCount();
-    if (n == 0) {
-        error = "the diagram has no crossings";
-        return std::nullopt;
-    }
+    if (n == 0)
+        return Status::Failure("the diagram has no crossings");
     if (n > kMaxCrossingsForTableDrawing) {
-        error = "the diagram has " + std::to_string(n) + " crossings; drawings as in a table " +
-                "are made up to " + std::to_string(kMaxCrossingsForTableDrawing);
-        return std::nullopt;
+        return Status::Failure("the diagram has " + std::to_string(n) +
+                               " crossings; drawings as in a table " + "are made up to " +
+                               std::to_string(kMaxCrossingsForTableDrawing));
     }
     const GaussTokens tokens = OrientedGaussTokens(diagram);
     const regina::Link link = regina::Link::fromOrientedGauss(tokens.begin(), tokens.end());
     const regina::ModelLinkGraph graph(link);
-    if (!graph.cells().isValid()) {
-        error = "the diagram is not planar";
-        return std::nullopt;
-    }
+    if (!graph.cells().isValid())
+        return Status::Failure("the diagram is not planar");
     LayoutGraph g = BuildGraph(graph);
     // The largest face that passes no crossing twice goes outside.
     std::size_t outer = g.faces.size();
@@ -223,10 +219,8 @@ std::optional<TableDrawing> DrawAsTable(const KnotDiagram& diagram, std::string&
         if (IsSimpleFace(g.faces[f], n) &&
             (outer == g.faces.size() || g.faces[f].size() > g.faces[outer].size()))
             outer = f;
-    if (outer == g.faces.size()) {
-        error = "every face of the diagram passes some crossing twice";
-        return std::nullopt;
-    }
+    if (outer == g.faces.size())
+        return Status::Failure("every face of the diagram passes some crossing twice");
     const std::vector<Point> at = TutteLayout(g, outer);
 
     // Along the knot: out of node 0 by arc 0 (the lower strand leaving), in

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "knot/knot_diagram.h"
+#include "scene/status.h"
 
 #include <array>
 #include <cstddef>
@@ -39,9 +40,9 @@ inline constexpr int kMaxCrossingsForTableDrawing = 60;
 // neighbours) of the shadow graph with each edge cut in four and a point in
 // every face joined to the face's corners, the largest face outside on a
 // circle; then each strand smoothed by an interpolating subdivision that
-// keeps the crossings where they are. Nothing, with the reason, for the
+// keeps the crossings where they are. A failure, with the reason, for the
 // unknot's diagram, one of more than kMaxCrossingsForTableDrawing crossings,
 // or one that is not planar.
-std::optional<TableDrawing> DrawAsTable(const KnotDiagram& diagram, std::string& error);
+Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram);
 
 } // namespace vorla

@@ -17,12 +17,11 @@ AnimationResult Failed(std::string error) {
 AnimationResult WriteGifAnimation(const std::string& path, int width, int height, int frames,
                                   double fps, const AnimationFrameSource& draw,
                                   const AnimationProgress& carryOn) {
-    std::string error;
     GifPaletteBuilder palette(width, height, frames);
     for (int i = 0; i < frames; ++i) {
-        const std::optional<FramePixels> pixels = draw(i, error);
+        const Result<FramePixels> pixels = draw(i);
         if (!pixels)
-            return Failed(error);
+            return Failed(pixels.error());
         palette.AddFrame(*pixels);
         if (!carryOn(i + 1))
             return {AnimationEnd::Stopped, {}};
@@ -31,11 +30,11 @@ AnimationResult WriteGifAnimation(const std::string& path, int width, int height
     GifAnimationWriter gif(width, height, palette.Build(),
                            std::max(1, int(std::lround(100.0 / fps))));
     for (int i = 0; i < frames; ++i) {
-        const std::optional<FramePixels> pixels = draw(i, error);
+        const Result<FramePixels> pixels = draw(i);
         if (!pixels)
-            return Failed(error);
-        if (const std::string added = gif.AddFrame(*pixels); !added.empty())
-            return Failed(added);
+            return Failed(pixels.error());
+        if (const Status added = gif.AddFrame(*pixels); !added)
+            return Failed(added.error);
         if (!carryOn(frames + i + 1))
             return {AnimationEnd::Stopped, {}};
     }
@@ -46,11 +45,10 @@ AnimationResult WriteGifAnimation(const std::string& path, int width, int height
 
 AnimationResult WriteVideoAnimation(VideoSink& video, int frames, const AnimationFrameSource& draw,
                                     const AnimationProgress& carryOn) {
-    std::string error;
     for (int i = 0; i < frames; ++i) {
-        const std::optional<FramePixels> pixels = draw(i, error);
+        const Result<FramePixels> pixels = draw(i);
         if (!pixels)
-            return Failed(error);
+            return Failed(pixels.error());
         if (const Status added = video.AddFrame(*pixels); !added)
             return Failed(added.error);
         if (!carryOn(i + 1))

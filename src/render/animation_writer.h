@@ -10,12 +10,11 @@
 namespace vorla {
 
 // The frames of an animation into one file, for both front ends: `draw`
-// gives frame i as top-down RGB (or nothing, with the reason in `error`), and
+// gives frame i as top-down RGB (or why it could not), and
 // `carryOn` hears after each step how many are done, and stops the work
 // when it answers false. A stopped or failed animation leaves no file.
 
-using AnimationFrameSource =
-    std::function<std::optional<FramePixels>(int frame, std::string& error)>;
+using AnimationFrameSource = std::function<Result<FramePixels>(int frame)>;
 using AnimationProgress = std::function<bool(int done)>;
 
 enum class AnimationEnd { Written, Stopped, Failed };

@@ -42,7 +42,7 @@ struct EglCanvas::State {
 EglCanvas::EglCanvas(std::unique_ptr<State> state) : m_state(std::move(state)) {}
 EglCanvas::~EglCanvas() = default;
 
-std::unique_ptr<EglCanvas> EglCanvas::Create(std::string& error) {
+Result<std::unique_ptr<EglCanvas>> EglCanvas::Create() {
     auto state = std::make_unique<State>();
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
@@ -50,24 +50,21 @@ std::unique_ptr<EglCanvas> EglCanvas::Create(std::string& error) {
     if (!clientExtensions ||
         std::string(clientExtensions).find("EGL_MESA_platform_surfaceless") == std::string::npos ||
         !getPlatformDisplay) {
-        error = "this EGL has no surfaceless platform (EGL_MESA_platform_surfaceless)";
-        return nullptr;
+        return Status::Failure(
+            "this EGL has no surfaceless platform (EGL_MESA_platform_surfaceless)");
     }
     state->display =
         getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (state->display == EGL_NO_DISPLAY) {
-        error = EglError("no surfaceless EGL display");
-        return nullptr;
+        return Status::Failure(EglError("no surfaceless EGL display"));
     }
     EGLint major = 0, minor = 0;
     if (!eglInitialize(state->display, &major, &minor)) {
         state->display = EGL_NO_DISPLAY;
-        error = EglError("EGL would not start");
-        return nullptr;
+        return Status::Failure(EglError("EGL would not start"));
     }
     if (!eglBindAPI(EGL_OPENGL_API)) {
-        error = EglError("EGL offers no desktop OpenGL");
-        return nullptr;
+        return Status::Failure(EglError("EGL offers no desktop OpenGL"));
     }
     // The drawing code is fixed-function GL: ask for the compatibility profile.
     const EGLint contextAttributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
@@ -75,12 +72,10 @@ std::unique_ptr<EglCanvas> EglCanvas::Create(std::string& error) {
     state->context =
         eglCreateContext(state->display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, contextAttributes);
     if (state->context == EGL_NO_CONTEXT) {
-        error = EglError("no OpenGL context");
-        return nullptr;
+        return Status::Failure(EglError("no OpenGL context"));
     }
     if (!eglMakeCurrent(state->display, EGL_NO_SURFACE, EGL_NO_SURFACE, state->context)) {
-        error = EglError("the OpenGL context could not be made current");
-        return nullptr;
+        return Status::Failure(EglError("the OpenGL context could not be made current"));
     }
     GLint maxRenderbuffer = 0;
     GLint maxViewport[2] = {0, 0};

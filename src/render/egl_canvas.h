@@ -14,8 +14,8 @@ namespace vorla {
 // while it lives.
 class EglCanvas {
 public:
-    // Nothing, with the reason in `error`, when no such context can be made.
-    static std::unique_ptr<EglCanvas> Create(std::string& error);
+    // The canvas, or why no such context can be made.
+    static Result<std::unique_ptr<EglCanvas>> Create();
     ~EglCanvas();
     EglCanvas(const EglCanvas&) = delete;
     EglCanvas& operator=(const EglCanvas&) = delete;

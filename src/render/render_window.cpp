@@ -15,26 +15,15 @@
 
 namespace vorla {
 
-namespace {
-
-void ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon) {
-    // No owner window: the message stands on its own, as the render window may not exist.
-    QMessageBox box(icon, caption, text, QMessageBox::Ok);
-    box.exec();
-}
-
-} // namespace
-
-RenderWindow::RenderWindow() : m_reporter(ShowMessageBox) {}
+RenderWindow::RenderWindow() = default;
 
 RenderWindow::~RenderWindow() {
     Release();
 }
 
-bool RenderWindow::OpenFailed(const QString& text) {
+Status RenderWindow::OpenFailed(const char* text) {
     Close();
-    m_reporter(QStringLiteral("ERROR"), text, QMessageBox::Warning);
-    return false;
+    return Status::Failure(text);
 }
 
 bool RenderWindow::MakeContextCurrent() {
@@ -46,16 +35,12 @@ bool RenderWindow::MakeContextCurrent() {
     return context->makeCurrent(window.get());
 }
 
-void RenderWindow::SetReporter(RenderWindowReporter reporter) {
-    m_reporter = reporter ? std::move(reporter) : RenderWindowReporter(ShowMessageBox);
-}
-
-bool RenderWindow::Open(const QString& title, int width, int height, int colourBits) {
+Status RenderWindow::Open(const QString& title, int width, int height, int colourBits) {
     return Open(title, width, height, colourBits, RenderSurfaceFormat());
 }
 
-bool RenderWindow::Open(const QString& title, int width, int height, int /*colourBits*/,
-                        const QSurfaceFormat& format) {
+Status RenderWindow::Open(const QString& title, int width, int height, int /*colourBits*/,
+                          const QSurfaceFormat& format) {
     window = std::make_unique<GLRenderWindow>(*this);
     GLRenderWindow& window = *this->window;
     window.setTitle(title);
@@ -64,22 +49,22 @@ bool RenderWindow::Open(const QString& title, int width, int height, int /*colou
     window.setFramePosition(QPoint(0, 0));
     window.create();
     if (!window.handle())
-        return OpenFailed(QStringLiteral("Window Creation Error."));
+        return OpenFailed("Window Creation Error.");
 
     // The visual the window got: double buffered, with destination alpha.
     const QSurfaceFormat visual = window.format();
     if (visual.swapBehavior() == QSurfaceFormat::SingleBuffer || visual.alphaBufferSize() < 8)
-        return OpenFailed(QStringLiteral("Can't Find A Suitable PixelFormat."));
+        return OpenFailed("Can't Find A Suitable PixelFormat.");
 
     renderingContext = std::make_unique<QOpenGLContext>();
     QOpenGLContext& context = *renderingContext;
     context.setFormat(format);
     if (!context.create())
-        return OpenFailed(QStringLiteral("Can't Create A GL Rendering Context."));
+        return OpenFailed("Can't Create A GL Rendering Context.");
     if (!SatisfiesRenderFormat(context.format()))
-        return OpenFailed(QStringLiteral("Can't Find A Suitable PixelFormat."));
+        return OpenFailed("Can't Find A Suitable PixelFormat.");
     if (!context.makeCurrent(&window))
-        return OpenFailed(QStringLiteral("Can't Activate The GL Rendering Context."));
+        return OpenFailed("Can't Activate The GL Rendering Context.");
 
     window.show();
     window.raise();
@@ -88,7 +73,7 @@ bool RenderWindow::Open(const QString& title, int width, int height, int /*colou
     const qreal ratio = window.devicePixelRatio();
     ResizeViewport(qRound(width * ratio), qRound(height * ratio));
     InitRenderState();
-    return true;
+    return {};
 }
 
 void RenderWindow::Close() {
@@ -146,24 +131,20 @@ int RenderWindow::MaxPictureSide() {
     return std::min({maxRenderbuffer, maxViewport[0], maxViewport[1]});
 }
 
-std::optional<FramePixels> RenderWindow::DrawPictureAtSize(int width, int height,
-                                                           PixelLayout layout, std::string& error) {
+Result<FramePixels> RenderWindow::DrawPictureAtSize(int width, int height, PixelLayout layout) {
     const int maxSide = MaxPictureSide();
-    if (maxSide == 0) {
-        error = "there is no render window to draw the picture with";
-        return std::nullopt;
-    }
-    if (width < 1 || height < 1 || width > maxSide || height > maxSide) {
-        error = "the size must be 1 to " + std::to_string(maxSide) + " pixels a side";
-        return std::nullopt;
-    }
-    std::optional<FramePixels> pixels;
+    if (maxSide == 0)
+        return Status::Failure("there is no render window to draw the picture with");
+    if (width < 1 || height < 1 || width > maxSide || height > maxSide)
+        return Status::Failure("the size must be 1 to " + std::to_string(maxSide) +
+                               " pixels a side");
+    Result<FramePixels> pixels = Status::Failure("no picture drawn");
     {
         const TiledPicture picture(width, height, std::min(kPictureTileSide, maxSide));
         OffscreenFrame frame;
         if (const Status made = frame.Resize(picture.canvasWidth(), picture.canvasHeight());
             !made) {
-            error = made.error;
+            pixels = made;
         } else {
             pixels = picture.Draw(renderer, layout, [&] {
                 frame.Bind();

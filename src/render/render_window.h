@@ -5,8 +5,8 @@
 
 #include "render/sampled_frame.h"
 #include "render/scene_renderer.h"
+#include "scene/status.h"
 
-#include <QMessageBox>
 #include <QString>
 #include <QSurfaceFormat>
 
@@ -22,10 +22,6 @@ namespace vorla {
 
 class GLRenderWindow;
 
-// The message boxes of the window's set-up; replaceable so tests can watch them.
-using RenderWindowReporter =
-    std::function<void(const QString& caption, const QString& text, QMessageBox::Icon icon)>;
-
 // The window program's render window, its GL context and the renderer that
 // draws into it. The context is made current on the GUI thread when the
 // window opens and stays current.
@@ -38,13 +34,13 @@ public:
 
     // Opens the window with a client area of width x height (logical pixels),
     // creates its compatibility-profile context and makes it current. On
-    // failure reports one of the fixed messages, releases what was built and
-    // returns false. colourBits is the wanted colour depth; the screen's
-    // depth is what counts here.
-    bool Open(const QString& title, int width, int height, int colourBits);
+    // failure releases what was built and gives one of the fixed messages,
+    // which the program shows. colourBits is the wanted colour depth; the
+    // screen's depth is what counts here.
+    Status Open(const QString& title, int width, int height, int colourBits);
     // The same, with another surface format; for tests of the failure paths.
-    bool Open(const QString& title, int width, int height, int colourBits,
-              const QSurfaceFormat& format);
+    Status Open(const QString& title, int width, int height, int colourBits,
+                const QSurfaceFormat& format);
 
     // Releases what Open built; only its failure paths call it.
     void Close();
@@ -69,13 +65,10 @@ public:
 
     // The frame drawn offscreen at width x height (larger than the window
     // too, in tiles when it is larger than the GL draws at once), its pixels
-    // in `layout`; nothing, with the reason in `error`, when the GL cannot.
-    std::optional<FramePixels> DrawPictureAtSize(int width, int height, PixelLayout layout,
-                                                 std::string& error);
+    // in `layout`; or why the GL cannot.
+    Result<FramePixels> DrawPictureAtSize(int width, int height, PixelLayout layout);
     // The largest side DrawPictureAtSize draws: the GL's framebuffer limit.
     int MaxPictureSide();
-
-    void SetReporter(RenderWindowReporter reporter);
 
     SceneRenderer renderer;
     std::unique_ptr<GLRenderWindow> window;
@@ -95,8 +88,7 @@ public:
     SampledFrame sampledFrame; // frames are drawn here, then resolved into the back buffer
 
 private:
-    bool OpenFailed(const QString& text);
-    RenderWindowReporter m_reporter;
+    Status OpenFailed(const char* text);
 };
 
 } // namespace vorla

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace vorla {
@@ -21,7 +22,18 @@ struct Status {
 // A value, or the failure that kept it from being made.
 template <class T> class Result {
 public:
-    Result(T value) : m_value(std::move(value)) {}
+    // A value, or anything a T is made of (a unique_ptr to a derived class).
+    template <class U = T>
+    requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Status> &&
+             !std::is_same_v<std::remove_cvref_t<U>, Result>) Result(U&& value)
+        : m_value(std::forward<U>(value)) {}
+    // The value or failure of a result of another type a T is made of.
+    template <class U>
+    requires(!std::is_same_v<U, T> && std::is_constructible_v<T, U&&>) Result(Result<U>&& other)
+        : m_failure(other.status()) {
+        if (other)
+            m_value.emplace(std::move(*other));
+    }
     Result(Status failure) : m_failure(std::move(failure)) {
         if (m_failure.ok) // a failure with no reason would read as success
             m_failure = Status::Failure("unknown failure");

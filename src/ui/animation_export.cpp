@@ -82,11 +82,10 @@ AnimationResult WriteNumberedPictures(const FramePathPattern& numbered, int widt
             std::filesystem::remove(frame, ignored);
     };
     for (int i = 0; i < frames; ++i) {
-        std::string error;
-        const std::optional<FramePixels> pixels = draw(i, error);
+        const Result<FramePixels> pixels = draw(i);
         const std::string framePath = FramePath(numbered, i);
         const Status saved =
-            pixels ? WritePngFile(framePath, *pixels, width, height) : Status::Failure(error);
+            pixels ? WritePngFile(framePath, *pixels, width, height) : pixels.status();
         if (!saved) {
             removeWritten();
             return {AnimationEnd::Failed, saved.error};
@@ -149,11 +148,11 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
     }
     // The view's tube switch is not the scene's: frames keep it as it is.
     const RestoreWindowScene restore{m_render, scene};
-    const auto draw = [&](int frame, std::string& error) -> std::optional<FramePixels> {
+    const auto draw = [&](int frame) {
         const Scene shown = FrameScene(scene, animation, frame);
         ApplyToCurveModel(shown, m_render.renderer.curve);
         ApplyToView(shown, m_render.renderer.view);
-        return m_render.DrawPictureAtSize(width, height, PixelLayout::RgbTopDown, error);
+        return m_render.DrawPictureAtSize(width, height, PixelLayout::RgbTopDown);
     };
     const bool gif = chosen->format == AnimationFormat::Gif;
     const std::unique_ptr<ExportProgress> progress = m_questions.showProgress(
@@ -187,11 +186,10 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
         const Result<const VideoModule*> module = m_modules->Video();
         if (!module)
             return failed(module.error());
-        std::string error;
-        const std::unique_ptr<VideoSink> video = (*module)->open(local, options, error);
+        const Result<std::unique_ptr<VideoSink>> video = (*module)->open(local, options);
         if (!video)
-            return failed(error);
-        return ended(WriteVideoAnimation(*video, frames, draw, carryOn));
+            return failed(video.error());
+        return ended(WriteVideoAnimation(**video, frames, draw, carryOn));
     }
     if (gif)
         return ended(WriteGifAnimation(local, width, height, frames, chosen->fps, draw, carryOn));

@@ -101,11 +101,9 @@ void ExportCommands::PictureAtSize(const QString& sceneName) {
         return;
     const WaitCursor wait;
     const bool png = path->endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-    std::string error;
-    const std::optional<FramePixels> pixels =
-        m_render.DrawPictureAtSize(size->width(), size->height(),
-                                   png ? PixelLayout::RgbTopDown : PixelLayout::BgrBottomUp, error);
-    Status result = Status::Failure(error);
+    const Result<FramePixels> pixels = m_render.DrawPictureAtSize(
+        size->width(), size->height(), png ? PixelLayout::RgbTopDown : PixelLayout::BgrBottomUp);
+    Status result = pixels.status();
     if (pixels) {
         const std::string local = ToLocalPath(*path);
         result = png ? WritePngFile(local, *pixels, size->width(), size->height())
@@ -230,15 +228,16 @@ void ExportCommands::Diagram(const Scene& scene, const QString& sceneName) {
     settings.setValue(QStringLiteral("diagram/simplified"), chosen->simplified);
     std::optional<TableDrawing> table;
     if (chosen->simplified) {
-        std::string error = "the knot is the unknot, with no crossings";
-        if (analysis.identity)
-            table = knots->drawAsTable(analysis.identity->invariants.simplified, error);
-        if (!table) {
+        Result<TableDrawing> drawn =
+            analysis.identity ? knots->drawAsTable(analysis.identity->invariants.simplified)
+                              : Status::Failure("the knot is the unknot, with no crossings");
+        if (!drawn) {
             m_questions.Tell(&m_window, QObject::tr("The knot cannot be drawn as a table draws "
                                                     "it: %1.")
-                                            .arg(QString::fromStdString(error)));
+                                            .arg(QString::fromStdString(drawn.error())));
             return;
         }
+        table = std::move(*drawn);
     }
     const std::optional<QString> path = m_questions.chooseFile(
         &m_window, {FileDialogRequest::Mode::Save,

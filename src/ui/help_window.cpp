@@ -112,7 +112,7 @@ void HelpWindow::AddGuidePictures() {
                           PngImage(pictures.table, ratio));
     document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:projection")),
                           PngImage(pictures.projection, ratio));
-    PhaseMap chambers = PhaseMapOf({3, 2, 7});
+    PhaseMap chambers = *PhaseMapOf({3, 2, 7});
     (*knots)->identifyPhaseMap(chambers, {}, {});
     const DiagramDrawing map =
         (*diagrams)->drawPhaseMap(DiagramFormat::Png, chambers, PhasePoint{39, 12});

@@ -64,8 +64,7 @@ void PhaseMapWindow::ShowCurve(const std::array<double, 3>& frequency,
                  frequency[i] <= kMaxChamberFrequency;
         n[i] = usable ? int(frequency[i]) : 0;
     }
-    usable = usable && std::gcd(n[0], n[1]) == 1 && std::gcd(n[1], n[2]) == 1 &&
-             std::gcd(n[0], n[2]) == 1;
+    usable = usable && CheckChamberFrequencies(n).ok;
     if (!usable) {
         m_map.reset();
         m_locator.reset();
@@ -92,7 +91,7 @@ void PhaseMapWindow::Start(const std::array<int, 3>& n) {
     const bool quick = *std::max_element(n.begin(), n.end()) <= kQuickChambers;
     std::shared_ptr<const PhaseMap> chambers;
     if (quick) {
-        chambers = std::make_shared<const PhaseMap>(PhaseMapOf(n));
+        chambers = std::make_shared<const PhaseMap>(*PhaseMapOf(n)); // n checked above
         Shown(chambers, false);
     }
     struct Identified {
@@ -117,7 +116,7 @@ void PhaseMapWindow::Start(const std::array<int, 3>& n) {
     const PhasePoint dot{Wrap(m_phase[0] - n[0] * shift), Wrap(m_phase[1] - n[1] * shift)};
     watcher->setFuture(
         QtConcurrent::run([n, chambers, dot, answers = m_answers, modules = m_modules] {
-            PhaseMap map = chambers ? *chambers : PhaseMapOf(n);
+            PhaseMap map = chambers ? *chambers : *PhaseMapOf(n);
             const Result<const KnotModule*> knots = modules->Knots();
             if (knots)
                 (*knots)->identifyPhaseMap(map, {}, {answers.get(), dot});

@@ -332,7 +332,14 @@ void CVorla3DDlg::OnInitDialog() {
         m_firstInit = false;
     }
     m_animation->Reset();
-    m_render->Open(QStringLiteral("Vorla 3D | render window"), 640, 480, 16);
+    if (const Status opened =
+            m_render->Open(QStringLiteral("Vorla 3D | render window"), 640, 480, 16);
+        !opened) {
+        // No owner window: the message stands on its own, as the render window does not exist.
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("ERROR"),
+                        QString::fromStdString(opened.error), QMessageBox::Ok);
+        box.exec();
+    }
     m_render->closeRequested = [this] { ExitProgram(); };
     m_render->viewChanged = [this] { SyncViewIntoDocument(); };
     m_showingNewScene = true;

@@ -142,7 +142,7 @@ TEST_F(CensusCommandTest, AtlasDrawsEveryChamberInItsTypesColour) {
     const std::string bytes = ReadBytes(File("map.png"));
     const DecodedPng picture =
         DecodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, 1 << 26);
-    PhaseMap expected = PhaseMapOf({2, 3, 5});
+    PhaseMap expected = *PhaseMapOf({2, 3, 5});
     IdentifyPhaseMap(expected);
     for (std::size_t c = 0; c < expected.chambers.size(); c += 7) {
         const PhaseChamber& chamber = expected.chambers[c];

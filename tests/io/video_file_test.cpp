@@ -55,10 +55,10 @@ TEST(VideoFile, VideosReadBackAsWritten) {
         options.width = 64;
         options.height = 48;
         options.fps = 12.5;
-        std::string error;
-        std::unique_ptr<VideoWriter> writer =
-            VideoWriter::Open(folder.file(c.name), options, error);
-        ASSERT_TRUE(writer) << error;
+        Result<std::unique_ptr<VideoWriter>> opened =
+            VideoWriter::Open(folder.file(c.name), options);
+        ASSERT_TRUE(opened) << opened.error();
+        VideoWriter* writer = opened->get();
         for (int i = 0; i < 20; ++i)
             ASSERT_TRUE(writer->AddFrame(Frame(64, 48, i, colour)).ok);
         EXPECT_FALSE(std::filesystem::exists(folder.file(c.name))); // not before Finish
@@ -98,9 +98,9 @@ TEST(VideoFile, ADroppedVideoLeavesNothing) {
         options.format = *VideoFormatOfPath(name);
         options.width = 32;
         options.height = 32;
-        std::string error;
-        std::unique_ptr<VideoWriter> writer = VideoWriter::Open(folder.file(name), options, error);
-        ASSERT_TRUE(writer) << error;
+        Result<std::unique_ptr<VideoWriter>> opened = VideoWriter::Open(folder.file(name), options);
+        ASSERT_TRUE(opened) << opened.error();
+        VideoWriter* writer = opened->get();
         ASSERT_TRUE(writer->AddFrame(Frame(32, 32, 0, {0, 0, 0})).ok);
         EXPECT_FALSE(writer->AddFrame(std::vector<std::uint8_t>(10)).ok); // wrong size
     }
@@ -121,9 +121,10 @@ TEST(VideoFile, OptionsThatMakeNoVideoAreRefusedWithTheValue) {
     };
     TempFolder folder;
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(VideoWriter::Open(folder.file("x.mp4"), c.options, error));
-        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        const Result<std::unique_ptr<VideoWriter>> opened =
+            VideoWriter::Open(folder.file("x.mp4"), c.options);
+        EXPECT_FALSE(opened);
+        EXPECT_NE(opened.error().find(c.says), std::string::npos) << opened.error();
     }
     EXPECT_EQ(FileCount(folder.path()), 0u);
     EXPECT_EQ(VideoFormatOfPath("A.MP4"), VideoFormat::Mp4);

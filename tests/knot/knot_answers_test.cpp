@@ -30,7 +30,7 @@ TEST(KnotAnswers, EveryPointOfAChamberGetsItsFreshAnswer) {
     // at another point: known at once, and the same as working it out there.
     const std::array<int, 3> n = {3, 4, 7};
     KnotAnswers answers;
-    PhaseMap map = PhaseMapOf(n);
+    PhaseMap map = *PhaseMapOf(n);
     IdentifyPhaseMap(map, {}, {&answers, PhasePoint{180, 180}});
     EXPECT_GT(answers.chamberCount(), 0u);
     int checked = 0;
@@ -79,11 +79,11 @@ TEST(KnotAnswers, OnlyWhatIsKnownIsAnsweredWithoutWork) {
 }
 
 TEST(KnotAnswers, ThePhaseMapIsTheSameInAnyOrderAndWithAnswers) {
-    PhaseMap plain = PhaseMapOf({2, 3, 7});
+    PhaseMap plain = *PhaseMapOf({2, 3, 7});
     IdentifyPhaseMap(plain);
     KnotAnswers answers;
     for (const PhasePoint start : {PhasePoint{0, 0}, PhasePoint{200, 90}}) {
-        PhaseMap ordered = PhaseMapOf({2, 3, 7});
+        PhaseMap ordered = *PhaseMapOf({2, 3, 7});
         IdentifyPhaseMap(ordered, {}, {&answers, start});
         EXPECT_EQ(ordered.typeOf, plain.typeOf);
         ASSERT_EQ(ordered.types.size(), plain.types.size());

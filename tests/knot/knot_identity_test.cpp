@@ -327,12 +327,10 @@ TEST(HomflyPolynomial, ReadsReginasTextAndMirrors) {
 }
 
 TEST(KnotNameTable, ALineThatIsNotATableLineIsNamed) {
-    std::string error;
-    const std::optional<KnotNameTable> read = KnotNameTable::FromText(
+    const Result<KnotNameTable> read = KnotNameTable::FromText(
         "3\t3at_1\t3a_1\t3_1\tx^-2 y^2 + 2 x^-2 - x^-4\t-\tchiral\n"
-        "4\t4ah_1\t4a_1\t4_1\tx^2 - y^2 - 1 + x^-2\t2.029883213\tamphichiral\n",
-        error);
-    ASSERT_TRUE(read) << error;
+        "4\t4ah_1\t4a_1\t4_1\tx^2 - y^2 - 1 + x^-2\t2.029883213\tamphichiral\n");
+    ASSERT_TRUE(read) << read.error();
     EXPECT_FALSE(read->knot(0).volume);
     EXPECT_EQ(read->knot(1).volume, 2.029883213);
     EXPECT_EQ(read->knot(1).symmetry, TableKnot::Symmetry::Amphichiral);
@@ -346,8 +344,9 @@ TEST(KnotNameTable, ALineThatIsNotATableLineIsNamed) {
         {"4\t4ah_1\t\t\tx^2\t-\tsymmetric\n", "knot table line 1: not a symmetry: symmetric"},
     };
     for (const auto& [text, message] : bad) {
-        EXPECT_FALSE(KnotNameTable::FromText(text, error)) << text;
-        EXPECT_EQ(error, message);
+        const Result<KnotNameTable> refused = KnotNameTable::FromText(text);
+        EXPECT_FALSE(refused) << text;
+        EXPECT_EQ(refused.error(), message);
     }
     const KnotNameTable& table = KnotNameTable::BuiltIn();
     EXPECT_EQ(table.size(), 59937u);

@@ -2,12 +2,13 @@
 // cut into small squares, every square a wall passes through removed, and
 // the rest joined into regions across shared sides.
 #include "knot/phase_chambers.h"
+#include "knot/phase_map.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
-#include <stdexcept>
+#include <utility>
 #include <vector>
 
 using namespace vorla;
@@ -145,7 +146,17 @@ TEST(PhaseChambers, ClassesAreCarriedOntoEachOtherByTheCurvesOwnSymmetries) {
     EXPECT_LT(classes * 7, int(chambers.size()));
 }
 
-TEST(PhaseChambers, RefusesFrequenciesWithACommonFactor) {
-    EXPECT_THROW(PhaseChambers({2, 4, 5}), std::invalid_argument);
-    EXPECT_THROW(PhaseChambers({0, 1, 1}), std::invalid_argument);
+TEST(PhaseChambers, RefusesFrequenciesWithACommonFactorOrOutOfRange) {
+    const std::pair<std::array<int, 3>, const char*> refused[] = {
+        {{2, 4, 5}, "the frequencies are not pairwise coprime"},
+        {{0, 1, 1}, "the frequency 0 is outside 1 to 200"},
+        {{1, 201, 2}, "the frequency 201 is outside 1 to 200"},
+    };
+    for (const auto& [n, why] : refused) {
+        EXPECT_EQ(CheckChamberFrequencies(n).error, why);
+        EXPECT_EQ(PhaseMapOf(n).error(), why);
+        EXPECT_TRUE(PhaseChambers(n).empty());
+        EXPECT_EQ(ChamberCount(n), 0);
+        EXPECT_EQ(ChamberLocator(n)(PhasePoint{10, 20}), -1);
+    }
 }

@@ -121,9 +121,8 @@ TEST(TableDrawing, EveryKnotOfRolfsensTableIsDrawnWithItsCrossingsOnly) {
         KnotDiagram raw;
         ASSERT_TRUE(DiagramFromBraid(braid.strands, braid.word, raw)) << braid.name;
         const KnotInvariants invariants = ComputeInvariants(raw);
-        std::string error;
-        const std::optional<TableDrawing> drawing = DrawAsTable(invariants.simplified, error);
-        ASSERT_TRUE(drawing) << braid.name << ": " << error;
+        const Result<TableDrawing> drawing = DrawAsTable(invariants.simplified);
+        ASSERT_TRUE(drawing) << braid.name << ": " << drawing.error();
         EXPECT_EQ(drawing->crossingCount(), invariants.simplifiedCrossings) << braid.name;
         EXPECT_EQ(MeetingPoints(drawing->path).size(), std::size_t(drawing->crossingCount()))
             << braid.name;
@@ -134,13 +133,12 @@ TEST(TableDrawing, EveryKnotOfRolfsensTableIsDrawnWithItsCrossingsOnly) {
 }
 
 TEST(TableDrawing, DiagramsItDoesNotDrawAreNamed) {
-    std::string error;
-    EXPECT_FALSE(DrawAsTable(KnotDiagram{}, error));
-    EXPECT_EQ(error, "the diagram has no crossings");
+    EXPECT_EQ(DrawAsTable(KnotDiagram{}).error(), "the diagram has no crossings");
     // The closure of a long two-strand braid: more crossings than drawn.
     std::vector<int> word(kMaxCrossingsForTableDrawing + 1, 1);
     KnotDiagram torus;
     ASSERT_TRUE(DiagramFromBraid(2, word, torus));
-    EXPECT_FALSE(DrawAsTable(torus, error));
-    EXPECT_NE(error.find("61 crossings"), std::string::npos) << error;
+    const Result<TableDrawing> drawing = DrawAsTable(torus);
+    EXPECT_FALSE(drawing);
+    EXPECT_NE(drawing.error().find("61 crossings"), std::string::npos) << drawing.error();
 }

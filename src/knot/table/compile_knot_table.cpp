@@ -36,14 +36,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: compile_knot_table TABLE.tsv.gz OUTPUT.bin\n");
         return 2;
     }
-    std::string text, error;
+    std::string text;
     if (!ReadGzip(argv[1], text)) {
         std::fprintf(stderr, "compile_knot_table: %s: cannot be read as gzip\n", argv[1]);
         return 1;
     }
-    const auto rows = vorla::ParseKnotTableText(text, error);
+    const auto rows = vorla::ParseKnotTableText(text);
     if (!rows) {
-        std::fprintf(stderr, "compile_knot_table: %s: %s\n", argv[1], error.c_str());
+        std::fprintf(stderr, "compile_knot_table: %s: %s\n", argv[1], rows.error().c_str());
         return 1;
     }
     const std::vector<std::byte> bytes = vorla::CompileKnotTable(*rows);

@@ -46,16 +46,14 @@ std::uint64_t Fnv1a64(std::string_view text) {
     return hash;
 }
 
-std::optional<std::vector<KnotTableRow>> ParseKnotTableText(const std::string& text,
-                                                            std::string& error) {
+Result<std::vector<KnotTableRow>> ParseKnotTableText(const std::string& text) {
     std::vector<KnotTableRow> rows;
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         const std::vector<std::string> fields = SplitTabs(line);
-        const auto fail = [&](const std::string& why) {
-            error = "knot table line " + std::to_string(number) + ": " + why;
-            return std::nullopt;
+        const auto fail = [number](const std::string& why) {
+            return Status::Failure("knot table line " + std::to_string(number) + ": " + why);
         };
         if (fields.size() != 7)
             return fail("expected 7 fields, found " + std::to_string(fields.size()));

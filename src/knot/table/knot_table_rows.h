@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/status.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -26,10 +28,8 @@ struct KnotTableRow {
 // FNV-1a, 64 bits: the hash the table's generator keys polynomials by.
 std::uint64_t Fnv1a64(std::string_view text);
 
-// The rows of the table's text; nothing, with the line and reason, when a
-// line is not a table line.
-std::optional<std::vector<KnotTableRow>> ParseKnotTableText(const std::string& text,
-                                                            std::string& error);
+// The rows of the table's text, or which line is not a table line, and why.
+Result<std::vector<KnotTableRow>> ParseKnotTableText(const std::string& text);
 
 // The compact form the program reads without parsing: a header, one
 // fixed-size record per knot, the keys (polynomial hash, knot) sorted, and
