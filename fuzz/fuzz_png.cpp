@@ -12,8 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (png.rgb.size() != std::size_t(png.width) * std::size_t(png.height) * 3)
             std::abort();
         if (png.rgb.size() <= (1u << 20)) {
-            const PngEncodeResult encoded = EncodePng(png.rgb, png.width, png.height);
-            const DecodedPng again = DecodePng(encoded.bytes, std::size_t(16) << 20);
+            const Result<std::vector<std::uint8_t>> encoded =
+                EncodePng(png.rgb, png.width, png.height);
+            if (!encoded)
+                std::abort();
+            const DecodedPng again = DecodePng(*encoded, std::size_t(16) << 20);
             if (!again.error.empty() || again.rgb != png.rgb)
                 std::abort();
         }

@@ -95,10 +95,10 @@ std::optional<CliError> ReadCurveInput(const CurveFlags& f, CurveInput& input, P
     Scene scene;
     std::string picture;
     if (!f.sceneFile.empty()) {
-        SceneReadResult read = ReadScene(f.sceneFile);
-        if (!read.scene)
-            return CliError{CliError::Failure, f.sceneFile + ": " + read.error};
-        scene = std::move(*read.scene);
+        Result<Scene> read = ReadScene(f.sceneFile);
+        if (!read)
+            return CliError{CliError::Failure, f.sceneFile + ": " + read.error()};
+        scene = std::move(*read);
         // A scene's values meet the limits of the flags that set them.
         const auto badField = [&](const char* field, const std::string& value, const char* flag,
                                   const char* expected) {

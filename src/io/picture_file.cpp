@@ -13,40 +13,42 @@ namespace vorla {
 
 namespace {
 
+using PictureResult = Result<std::unique_ptr<DecodedPicture>>;
+
 // A PNG file's compressed size cannot sensibly pass its decoded one by much;
 // this bounds the bytes read before the decoder's own checks.
 constexpr long kMaxPngFileBytes = long(kMaxPictureBytes);
 
-PictureFileResult DecodePngPicture(std::FILE* file, int maxSide) {
+PictureResult DecodePngPicture(std::FILE* file, int maxSide) {
     if (std::fseek(file, 0, SEEK_END) != 0)
-        return {nullptr, std::strerror(errno)};
+        return Status::Failure(std::strerror(errno));
     const long size = std::ftell(file);
     if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0)
-        return {nullptr, std::strerror(errno)};
+        return Status::Failure(std::strerror(errno));
     if (size > kMaxPngFileBytes)
-        return {nullptr, "the PNG file is larger than any picture it may hold"};
+        return Status::Failure("the PNG file is larger than any picture it may hold");
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
-        return {nullptr, "the PNG file could not be read whole"};
+        return Status::Failure("the PNG file could not be read whole");
     DecodedPng png = DecodePng(bytes, kMaxPictureBytes);
     if (png.rgb.empty())
-        return {nullptr, "it is not a readable PNG picture: " + png.error};
+        return Status::Failure("it is not a readable PNG picture: " + png.error);
     if (png.width > maxSide || png.height > maxSide)
-        return {nullptr, "the picture is " + std::to_string(png.width) + " x " +
-                             std::to_string(png.height) + " pixels; the largest side shown is " +
-                             std::to_string(maxSide)};
+        return Status::Failure("the picture is " + std::to_string(png.width) + " x " +
+                               std::to_string(png.height) + " pixels; the largest side shown is " +
+                               std::to_string(maxSide));
     auto picture = std::make_unique<DecodedPicture>();
     picture->width = picture->sourceWidth = png.width;
     picture->height = picture->sourceHeight = png.height;
     picture->rgb = PixelBuffer(png.rgb.size());
     std::copy(png.rgb.begin(), png.rgb.end(), picture->rgb.data());
-    return {std::move(picture), {}};
+    return picture;
 }
 
-PictureFileResult DecodeAnyPicture(const std::string& path, int maxSide) {
+PictureResult DecodeAnyPicture(const std::string& path, int maxSide) {
     OpenedFile opened = OpenRegularFile(path);
     if (!opened.file)
-        return {nullptr, opened.status.error};
+        return Status::Failure(opened.status.error);
     FileHandle& file = opened.file;
     std::uint8_t start[8] = {};
     const std::size_t got = std::fread(start, 1, sizeof start, file.get());
@@ -57,20 +59,20 @@ PictureFileResult DecodeAnyPicture(const std::string& path, int maxSide) {
         file.reset();
         std::unique_ptr<DecodedPicture> picture = DecodeJpegFile(path, maxSide);
         if (!picture)
-            return {nullptr, "it is not a readable JPEG picture (damaged, cut short, too "
-                             "large, or of a kind this program does not decode)"};
-        return {std::move(picture), {}};
+            return Status::Failure("it is not a readable JPEG picture (damaged, cut short, too "
+                                   "large, or of a kind this program does not decode)");
+        return picture;
     }
-    return {nullptr, "it is neither a JPEG nor a PNG picture"};
+    return Status::Failure("it is neither a JPEG nor a PNG picture");
 }
 
 } // namespace
 
-PictureFileResult DecodePictureFile(const std::string& path, int maxSide) {
+Result<std::unique_ptr<DecodedPicture>> DecodePictureFile(const std::string& path, int maxSide) {
     try {
         return DecodeAnyPicture(path, maxSide);
     } catch (const std::bad_alloc&) {
-        return {nullptr, "there is not enough memory for the picture"};
+        return Status::Failure("there is not enough memory for the picture");
     }
 }
 

@@ -25,18 +25,19 @@ std::string SpngError(const char* what, int code) {
 
 } // namespace
 
-PngEncodeResult EncodePng(std::span<const std::uint8_t> rgb, int width, int height, int level) {
+Result<std::vector<std::uint8_t>> EncodePng(std::span<const std::uint8_t> rgb, int width,
+                                            int height, int level) {
     if (width <= 0 || height <= 0)
-        return {{}, "there is no picture to write"};
+        return Status::Failure("there is no picture to write");
     const std::size_t rowBytes = 3 * std::size_t(width);
     if (rgb.size() != rowBytes * std::size_t(height))
-        return {{}, "the picture's pixels do not match its size"};
+        return Status::Failure("the picture's pixels do not match its size");
     if (level < 0 || level > 9)
-        return {{}, "the PNG compression level must be 0 to 9"};
+        return Status::Failure("the PNG compression level must be 0 to 9");
 
     SpngContext ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!ctx)
-        return {{}, "out of memory"};
+        return Status::Failure("out of memory");
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
     spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, level);
     // Adaptive filtering costs more time than it saves bytes at fast levels.
@@ -48,26 +49,26 @@ PngEncodeResult EncodePng(std::span<const std::uint8_t> rgb, int width, int heig
     ihdr.bit_depth = 8;
     ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
     if (int rc = spng_set_ihdr(ctx.get(), &ihdr))
-        return {{}, SpngError("PNG header", rc)};
+        return Status::Failure(SpngError("PNG header", rc));
     if (int rc = spng_encode_image(ctx.get(), rgb.data(), rgb.size(), SPNG_FMT_PNG,
                                    SPNG_ENCODE_FINALIZE))
-        return {{}, SpngError("PNG encoding", rc)};
+        return Status::Failure(SpngError("PNG encoding", rc));
 
     std::size_t size = 0;
     int rc = 0;
     std::unique_ptr<void, MallocFree> buffer(spng_get_png_buffer(ctx.get(), &size, &rc));
     if (!buffer)
-        return {{}, SpngError("PNG encoding", rc)};
+        return Status::Failure(SpngError("PNG encoding", rc));
     const auto* bytes = static_cast<const std::uint8_t*>(buffer.get());
-    return {std::vector<std::uint8_t>(bytes, bytes + size), {}};
+    return std::vector<std::uint8_t>(bytes, bytes + size);
 }
 
 Status WritePngFile(const std::string& path, std::span<const std::uint8_t> rgb, int width,
                     int height, int level) {
-    PngEncodeResult png = EncodePng(rgb, width, height, level);
-    if (png.bytes.empty())
-        return {false, std::move(png.error)};
-    return WriteFileAtomically(path, {std::span<const std::uint8_t>(png.bytes)});
+    const Result<std::vector<std::uint8_t>> png = EncodePng(rgb, width, height, level);
+    if (!png)
+        return png.status();
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(*png)});
 }
 
 DecodedPng DecodePng(std::span<const std::uint8_t> file, std::size_t maxBytes) {

@@ -14,14 +14,10 @@ namespace vorla {
 // zlib levels: 1 is fast and is the default; 9 is the smallest.
 inline constexpr int kDefaultPngLevel = 1;
 
-struct PngEncodeResult {
-    std::vector<std::uint8_t> bytes; // the whole file; empty on failure
-    std::string error;
-};
-
-// `rgb` holds height rows of 3 x width bytes, top row first.
-PngEncodeResult EncodePng(std::span<const std::uint8_t> rgb, int width, int height,
-                          int level = kDefaultPngLevel);
+// The whole file, or why it cannot be made. `rgb` holds height rows of
+// 3 x width bytes, top row first.
+Result<std::vector<std::uint8_t>> EncodePng(std::span<const std::uint8_t> rgb, int width,
+                                            int height, int level = kDefaultPngLevel);
 
 // Encodes and writes atomically.
 Status WritePngFile(const std::string& path, std::span<const std::uint8_t> rgb, int width,

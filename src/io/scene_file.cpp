@@ -73,11 +73,11 @@ void StoreSceneInRecord(const Scene& scene, SceneFileRecord& r) {
     r.hasImage = scene.hasImage && !scene.imagePath.empty() && StoreImagePath(r, scene.imagePath);
 }
 
-std::string SceneRecordProblem(const SceneFileRecord& record) {
+Status CheckSceneRecord(const SceneFileRecord& record) {
     static constexpr const char* kAxes[] = {"x", "y", "z"};
     const auto notFinite = [](const char* what, const char* axis) {
-        return std::string("it is not a scene file: its ") + what + (*axis ? " on " : "") + axis +
-               " is not a finite number";
+        return Status::Failure(std::string("it is not a scene file: its ") + what +
+                               (*axis ? " on " : "") + axis + " is not a finite number");
     };
     for (int i = 0; i < 3; ++i) {
         if (!std::isfinite(record.amplitude[i]))
@@ -87,8 +87,9 @@ std::string SceneRecordProblem(const SceneFileRecord& record) {
         if (!std::isfinite(record.phase[i]))
             return notFinite("phase", kAxes[i]);
         if (record.axisEnabled[i] > 1)
-            return std::string("it is not a scene file: its switch for the ") + kAxes[i] +
-                   " axis is " + std::to_string(record.axisEnabled[i]) + ", not 0 or 1";
+            return Status::Failure(std::string("it is not a scene file: its switch for the ") +
+                                   kAxes[i] + " axis is " + std::to_string(record.axisEnabled[i]) +
+                                   ", not 0 or 1");
     }
     const std::pair<const char*, double> view[] = {{"rotation about x", record.rotationX},
                                                    {"rotation about y", record.rotationY},
@@ -102,19 +103,18 @@ std::string SceneRecordProblem(const SceneFileRecord& record) {
                                                              {"picture", record.hasImage}};
     for (const auto& [what, value] : switches)
         if (value > 1)
-            return std::string("it is not a scene file: its ") + what + " switch is " +
-                   std::to_string(value) + ", not 0 or 1";
+            return Status::Failure(std::string("it is not a scene file: its ") + what +
+                                   " switch is " + std::to_string(value) + ", not 0 or 1");
     return {};
 }
 
-SceneReadResult ReadScene(const std::string& path) {
+Result<Scene> ReadScene(const std::string& path) {
     SceneFileRecord record;
-    Status read = ReadSceneRecord(record, path);
-    if (!read.ok)
-        return {std::nullopt, std::move(read.error)};
-    if (std::string problem = SceneRecordProblem(record); !problem.empty())
-        return {std::nullopt, std::move(problem)};
-    return {SceneFromRecord(record), {}};
+    if (const Status read = ReadSceneRecord(record, path); !read)
+        return read;
+    if (const Status plausible = CheckSceneRecord(record); !plausible)
+        return plausible;
+    return SceneFromRecord(record);
 }
 
 Status WriteScene(const Scene& scene, const std::string& path) {

@@ -18,19 +18,14 @@ Scene SceneFromRecord(const SceneFileRecord& record);
 // picture name that does not fit the record is not recorded.
 void StoreSceneInRecord(const Scene& scene, SceneFileRecord& record);
 
-// Why a record read from a file holds no saved scene: numbers that are not
-// finite or switches that are neither 0 nor 1, which File > Save never
-// writes. Empty when the record is plausible.
-std::string SceneRecordProblem(const SceneFileRecord& record);
+// Whether a record read from a file holds a saved scene; when not, why:
+// numbers that are not finite or switches that are neither 0 nor 1, which
+// File > Save never writes.
+Status CheckSceneRecord(const SceneFileRecord& record);
 
-struct SceneReadResult {
-    std::optional<Scene> scene;
-    std::string error; // why there is no scene, in words for the user
-};
-
-// Reads the scene file at `path` (local 8-bit encoding); a record with a
-// problem is refused with it.
-SceneReadResult ReadScene(const std::string& path);
+// Reads the scene file at `path` (local 8-bit encoding), or says why there
+// is no scene in it; a record CheckSceneRecord refuses is refused.
+Result<Scene> ReadScene(const std::string& path);
 
 // Writes the scene as a new record, atomically.
 Status WriteScene(const Scene& scene, const std::string& path);

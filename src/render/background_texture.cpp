@@ -37,12 +37,12 @@ Status LoadBackgroundTexture(BackgroundState& backgroundState, const std::string
     GLint maxSize = 2048;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     // Larger pictures decode at the size the texture can take.
-    PictureFileResult decoded = DecodePictureFile(path, maxSize);
-    if (!decoded.picture) {
+    Result<std::unique_ptr<DecodedPicture>> decoded = DecodePictureFile(path, maxSize);
+    if (!decoded) {
         DiscardBackgroundPicture(backgroundState);
-        return Status::Failure(std::move(decoded.error));
+        return decoded.status();
     }
-    std::unique_ptr<DecodedPicture> picture = std::move(decoded.picture);
+    std::unique_ptr<DecodedPicture> picture = std::move(*decoded);
 
     // The new texture replaces the old one, shown or merely kept loaded.
     if (backgroundState.texture != 0)

@@ -163,9 +163,9 @@ void CVorla3DDlg::OpenRecentScene(const QString& path) {
 bool CVorla3DDlg::OpenScene(const QString& path) {
     SceneFileRecord record;
     Status read = ReadSceneRecord(record, ToLocalPath(path));
-    if (read.ok)
-        read.error = SceneRecordProblem(record);
-    if (!read.error.empty()) {
+    if (read)
+        read = CheckSceneRecord(record);
+    if (!read) {
         ShowMessage(
             tr("Could not load \"%1\":\n%2")
                 .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(read.error.c_str())));

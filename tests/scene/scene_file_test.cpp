@@ -31,9 +31,9 @@ TEST(SceneFile, AChangedSceneComesBackUnchanged) {
     scene.imageWidth = 1024;
     scene.imageHeight = 768;
     ASSERT_TRUE(WriteScene(scene, folder.file("a.vorla")).ok);
-    const SceneReadResult read = ReadScene(folder.file("a.vorla"));
-    ASSERT_TRUE(read.scene) << read.error;
-    EXPECT_EQ(*read.scene, scene);
+    const Result<Scene> read = ReadScene(folder.file("a.vorla"));
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(*read, scene);
 }
 
 TEST(SceneFile, RecordValuesShowAsTheFormShowsThem) {
@@ -69,17 +69,17 @@ TEST(SceneFile, APictureIsRecordedOnlyWhenShownAndNamed) {
 
 TEST(SceneFile, FilesThatAreNotScenesSayWhy) {
     TempFolder folder;
-    const SceneReadResult missing = ReadScene(folder.file("none.vorla"));
-    EXPECT_FALSE(missing.scene);
-    EXPECT_NE(missing.error.find("No such file"), std::string::npos) << missing.error;
+    const Result<Scene> missing = ReadScene(folder.file("none.vorla"));
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error().find("No such file"), std::string::npos) << missing.error();
     std::FILE* f = std::fopen(folder.file("short.vorla").c_str(), "wb");
     std::fputs("short", f);
     std::fclose(f);
-    const SceneReadResult shortFile = ReadScene(folder.file("short.vorla"));
-    EXPECT_FALSE(shortFile.scene);
-    EXPECT_NE(shortFile.error.find("5 bytes"), std::string::npos) << shortFile.error;
-    const SceneReadResult directory = ReadScene(folder.path().string());
-    EXPECT_FALSE(directory.scene);
+    const Result<Scene> shortFile = ReadScene(folder.file("short.vorla"));
+    EXPECT_FALSE(shortFile);
+    EXPECT_NE(shortFile.error().find("5 bytes"), std::string::npos) << shortFile.error();
+    const Result<Scene> directory = ReadScene(folder.path().string());
+    EXPECT_FALSE(directory);
 }
 
 TEST(Scene, CurveInputsAreInTheModelsUnits) {

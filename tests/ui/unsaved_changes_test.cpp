@@ -92,9 +92,9 @@ TEST_F(UnsavedChangesTest, NewAndLoadAskOnlyWhenTheSceneChanged) {
                   QString::fromLatin1(c.amplitudeAfter));
         EXPECT_EQ(std::filesystem::exists(savePath), c.saved);
         if (c.saved) {
-            const SceneReadResult saved = ReadScene(savePath);
-            ASSERT_TRUE(saved.scene);
-            EXPECT_EQ(saved.scene->amplitude[0], 70.0);
+            const Result<Scene> saved = ReadScene(savePath);
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(saved->amplitude[0], 70.0);
         }
         // Cancel keeps the change, and its mark.
         EXPECT_EQ(dialog().isWindowModified(), c.answer == UnsavedChoice::Cancel && c.change);
@@ -183,7 +183,7 @@ TEST_F(UnsavedChangesTest, SaveUsesTheScenesOwnFileAndTheTitleNamesIt) {
     EXPECT_TRUE(dialog().isWindowModified());
     dialog().MenuCommand(MenuId::Save)->trigger();
     EXPECT_EQ(answer.asked, 1);
-    EXPECT_EQ(ReadScene(File("mine.vorla")).scene->frequency[0], 5.0);
+    EXPECT_EQ(ReadScene(File("mine.vorla"))->frequency[0], 5.0);
     EXPECT_FALSE(dialog().isWindowModified());
 
     // Save As asks, and the title follows the new name.
@@ -305,9 +305,9 @@ TEST_F(UnsavedChangesTest, APictureFromAnotherFolderIsCopiedBesideTheScene) {
         EXPECT_EQ(std::filesystem::exists(path), c.sceneWritten);
         EXPECT_EQ(std::filesystem::exists(sceneFolder.file("sky.jpg")), c.pictureCopied);
         if (c.sceneWritten) {
-            const SceneReadResult saved = ReadScene(path);
-            ASSERT_TRUE(saved.scene);
-            EXPECT_EQ(saved.scene->hasImage, c.pictureCopied);
+            const Result<Scene> saved = ReadScene(path);
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(saved->hasImage, c.pictureCopied);
         }
         if (c.pictureCopied) {
             // Loaded again, the copy shows.
