@@ -174,9 +174,7 @@ FramePixels DrawFrame(EglCanvas& canvas, SceneRenderer& renderer, const TiledPic
                       PixelLayout layout, const RenderPlan& plan, int frame, bool applyCurve,
                       bool tube) {
     const Scene scene = FrameScene(plan.input.scene, plan.animation, frame);
-    if (applyCurve)
-        ApplyToCurveModel(scene, renderer.curve);
-    ApplyToView(scene, renderer.view);
+    renderer.Show(scene, applyCurve);
     renderer.view.tube = tube;
     return picture.Draw(renderer, layout, [&] {
         RenderFrame(renderer);

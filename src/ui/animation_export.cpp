@@ -8,7 +8,6 @@
 #include "render/animation.h"
 #include "render/animation_writer.h"
 #include "render/render_window.h"
-#include "render/scene_apply.h"
 #include "ui/dialog_questions.h"
 #include "ui/engine_modules.h"
 #include "ui/wait_cursor.h"
@@ -105,8 +104,7 @@ struct RestoreWindowScene {
     RenderWindow& render;
     const Scene& scene;
     ~RestoreWindowScene() {
-        ApplyToCurveModel(scene, render.renderer.curve);
-        ApplyToView(scene, render.renderer.view);
+        render.renderer.Show(scene);
         render.DrawScene();
     }
 };
@@ -150,8 +148,7 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
     const RestoreWindowScene restore{m_render, scene};
     const auto draw = [&](int frame) {
         const Scene shown = FrameScene(scene, animation, frame);
-        ApplyToCurveModel(shown, m_render.renderer.curve);
-        ApplyToView(shown, m_render.renderer.view);
+        m_render.renderer.Show(shown);
         return m_render.DrawPictureAtSize(width, height, PixelLayout::RgbTopDown);
     };
     const bool gif = chosen->format == AnimationFormat::Gif;
