@@ -16,7 +16,6 @@
 #include "render/egl_canvas.h"
 #include "render/frame_readback.h"
 #include "render/render_state.h"
-#include "render/scene_apply.h"
 #include "render/scene_drawing.h"
 #include "render/scene_renderer.h"
 #include "scene/number_text.h"
@@ -212,8 +211,7 @@ std::optional<CliError> LoadBackground(const RenderFlags& f, RenderPlan& plan,
             scene.imageHeight = background.imageHeight;
         }
     }
-    ApplyToBackground(scene, background);
-    return std::nullopt;
+    return std::nullopt; // the colour and size go in with each frame (SceneRenderer::Show)
 }
 
 // --size, or the window's size in a shown picture's proportions (as the

@@ -14,9 +14,7 @@ for library in libavcodec libavformat libswscale lib3MF libcairo libregina libfl
 done
 for module in vorla3d-video vorla3d-models vorla3d-diagrams vorla3d-knots; do
   file=$modules/$module.so
-  if ! unresolved=$(LD_BIND_NOW=1 ldd -r "$file" 2>&1 | grep -E 'undefined symbol|not found'); then
-    :
-  else
+  if unresolved=$(ldd -r "$file" 2>&1 | grep -E 'undefined symbol|not found'); then
     echo "$file: $unresolved" >&2
     status=1
   fi
