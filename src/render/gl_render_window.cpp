@@ -24,12 +24,6 @@ GLRenderWindow::GLRenderWindow(RenderWindow& owner) : m_owner(owner) {
     setSurfaceType(QSurface::OpenGLSurface);
 }
 
-void GLRenderWindow::viewChanged() {
-    m_owner.DrawScene();
-    if (m_owner.viewChanged)
-        m_owner.viewChanged();
-}
-
 ClientSize GLRenderWindow::clientSizeInPixels() const {
     const qreal ratio = devicePixelRatio();
     return {qRound(width() * ratio), qRound(height() * ratio)};
@@ -87,42 +81,45 @@ void GLRenderWindow::resizeEvent(QResizeEvent* event) {
 
 void GLRenderWindow::keyPressEvent(QKeyEvent* event) {
     const double step = event->modifiers() & Qt::ShiftModifier ? kShiftKeyStep : kKeyStep;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        m_owner.renderer.view.rotationX += step;
-        break;
-    case Qt::Key_Down:
-        m_owner.renderer.view.rotationX -= step;
-        break;
-    case Qt::Key_Right:
-        m_owner.renderer.view.rotationY += step;
-        break;
-    case Qt::Key_Left:
-        m_owner.renderer.view.rotationY -= step;
-        break;
-    case Qt::Key_Home:
-        ResetView(m_owner.renderer.view);
-        break;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: // + unshifted on many keyboards
-        ZoomView(m_owner.renderer.view, m_owner.renderer.curve, 1);
-        break;
-    case Qt::Key_Minus:
-        ZoomView(m_owner.renderer.view, m_owner.renderer.curve, -1);
-        break;
-    case Qt::Key_1:
-        TurnToStandardView(m_owner.renderer.view, StandardView::Front);
-        break;
-    case Qt::Key_3:
-        TurnToStandardView(m_owner.renderer.view, StandardView::Right);
-        break;
-    case Qt::Key_7:
-        TurnToStandardView(m_owner.renderer.view, StandardView::Top);
-        break;
-    default:
-        break;
-    }
-    viewChanged(); // for every key, arrows or not
+    const int key = event->key();
+    // Every key draws a frame, turning keys or not.
+    m_owner.TurnView([key, step](ViewState& view, const CurveModel& curve) {
+        switch (key) {
+        case Qt::Key_Up:
+            view.rotationX += step;
+            break;
+        case Qt::Key_Down:
+            view.rotationX -= step;
+            break;
+        case Qt::Key_Right:
+            view.rotationY += step;
+            break;
+        case Qt::Key_Left:
+            view.rotationY -= step;
+            break;
+        case Qt::Key_Home:
+            ResetView(view);
+            break;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: // + unshifted on many keyboards
+            ZoomView(view, curve, 1);
+            break;
+        case Qt::Key_Minus:
+            ZoomView(view, curve, -1);
+            break;
+        case Qt::Key_1:
+            TurnToStandardView(view, StandardView::Front);
+            break;
+        case Qt::Key_3:
+            TurnToStandardView(view, StandardView::Right);
+            break;
+        case Qt::Key_7:
+            TurnToStandardView(view, StandardView::Top);
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void GLRenderWindow::mousePressEvent(QMouseEvent* event) {
@@ -144,9 +141,10 @@ void GLRenderWindow::mouseMoveEvent(QMouseEvent* event) {
     const int dy = y - m_owner.lastPointerY;
     m_owner.lastPointerX = x;
     m_owner.lastPointerY = y;
-    m_owner.renderer.view.rotationY += dx / kDragDivisor;
-    m_owner.renderer.view.rotationX += dy / kDragDivisor;
-    viewChanged();
+    m_owner.TurnView([dx, dy](ViewState& view, const CurveModel&) {
+        view.rotationY += dx / kDragDivisor;
+        view.rotationX += dy / kDragDivisor;
+    });
 }
 
 void GLRenderWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -160,8 +158,9 @@ void GLRenderWindow::wheelEvent(QWheelEvent* event) {
         event->ignore(); // a horizontal wheel does not zoom
         return;
     }
-    ZoomView(m_owner.renderer.view, m_owner.renderer.curve, (delta.y() > 0) - (delta.y() < 0));
-    viewChanged();
+    const int notches = (delta.y() > 0) - (delta.y() < 0);
+    m_owner.TurnView(
+        [notches](ViewState& view, const CurveModel& curve) { ZoomView(view, curve, notches); });
 }
 
 void GLRenderWindow::closeEvent(QCloseEvent* event) {

@@ -35,7 +35,6 @@ protected:
 
 private:
     void handleSize(ClientSize size);
-    void viewChanged();
 
     RenderWindow& m_owner;
 

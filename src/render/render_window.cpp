@@ -162,6 +162,16 @@ Result<FramePixels> RenderWindow::DrawPictureAtSize(int width, int height, Pixel
     return pixels;
 }
 
+void RenderWindow::TurnView(const std::function<void(ViewState&, const CurveModel&)>& turn) {
+    ViewState turned = renderer.view;
+    turn(turned, renderer.curve);
+    if (takeView)
+        takeView(turned);
+    else
+        renderer.view = turned;
+    DrawScene();
+}
+
 void RenderWindow::DrawScene() {
     if (!RedrawWithoutSwap())
         return;

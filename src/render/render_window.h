@@ -59,6 +59,12 @@ public:
     // Draws a frame and shows it. Does nothing without a window.
     void DrawScene();
 
+    // Turns or zooms the view (the window's keys, drag and wheel, and the
+    // program's view commands) and draws. The view's owner, when there is
+    // one, takes the turned view and gives it back through the renderer;
+    // without one the renderer keeps it.
+    void TurnView(const std::function<void(ViewState&, const CurveModel&)>& turn);
+
     // Draws a frame into the back buffer without showing it, so that the back
     // buffer can be read back. Returns false without a window.
     bool RedrawWithoutSwap();
@@ -83,8 +89,9 @@ public:
     // Closing the window asks this whether and how to end; without it the
     // program ends at once.
     std::function<void()> closeRequested;
-    // Told after the user turned or zoomed the view in the window.
-    std::function<void()> viewChanged;
+    // The view's owner (the window program's scene document): takes every
+    // turned or zoomed view, so that the renderer's is only ever its copy.
+    std::function<void(const ViewState&)> takeView;
     SampledFrame sampledFrame; // frames are drawn here, then resolved into the back buffer
 
 private:

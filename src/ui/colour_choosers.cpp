@@ -22,8 +22,10 @@ bool CVorla3DDlg::ChooseColour(Scene& next, std::uint32_t Scene::*colour) {
         dialog.setCurrentColor(QColor(RedOf(before), GreenOf(before), BlueOf(before)));
     // The render window shows the colour as it is being chosen; only OK
     // makes it a step of the scene, and Cancel brings the scene's back.
-    connect(&dialog, &QColorDialog::currentColorChanged, this, [this, next, colour](QColor c) {
-        Scene preview = next;
+    // The preview starts from the document's scene of the moment, whose view
+    // may have turned since the dialog opened.
+    connect(&dialog, &QColorDialog::currentColorChanged, this, [this, colour](QColor c) {
+        Scene preview = m_document.scene();
         preview.*colour = ColourFromRgb(c.red(), c.green(), c.blue());
         if (colour == &Scene::backgroundColour)
             preview.hasImage = false;

@@ -18,49 +18,37 @@
 
 namespace vorla {
 
-Scene CVorla3DDlg::FormScene() const {
-    Scene scene = m_document.scene();
-    const ViewState& view = m_render->renderer.view;
-    scene.rotationX = view.rotationX;
-    scene.rotationY = view.rotationY;
-    scene.rotationZ = view.rotationZ;
-    scene.distance = view.distance;
-    return scene;
-}
-
 void CVorla3DDlg::ChangeScene(const QString& what, const Scene& next, int mergeKey) {
     m_document.Change(what, next, mergeKey);
 }
 
-void CVorla3DDlg::OnDocumentChanged(bool viewToo) {
+void CVorla3DDlg::OnDocumentChanged() {
     const Scene& scene = m_document.scene();
     m_form->Show(scene, m_showingNewScene);
-    SceneRenderer& renderer = m_render->renderer;
-    ApplyToCurveModel(scene, renderer.curve);
-    renderer.view.ribbon = scene.ribbon;
-    if (viewToo)
-        ApplyToView(scene, renderer.view);
-    ShowBackgroundOf(scene);
+    ShowInRenderWindow(scene);
     if (m_knotWindow && m_knotWindow->isVisible())
         m_knotWindow->Analyse(KnotCurveOf(scene));
     if (m_phaseMapWindow && m_phaseMapWindow->isVisible())
         m_phaseMapWindow->ShowCurve(scene.frequency, scene.phase);
     setWindowModified(m_document.HasUnsavedChanges());
-    ScheduleFrame();
 }
 
 void CVorla3DDlg::ShowInRenderWindow(const Scene& scene) {
-    ApplyToCurveModel(scene, m_render->renderer.curve);
-    ShowBackgroundOf(scene);
-    ScheduleFrame();
-}
-
-void CVorla3DDlg::ShowBackgroundOf(const Scene& scene) {
     BackgroundState& background = m_render->renderer.background;
     const bool sizeChanged = background.imageWidth != scene.imageWidth ||
                              background.imageHeight != scene.imageHeight ||
                              background.hasImage != scene.hasImage;
-    background.colour = scene.backgroundColour;
+    ShowPictureOf(scene);
+    m_render->renderer.Show(scene); // the picture's size as the scene records it
+    // The window takes the picture's proportions once this change is done.
+    if (sizeChanged && m_render->window)
+        QMetaObject::invokeMethod(m_render->window.get(), &GLRenderWindow::reapplySize,
+                                  Qt::QueuedConnection);
+    ScheduleFrame();
+}
+
+void CVorla3DDlg::ShowPictureOf(const Scene& scene) {
+    BackgroundState& background = m_render->renderer.background;
     if (scene.hasImage && (background.texture == 0 || background.imageFile != scene.pictureFile)) {
         // Undo and redo come back to a picture another one replaced.
         m_render->MakeContextCurrent();
@@ -72,12 +60,11 @@ void CVorla3DDlg::ShowBackgroundOf(const Scene& scene) {
     // A picture not shown stays loaded, hidden.
     background.hasImage = scene.hasImage && background.texture != 0;
     background.imagePath = scene.imagePath;
-    background.imageWidth = scene.imageWidth;
-    background.imageHeight = scene.imageHeight;
-    // The window takes the picture's proportions once this change is done.
-    if (sizeChanged && m_render->window)
-        QMetaObject::invokeMethod(m_render->window.get(), &GLRenderWindow::reapplySize,
-                                  Qt::QueuedConnection);
+}
+
+void CVorla3DDlg::TakeView(const ViewState& view) {
+    m_document.SetView(view.rotationX, view.rotationY, view.rotationZ, view.distance);
+    ApplyToView(m_document.scene(), m_render->renderer.view);
 }
 
 void CVorla3DDlg::ScheduleFrame() {
@@ -115,7 +102,6 @@ void CVorla3DDlg::NewScene() {
     if (!MaySetSceneAside(tr("starting a new scene")))
         return;
     m_animation->Reset();
-    SyncViewIntoDocument();
     m_document.BreakMerging();
     m_showingNewScene = true;
     m_document.Change(tr("New scene"), Scene{}, 0, true);
@@ -124,14 +110,8 @@ void CVorla3DDlg::NewScene() {
     MarkSceneSaved(QString());
 }
 
-void CVorla3DDlg::SyncViewIntoDocument() {
-    const ViewState& view = m_render->renderer.view;
-    m_document.SetView(view.rotationX, view.rotationY, view.rotationZ, view.distance);
-}
-
 void CVorla3DDlg::ResetView() {
-    vorla::ResetView(m_render->renderer.view);
-    m_render->DrawScene();
+    m_render->TurnView([](ViewState& view, const CurveModel&) { vorla::ResetView(view); });
 }
 
 void CVorla3DDlg::SetTubeView(bool on) {

@@ -102,7 +102,7 @@ void CVorla3DDlg::PlacePhaseMapWindow() {
 }
 
 void CVorla3DDlg::ChoosePhases(double dx, double dy, bool dragging) {
-    Scene next = FormScene();
+    Scene next = m_document.scene();
     next.phase[0] = dx;
     next.phase[1] = dy;
     ChangeScene(tr("phases from the map"), next, dragging ? kPhaseDragKey + m_phaseDrags % 2 : 0);

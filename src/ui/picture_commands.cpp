@@ -49,7 +49,7 @@ bool CVorla3DDlg::ShowBackgroundPicture(const QString& path) {
                 .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(loaded.error.c_str())));
     }
     ChangeScene(tr("background picture"), next);
-    OnDocumentChanged(false); // also when the same picture came again: no step, but a new texture
+    OnDocumentChanged(); // also when the same picture came again: no step, but a new texture
     // The window takes the new picture's proportions once this command is done.
     if (GLRenderWindow* window = m_render->window.get())
         QMetaObject::invokeMethod(window, &GLRenderWindow::reapplySize, Qt::QueuedConnection);

@@ -58,14 +58,14 @@ void SceneAnimation::OnSpeedChanged() {
 }
 
 void SceneAnimation::Step() {
-    ViewState& view = m_render.renderer.view;
-    if (m_controls.axes[0]->isChecked())
-        view.rotationX += 1.0;
-    if (m_controls.axes[1]->isChecked())
-        view.rotationY += 1.0;
-    if (m_controls.axes[2]->isChecked())
-        view.rotationZ += 1.0;
-    m_render.DrawScene();
+    const std::array<bool, 3> spin = {m_controls.axes[0]->isChecked(),
+                                      m_controls.axes[1]->isChecked(),
+                                      m_controls.axes[2]->isChecked()};
+    m_render.TurnView([spin](ViewState& view, const CurveModel&) {
+        view.rotationX += spin[0] ? 1.0 : 0.0;
+        view.rotationY += spin[1] ? 1.0 : 0.0;
+        view.rotationZ += spin[2] ? 1.0 : 0.0;
+    });
 }
 
 void SceneAnimation::Reset() {

@@ -75,15 +75,15 @@ void CVorla3DDlg::ShowMessage(const QString& message) {
 bool CVorla3DDlg::SaveScene() {
     if (m_document.path().isEmpty())
         return SaveSceneAs();
-    StoreSceneInRecord(FormScene(), m_sceneRecord);
+    StoreSceneInRecord(m_document.scene(), m_sceneRecord);
     return WriteSceneTo(m_document.path());
 }
 
 bool CVorla3DDlg::SaveSceneAs() {
     // The values of the moment the command was chosen, before the dialog opens.
-    StoreSceneInRecord(FormScene(), m_sceneRecord);
+    StoreSceneInRecord(m_document.scene(), m_sceneRecord);
     FileDialogRequest request = SceneFileDialog(FileDialogRequest::Mode::Save);
-    request.suggestedName = SuggestedSceneName(FormScene());
+    request.suggestedName = SuggestedSceneName(m_document.scene());
     const std::optional<QString> path = questions.chooseFile(this, request);
     if (!path)
         return false;
@@ -198,10 +198,9 @@ bool CVorla3DDlg::OpenScene(const QString& path) {
         }
     }
     m_animation->Stop();
-    SyncViewIntoDocument();
     m_document.BreakMerging();
     m_document.Change(tr("Load %1").arg(QFileInfo(path).fileName()), scene, 0, true);
-    OnDocumentChanged(false); // a picture loaded again under the same name shows too
+    OnDocumentChanged(); // a picture loaded again under the same name shows too
     MarkSceneSaved(QFileInfo(path).absoluteFilePath());
     if (!pictureProblem.isEmpty())
         ShowMessage(pictureProblem);

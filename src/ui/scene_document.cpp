@@ -58,7 +58,7 @@ void SceneDocument::Show(const Scene& scene, bool withView) {
     m_scene = scene;
     if (!withView)
         SetView(view.rotationX, view.rotationY, view.rotationZ, view.distance);
-    emit changed(withView);
+    emit changed();
 }
 
 void SceneDocument::SetView(double rotationX, double rotationY, double rotationZ, double distance) {

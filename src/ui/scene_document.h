@@ -12,7 +12,8 @@ namespace vorla {
 // The scene the window program edits, with its undo history and its file.
 // Every change of the scene goes through Change as one undo step; the
 // settings form, the render window and the knot window are views of it and
-// follow `changed`. Turning and zooming change the view without a step.
+// follow `changed`. It owns the view too: turning and zooming change it
+// through SetView, without a step, and the renderer shows the view held here.
 class SceneDocument : public QObject {
     Q_OBJECT
 public:
@@ -54,8 +55,8 @@ public:
     static constexpr int kRecentFiles = 8;
 
 signals:
-    // After every change of the scene, `viewToo` when the view changed with it.
-    void changed(bool viewToo);
+    // After every change of the scene.
+    void changed();
 
 private:
     friend class SceneChange;

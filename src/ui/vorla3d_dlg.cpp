@@ -64,7 +64,7 @@ CVorla3DDlg::CVorla3DDlg(QWidget* parent)
 
 CVorla3DDlg::~CVorla3DDlg() {
     m_render->closeRequested = nullptr; // it asks this dialog
-    m_render->viewChanged = nullptr;
+    m_render->takeView = nullptr;
 }
 
 // Edit sits after File: Undo and Redo name the step they take back or again.
@@ -141,11 +141,8 @@ void CVorla3DDlg::AddKnotMenus() {
         QAction* action = view->addAction(tr(command.text));
         action->setData(command.id);
         action->setShortcut(QKeySequence(command.key));
-        connect(action, &QAction::triggered, this, [this, turn = command.turn] {
-            turn(m_render->renderer.view, m_render->renderer.curve);
-            SyncViewIntoDocument();
-            m_render->DrawScene();
-        });
+        connect(action, &QAction::triggered, this,
+                [this, turn = command.turn] { m_render->TurnView(turn); });
     }
     // "=" is "+" without Shift on many keyboards.
     MenuCommand(MenuId::ZoomIn)
@@ -179,20 +176,23 @@ void CVorla3DDlg::AddKnotMenus() {
         auto* webPage = new QAction(tr("Export &web page..."), file);
         webPage->setData(MenuId::ExportWebPage);
         file->insertActions(after, {atSize, model, diagram, animation, webPage});
+        // Exports take a copy of the scene as it is when chosen: the view
+        // turns on in the render window while their dialogs are open.
         connect(animation, &QAction::triggered, this, [this] {
             m_animation->Stop();
-            m_exports->Animation(FormScene(), SceneName(),
+            m_exports->Animation(Scene(m_document.scene()), SceneName(),
                                  {m_form->IsChecked(ControlId::SpinX),
                                   m_form->IsChecked(ControlId::SpinY),
                                   m_form->IsChecked(ControlId::SpinZ)});
         });
         connect(webPage, &QAction::triggered, this, [this] {
-            m_exports->WebPage(FormScene(), SceneName(), m_render->renderer.view.tube);
+            m_exports->WebPage(Scene(m_document.scene()), SceneName(),
+                               m_render->renderer.view.tube);
         });
         connect(model, &QAction::triggered, this,
-                [this] { m_exports->Model(FormScene(), SceneName()); });
+                [this] { m_exports->Model(Scene(m_document.scene()), SceneName()); });
         connect(diagram, &QAction::triggered, this,
-                [this] { m_exports->Diagram(FormScene(), SceneName()); });
+                [this] { m_exports->Diagram(Scene(m_document.scene()), SceneName()); });
     }
     auto* presets = new QMenu(tr("&Presets"), m_menuBar);
     const auto list = KnotPresets();
@@ -341,9 +341,9 @@ void CVorla3DDlg::OnInitDialog() {
         box.exec();
     }
     m_render->closeRequested = [this] { ExitProgram(); };
-    m_render->viewChanged = [this] { SyncViewIntoDocument(); };
+    m_render->takeView = [this](const ViewState& view) { TakeView(view); };
     m_showingNewScene = true;
-    OnDocumentChanged(true);
+    OnDocumentChanged();
     m_showingNewScene = false;
     MarkSceneSaved(QString());
 

@@ -28,6 +28,7 @@ class RenderWindow;
 class SceneAnimation;
 class SettingsForm;
 class StatusLine;
+struct ViewState;
 
 // The settings dialog: the program's main window. It carries the menu and the
 // settings form, owns the scene document and the render window, and keeps
@@ -59,8 +60,6 @@ public:
     StatusLine& statusLine() { return *m_statusLine; }
     QAction* MenuCommand(int commandId) const;
 
-    // The scene as the window shows it now, view included.
-    Scene FormScene() const;
     // Every change of the scene, as one undo step named `what`; steps with
     // the same nonzero mergeKey in a row merge.
     void ChangeScene(const QString& what, const Scene& next, int mergeKey = 0);
@@ -141,12 +140,14 @@ private:
     void AddKnotMenus();
     void ConnectCommands();
     void DescribeControls();
-    void OnDocumentChanged(bool viewToo);
-    // The background of `scene` in the render window: its colour, and its
-    // picture, loaded again when undo or redo brings back another one.
-    void ShowBackgroundOf(const Scene& scene);
-    // The view turned and zoomed in the render window, into the document.
-    void SyncViewIntoDocument();
+    void OnDocumentChanged();
+    // The background picture of `scene` in the render window, loaded again
+    // when undo or redo brings back another one.
+    void ShowPictureOf(const Scene& scene);
+    // The document owns the view: a view turned or zoomed in the render
+    // window, by the View menu or by Play goes into it, and the renderer
+    // shows the document's.
+    void TakeView(const ViewState& view);
     // Moves this window beside the render window when that grew over it.
     void KeepBesideRenderWindow();
     void OnRenderWindowState(Qt::WindowState state);
@@ -154,8 +155,8 @@ private:
     // Asks for one of the scene's colours, showing it live in the render
     // window; true, with `next` holding it, on OK.
     bool ChooseColour(Scene& next, std::uint32_t Scene::*colour);
-    // Curve colours and background of `scene` in the render window alone,
-    // not in the document.
+    // `scene` in the render window (curve, view, background), as the
+    // document's or as a colour being chosen, which is not in the document.
     void ShowInRenderWindow(const Scene& scene);
     void ShowMessage(const QString& message);
     bool WriteSceneTo(const QString& path);

@@ -127,7 +127,7 @@ TEST_F(AnimationExportTest, ACancelledExportLeavesNoFile) {
 
 TEST_F(AnimationExportTest, TheWebPageStandsAloneWithTheKnotsCaption) {
     TempFolder folder;
-    Scene scene = dialog().FormScene();
+    Scene scene = dialog().document().scene();
     scene.frequency = {3, 2, 7};
     scene.phase = {39, 12, 0};
     PutScene(scene);

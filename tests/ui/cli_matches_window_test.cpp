@@ -55,7 +55,7 @@ TEST_F(CliMatchesWindowTest, TheSameSceneGivesTheSamePicture) {
          {Case{"line", false, false}, Case{"ribbon", true, false}, Case{"picture", false, true}}) {
         SCOPED_TRACE(c.name);
         dialog().NewScene();
-        Scene scene = dialog().FormScene();
+        Scene scene = dialog().document().scene();
         scene.frequency = {3.0, 4.0, 7.0};
         scene.phase = {10.0, 30.0, 70.0};
         scene.startColour = 0x0000FF;
@@ -98,7 +98,7 @@ TEST_F(CliMatchesWindowTest, TheSameSceneGivesTheSamePicture) {
 }
 
 TEST_F(CliMatchesWindowTest, FileNewShowsTheDefaultScene) {
-    const Scene shown = dialog().FormScene();
+    const Scene shown = dialog().document().scene();
     // New hides a picture but keeps its name and size, as the window always has.
     Scene expected;
     expected.imagePath = shown.imagePath;
@@ -111,7 +111,7 @@ TEST_F(CliMatchesWindowTest, FileNewShowsTheDefaultScene) {
 // than the window too, and gives the command line's picture of that size.
 TEST_F(CliMatchesWindowTest, APictureAtSizeIsTheCommandLinesPictureOfThatSize) {
     TempFolder folder;
-    Scene scene = dialog().FormScene();
+    Scene scene = dialog().document().scene();
     scene.frequency = {3.0, 4.0, 7.0};
     scene.phase = {10.0, 30.0, 70.0};
     scene.curveWidth = 2;

@@ -152,7 +152,7 @@ TEST_F(SettingsDialogTest, KeysAndMouseReleaseOnTheTrackbarChangeTheRunningSpeed
 TEST_F(SettingsDialogTest, TimerStepsTurnOnlyTheTickedAxes) {
     dialog().form().Button(ControlId::SpinX)->setChecked(true);
     dialog().form().Button(ControlId::SpinZ)->setChecked(true);
-    renderWindow().renderer.view.rotationX = 359.0;
+    SetView([](ViewState& view) { view.rotationX = 359.0; });
     const auto frames = renderWindow().framesDrawn;
     const auto compilations = renderWindow().renderer.curve.compilations;
     speedSlider()->setValue(10);

@@ -185,7 +185,7 @@ TEST_F(FieldAndKeysTest, ViewKeysResetAndTurnInLargeSteps) {
     EXPECT_EQ(renderWindow().renderer.view.rotationY, 5.0);
     QTest::keyClick(window, Qt::Key_Up);
     EXPECT_DOUBLE_EQ(renderWindow().renderer.view.rotationX, 0.2);
-    renderWindow().renderer.view.distance = -30.0;
+    SetView([](ViewState& view) { view.distance = -30.0; });
     const std::string amplitude = dialog().form().ItemText(ControlId::AmplitudeA).toStdString();
     QTest::keyClick(window, Qt::Key_Home);
     EXPECT_EQ(renderWindow().renderer.view.rotationX, 0.0);
@@ -193,7 +193,7 @@ TEST_F(FieldAndKeysTest, ViewKeysResetAndTurnInLargeSteps) {
     EXPECT_EQ(renderWindow().renderer.view.distance, -50.0);
     EXPECT_EQ(dialog().form().ItemText(ControlId::AmplitudeA).toStdString(), amplitude);
 
-    renderWindow().renderer.view.rotationZ = 40.0;
+    SetView([](ViewState& view) { view.rotationZ = 40.0; });
     dialog().MenuCommand(MenuId::ResetView)->trigger();
     EXPECT_EQ(renderWindow().renderer.view.rotationZ, 0.0);
 }
@@ -319,7 +319,7 @@ TEST_F(FieldAndKeysTest, PlusZoomsAndDigitsTurnToStandardViews) {
         Qt::Key key;
         double rotationX, rotationY;
     } views[] = {{Qt::Key_3, 0, -90}, {Qt::Key_7, 90, 0}, {Qt::Key_1, 0, 0}};
-    renderWindow().renderer.view.rotationZ = 30;
+    SetView([](ViewState& view) { view.rotationZ = 30; });
     for (const auto& view : views) {
         QTest::keyClick(window, view.key, Qt::KeypadModifier);
         EXPECT_EQ(renderWindow().renderer.view.rotationX, view.rotationX);

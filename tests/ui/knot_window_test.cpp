@@ -50,7 +50,7 @@ TEST_F(KnotWindowTest, PresetsFillTheFieldsAndTheKnotWindowFollows) {
         EXPECT_TRUE(text.contains(QStringLiteral("The knot: ") + QString::fromUtf8(c.name)))
             << text.toStdString();
         const KnotPreset& preset = KnotPresets()[std::size_t(c.preset)];
-        EXPECT_EQ(dialog().FormScene().frequency, preset.frequency);
+        EXPECT_EQ(dialog().document().scene().frequency, preset.frequency);
         EXPECT_EQ(renderWindow().renderer.curve.frequency[0], preset.frequency[0]);
     }
 

@@ -26,7 +26,7 @@ namespace {
 class MakeCommandsTest : public SettingsDialogTest {
 protected:
     static void ShowCurve(std::array<double, 3> frequency, std::array<double, 3> phase) {
-        Scene scene = dialog().FormScene();
+        Scene scene = dialog().document().scene();
         scene.amplitude = {100, 100, 100};
         scene.frequency = frequency;
         scene.phase = phase;

@@ -45,7 +45,7 @@ protected:
 
     // What the fields say, against what the curve model holds.
     static std::string ModelMismatch() {
-        const CurveInputs in = CurveInputsOf(dialog().FormScene());
+        const CurveInputs in = CurveInputsOf(dialog().document().scene());
         for (int a = 0; a < 3; ++a) {
             const std::size_t i = std::size_t(a);
             if (renderWindow().renderer.curve.amplitude[a] != in.amplitude[i])

@@ -74,11 +74,11 @@ TEST_F(PhaseMapTest, FollowsTheCurveAndMovesItsPhases) {
     ASSERT_GE(unknot, 0);
     const PhaseChamber& target = map.chambers[std::size_t(unknot)];
     QTest::mouseClick(window().view(), Qt::LeftButton, {}, OnView(target.centre));
-    EXPECT_EQ(dialog().FormScene().phase,
+    EXPECT_EQ(dialog().document().scene().phase,
               (std::array<double, 3>{target.phase.dx, target.phase.dy, 0}));
     EXPECT_EQ(TypeAt(*window().dot()), "unknot");
     dialog().MenuCommand(MenuId::Undo)->trigger();
-    EXPECT_EQ(dialog().FormScene().phase, (std::array<double, 3>{39, 12, 0}));
+    EXPECT_EQ(dialog().document().scene().phase, (std::array<double, 3>{39, 12, 0}));
 
     // Dragging the dot moves dx and dy; the whole drag is one step.
     const QPoint start = OnView(*window().dot());
@@ -86,12 +86,12 @@ TEST_F(PhaseMapTest, FollowsTheCurveAndMovesItsPhases) {
     for (int step = 1; step <= 3; ++step)
         QTest::mouseMove(window().view(), start + QPoint(4 * step, -3 * step));
     QTest::mouseRelease(window().view(), Qt::LeftButton, {}, start + QPoint(12, -9));
-    const std::array<double, 3> dragged = dialog().FormScene().phase;
+    const std::array<double, 3> dragged = dialog().document().scene().phase;
     EXPECT_GT(dragged[0], 39.5);
     EXPECT_GT(dragged[1], 12.5);
     EXPECT_EQ(dragged[2], 0);
     dialog().MenuCommand(MenuId::Undo)->trigger();
-    EXPECT_EQ(dialog().FormScene().phase, (std::array<double, 3>{39, 12, 0}));
+    EXPECT_EQ(dialog().document().scene().phase, (std::array<double, 3>{39, 12, 0}));
 
     // On a wall (7 dx = 180 m) the dot turns red; dz moves the dot as a shift of t does.
     Type(ControlId::PhaseX, QStringLiteral("0"));
@@ -173,8 +173,8 @@ TEST_F(PhaseMapTest, KeysHoverAndZoomWorkTheMap) {
     };
     for (const auto& move : moves) {
         QTest::keyClick(view, move.key, move.modifiers);
-        EXPECT_NEAR(dialog().FormScene().phase[0], move.dx, 1e-9) << move.key;
-        EXPECT_NEAR(dialog().FormScene().phase[1], move.dy, 1e-9);
+        EXPECT_NEAR(dialog().document().scene().phase[0], move.dx, 1e-9) << move.key;
+        EXPECT_NEAR(dialog().document().scene().phase[1], move.dy, 1e-9);
     }
     const ChamberLocator locator(window().map()->frequency);
     const int here = locator(*window().dot());
@@ -182,7 +182,8 @@ TEST_F(PhaseMapTest, KeysHoverAndZoomWorkTheMap) {
     const int next = locator(*window().dot());
     EXPECT_NE(next, here);
     ASSERT_GE(next, 0);
-    EXPECT_EQ(dialog().FormScene().phase[0], window().map()->chambers[std::size_t(next)].phase.dx);
+    EXPECT_EQ(dialog().document().scene().phase[0],
+              window().map()->chambers[std::size_t(next)].phase.dx);
 
     // Hovering over a chamber names its knot and its share of the torus.
     const PhaseChamber& chamber = window().map()->chambers[std::size_t(here)];

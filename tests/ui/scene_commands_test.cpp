@@ -95,10 +95,12 @@ TEST_F(SceneCommandsTest, ChangedSceneSurvivesARoundTrip) {
     ChangeScene([](Scene& s) { s.startColour = 0x00FF8000; });
     ChangeScene([](Scene& s) { s.midColour = 0x00010203; });
     ChangeScene([](Scene& s) { s.backgroundColour = 0x00332211; });
-    renderWindow().renderer.view.rotationX = 33.0;
-    renderWindow().renderer.view.rotationY = -4.4;
-    renderWindow().renderer.view.rotationZ = 720.0;
-    renderWindow().renderer.view.distance = -31.0;
+    SetView([](ViewState& view) {
+        view.rotationX = 33.0;
+        view.rotationY = -4.4;
+        view.rotationZ = 720.0;
+        view.distance = -31.0;
+    });
 
     FileAnswer answer{QString::fromStdString(folder.file("changed.vorla"))};
     AnswerFilesWith(answer);
@@ -290,11 +292,11 @@ TEST_F(SceneCommandsTest, SaveIntoAnUnwritableFolderSaysSoAndWritesNothing) {
 
 TEST_F(SceneCommandsTest, SaveRecordsTheStateOfTheMomentItWasChosen) {
     TempFolder folder;
-    renderWindow().renderer.view.rotationY = 10.0;
+    SetView([](ViewState& view) { view.rotationY = 10.0; });
     const std::string path = folder.file("moment.vorla");
     // The view changes while the file dialog is open, as the animation does.
     dialog().questions.chooseFile = [&](QWidget*, const FileDialogRequest&) {
-        renderWindow().renderer.view.rotationY = 99.0;
+        SetView([](ViewState& view) { view.rotationY = 99.0; });
         return std::optional<QString>(QString::fromStdString(path));
     };
     dialog().MenuCommand(MenuId::Save)->trigger();

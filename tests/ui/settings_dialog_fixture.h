@@ -103,6 +103,12 @@ public:
         dialog().document().Change(QStringLiteral("test scene"), scene, 0, true);
     }
 
+    // Sets the view as turning in the window does: through its owner, the
+    // document, which the renderer then shows.
+    template <typename Set> static void SetView(Set set) {
+        renderWindow().TurnView([&](ViewState& view, const CurveModel&) { set(view); });
+    }
+
     // Changes the scene as a command of the window would: one undo step.
     template <typename Edit> static void ChangeScene(Edit edit) {
         Scene next = dialog().document().scene();

@@ -234,8 +234,10 @@ TEST_F(SettingsDialogTest, NewSceneRestoresEveryDefault) {
     ChangeScene([](Scene& s) { s.startColour = 0x123456; });
     ChangeScene([](Scene& s) { s.backgroundColour = 0x00FF00; });
     renderWindow().renderer.background.hasImage = true;
-    renderWindow().renderer.view.rotationX = 12;
-    renderWindow().renderer.view.distance = -20;
+    SetView([](ViewState& view) {
+        view.rotationX = 12;
+        view.distance = -20;
+    });
     speedSlider()->setValue(7);
     QTest::mouseClick(dialog().form().Button(ControlId::Play), Qt::LeftButton);
     ASSERT_TRUE(dialog().animation().playing());

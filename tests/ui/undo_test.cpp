@@ -3,10 +3,12 @@
 #include "settings_dialog_fixture.h"
 
 #include "render/frame_readback.h"
+#include "render/gl_render_window.h"
 #include "support/temp_folder.h"
 
 #include <QAction>
 
+#include <functional>
 #include <vector>
 
 using namespace vorla;
@@ -146,6 +148,70 @@ TEST_F(UndoTest, UndoAcrossSaveMarksTheSceneModified) {
     EXPECT_EQ(dialog().form().ItemText(ControlId::AmplitudeB), QStringLiteral("60."));
     EXPECT_EQ(dialog().form().ItemText(ControlId::FrequencyZ), QStringLiteral("2."));
     EXPECT_TRUE(dialog().isWindowModified());
+}
+
+// The document owns the view: what turns it in the window, in the menu or by
+// Play lands there at once, with no step and no unsaved change, and a Load's
+// undo brings back the view the Load replaced, in the window too.
+TEST_F(UndoTest, EveryTurnOfTheViewIsTheDocumentsAndLoadsUndoBringsItBack) {
+    TempFolder folder;
+    AnswerFilesWith(folder.file("view.vorla"));
+    dialog().MenuCommand(MenuId::Save)->trigger();
+    const auto showsTheDocumentsView = [] {
+        const Scene& scene = dialog().document().scene();
+        const ViewState& view = renderWindow().renderer.view;
+        return scene.rotationX == view.rotationX && scene.rotationY == view.rotationY &&
+               scene.rotationZ == view.rotationZ && scene.distance == view.distance;
+    };
+    GLRenderWindow* window = renderWindow().window.get();
+    const QPoint at(100, 100);
+    const struct {
+        const char* what;
+        std::function<void()> turn;
+    } turns[] = {
+        {"key", [&] { QTest::keyClick(window, Qt::Key_Up); }},
+        {"drag",
+         [&] {
+             QTest::mousePress(window, Qt::LeftButton, {}, at);
+             QTest::mouseMove(window, at + QPoint(30, 10));
+             QTest::mouseRelease(window, Qt::LeftButton, {}, at + QPoint(30, 10));
+         }},
+        {"wheel",
+         [&] {
+             QWheelEvent wheel(at, window->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(window, &wheel);
+         }},
+        {"menu", [] { dialog().MenuCommand(MenuId::TopView)->trigger(); }},
+        {"play",
+         [] {
+             dialog().form().SetChecked(ControlId::SpinZ, true);
+             dialog().animation().Step();
+             dialog().form().SetChecked(ControlId::SpinZ, false);
+         }},
+    };
+    for (const auto& turn : turns) {
+        const ViewState before = renderWindow().renderer.view;
+        turn.turn();
+        const ViewState& after = renderWindow().renderer.view;
+        EXPECT_TRUE(after.rotationX != before.rotationX || after.rotationY != before.rotationY ||
+                    after.rotationZ != before.rotationZ || after.distance != before.distance)
+            << turn.what;
+        EXPECT_TRUE(showsTheDocumentsView()) << turn.what;
+    }
+    EXPECT_EQ(Steps().count(), 0);
+    EXPECT_FALSE(dialog().isWindowModified());
+
+    const ViewState turned = renderWindow().renderer.view;
+    dialog().OpenScene(QString::fromStdString(folder.file("view.vorla")));
+    EXPECT_EQ(renderWindow().renderer.view.rotationX, 0.0);
+    EXPECT_EQ(renderWindow().renderer.view.distance, -50.0);
+    EXPECT_TRUE(showsTheDocumentsView());
+    Press(QKeySequence::Undo);
+    EXPECT_EQ(renderWindow().renderer.view.rotationX, turned.rotationX);
+    EXPECT_EQ(renderWindow().renderer.view.rotationZ, turned.rotationZ);
+    EXPECT_EQ(renderWindow().renderer.view.distance, turned.distance);
+    EXPECT_TRUE(showsTheDocumentsView());
 }
 
 } // namespace

@@ -162,7 +162,7 @@ TEST_F(UnsavedChangesTest, EndingTheProgramAsksFirstWhenTheSceneChanged) {
 TEST_F(UnsavedChangesTest, TurningAndZoomingAreNoChangeOfTheScene) {
     AnswerUnsavedWith(UnsavedChoice::Cancel);
     QTest::keyClick(renderWindow().window.get(), Qt::Key_Left);
-    renderWindow().renderer.view.distance = -20.0;
+    SetView([](ViewState& view) { view.distance = -20.0; });
     dialog().MenuCommand(MenuId::New)->trigger();
     EXPECT_EQ(m_asked, 0);
     EXPECT_FALSE(dialog().isWindowModified());
