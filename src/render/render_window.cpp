@@ -173,14 +173,14 @@ void RenderWindow::TurnView(const std::function<void(ViewState&, const CurveMode
 }
 
 void RenderWindow::DrawScene() {
+    // A frame for a window not on screen would not be seen (and swapping to
+    // it has undefined results); the window draws one when it is exposed.
+    if (!window || !window->isExposed())
+        return;
     if (!RedrawWithoutSwap())
         return;
-    // Swapping to a window that is not on screen has undefined results.
-    if (window->isExposed()) {
-        renderingContext->swapBuffers(window.get());
-        ++framesShown;
-    }
-    ++framesDrawn;
+    renderingContext->swapBuffers(window.get());
+    ++framesShown;
 }
 
 } // namespace vorla

@@ -56,7 +56,8 @@ public:
     // Makes the window's context current if another one is; false without a window.
     bool MakeContextCurrent();
 
-    // Draws a frame and shows it. Does nothing without a window.
+    // Draws a frame and shows it. Does nothing without a window or while
+    // the window is not on screen (its expose draws then).
     void DrawScene();
 
     // Turns or zooms the view (the window's keys, drag and wheel, and the
@@ -84,8 +85,7 @@ public:
     bool dragging = false;
     std::int32_t lastPointerX = 0;
     std::int32_t lastPointerY = 0;
-    std::uint64_t framesDrawn = 0; // DrawScene calls that drew, for tests and benchmarks
-    std::uint64_t framesShown = 0; // of those, the ones swapped onto the screen
+    std::uint64_t framesShown = 0; // frames DrawScene put on screen, for tests and benchmarks
     // Closing the window asks this whether and how to end; without it the
     // program ends at once.
     std::function<void()> closeRequested;

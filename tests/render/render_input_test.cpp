@@ -50,18 +50,18 @@ TEST_F(RenderWindowTest, ArrowKeysTurnAndEveryKeyDrawsAFrame) {
     };
     for (const Case& c : cases) {
         renderWindow().renderer.view = ViewState{};
-        const auto frames = renderWindow().framesDrawn;
+        const auto frames = renderWindow().framesShown;
         SendKey(c.key);
         EXPECT_EQ(renderWindow().renderer.view.rotationX, c.dx) << c.key;
         EXPECT_EQ(renderWindow().renderer.view.rotationY, c.dy) << c.key;
         EXPECT_EQ(renderWindow().renderer.view.rotationZ, 0.0);
         EXPECT_EQ(renderWindow().renderer.view.distance, -50.0);
-        EXPECT_EQ(renderWindow().framesDrawn, frames + 1) << c.key;
+        EXPECT_EQ(renderWindow().framesShown, frames + 1) << c.key;
     }
 }
 
 TEST_F(RenderWindowTest, HeldKeyRepeatsTheStep) {
-    const auto frames = renderWindow().framesDrawn;
+    const auto frames = renderWindow().framesShown;
     double expected = 0.0;
     for (int i = 0; i < 10; ++i) {
         SendKey(Qt::Key_Up, /*autoRepeat=*/i > 0);
@@ -69,26 +69,26 @@ TEST_F(RenderWindowTest, HeldKeyRepeatsTheStep) {
     }
     EXPECT_EQ(renderWindow().renderer.view.rotationX,
               expected); // ten double additions, bit for bit
-    EXPECT_EQ(renderWindow().framesDrawn, frames + 10);
+    EXPECT_EQ(renderWindow().framesShown, frames + 10);
 }
 
 TEST_F(RenderWindowTest, LeftButtonDragTurnsByPixelsOverFive) {
     SendMouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
     EXPECT_TRUE(renderWindow().dragging);
-    const auto frames = renderWindow().framesDrawn;
+    const auto frames = renderWindow().framesShown;
     SendMouse(QEvent::MouseMove, {105, 100}, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(renderWindow().renderer.view.rotationY, 1.0);
     SendMouse(QEvent::MouseMove, {105, 90}, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(renderWindow().renderer.view.rotationX, -2.0);
-    EXPECT_EQ(renderWindow().framesDrawn, frames + 2);
+    EXPECT_EQ(renderWindow().framesShown, frames + 2);
     SendMouse(QEvent::MouseButtonRelease, {105, 90}, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(renderWindow().dragging);
 
     // Moves without a drag change nothing and draw nothing.
-    const auto idleFrames = renderWindow().framesDrawn;
+    const auto idleFrames = renderWindow().framesShown;
     SendMouse(QEvent::MouseMove, {300, 300}, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(renderWindow().renderer.view.rotationY, 1.0);
-    EXPECT_EQ(renderWindow().framesDrawn, idleFrames);
+    EXPECT_EQ(renderWindow().framesShown, idleFrames);
 }
 
 TEST_F(RenderWindowTest, DragPastTheLeftAndTopEdgesKeepsTurning) {
@@ -122,23 +122,23 @@ TEST_F(RenderWindowTest, WheelMovesByTwoUnitsWhateverTheDelta) {
         {120, 2.0}, {30, 2.0}, {240, 2.0}, {-120, -2.0}, {0, 0.0}};
     for (auto [delta, change] : cases) {
         renderWindow().renderer.view.distance = -50.0;
-        const auto frames = renderWindow().framesDrawn;
+        const auto frames = renderWindow().framesShown;
         SendWheel(delta);
         EXPECT_EQ(renderWindow().renderer.view.distance, -50.0 + change) << delta;
-        EXPECT_EQ(renderWindow().framesDrawn, frames + 1) << "a frame even for delta " << delta;
+        EXPECT_EQ(renderWindow().framesShown, frames + 1) << "a frame even for delta " << delta;
     }
     // A horizontal wheel does not zoom.
-    const auto frames = renderWindow().framesDrawn;
+    const auto frames = renderWindow().framesShown;
     SendWheel(120, Qt::Horizontal);
     EXPECT_EQ(renderWindow().renderer.view.distance, -50.0);
-    EXPECT_EQ(renderWindow().framesDrawn, frames);
+    EXPECT_EQ(renderWindow().framesShown, frames);
 }
 
 TEST_F(RenderWindowTest, ViewChangesReuseTheDisplayList) {
     renderWindow().DrawScene();
     ASSERT_FALSE(renderWindow().renderer.curve.dirty);
     const auto compilations = renderWindow().renderer.curve.compilations;
-    const auto frames = renderWindow().framesDrawn;
+    const auto frames = renderWindow().framesShown;
     SendKey(Qt::Key_Left);
     SendWheel(120);
     SendMouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
@@ -146,7 +146,7 @@ TEST_F(RenderWindowTest, ViewChangesReuseTheDisplayList) {
     SendMouse(QEvent::MouseButtonRelease, {30, 30}, Qt::LeftButton, Qt::NoButton);
     renderWindow().renderer.view.rotationZ += 1.0; // as an animation step does
     renderWindow().DrawScene();
-    EXPECT_EQ(renderWindow().framesDrawn, frames + 4);
+    EXPECT_EQ(renderWindow().framesShown, frames + 4);
     EXPECT_EQ(renderWindow().renderer.curve.compilations, compilations);
 }
 

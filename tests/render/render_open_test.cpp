@@ -22,9 +22,9 @@ TEST(OpenRenderWindow, UnsuitableContextIsReportedAndTornDown) {
     EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
 
     // Frames asked for without a window draw nothing and do not crash.
-    const auto frames = window.framesDrawn;
+    const auto frames = window.framesShown;
     window.DrawScene();
-    EXPECT_EQ(window.framesDrawn, frames);
+    EXPECT_EQ(window.framesShown, frames);
 
     // A later open with the program's format works.
     const Status opened = window.Open(QStringLiteral("Vorla 3D | render window"), 640, 480, 16);

@@ -51,7 +51,7 @@ TEST_F(SettingsDialogTest, ChosenColoursReachLabelSwatchAndCurve) {
          swatch(ControlId::BackgroundSwatch), "Background colour"},
     };
     for (const Case& c : cases) {
-        const auto frames = renderWindow().framesDrawn;
+        const auto frames = renderWindow().framesShown;
         QString title;
         AnswerColourDialog(QColor(0, 128, 255), true, nullptr, &title);
         QTest::mouseClick(dialog().form().Button(c.buttonId), Qt::LeftButton);
@@ -60,7 +60,7 @@ TEST_F(SettingsDialogTest, ChosenColoursReachLabelSwatchAndCurve) {
             << c.buttonId;
         EXPECT_EQ(c.swatch->colour(), 0x00FF8000u) << c.buttonId;
         DrawPendingFrame();
-        EXPECT_EQ(renderWindow().framesDrawn, frames + 1) << c.buttonId;
+        EXPECT_EQ(renderWindow().framesShown, frames + 1) << c.buttonId;
     }
     EXPECT_EQ(dialog().document().scene().startColour, 0x00FF8000u);
     EXPECT_EQ(renderWindow().renderer.curve.startColour[0], 0.0f);
@@ -153,7 +153,7 @@ TEST_F(SettingsDialogTest, TimerStepsTurnOnlyTheTickedAxes) {
     dialog().form().Button(ControlId::SpinX)->setChecked(true);
     dialog().form().Button(ControlId::SpinZ)->setChecked(true);
     SetView([](ViewState& view) { view.rotationX = 359.0; });
-    const auto frames = renderWindow().framesDrawn;
+    const auto frames = renderWindow().framesShown;
     const auto compilations = renderWindow().renderer.curve.compilations;
     speedSlider()->setValue(10);
     QTest::mouseClick(dialog().form().Button(ControlId::Play), Qt::LeftButton);
@@ -163,7 +163,7 @@ TEST_F(SettingsDialogTest, TimerStepsTurnOnlyTheTickedAxes) {
     EXPECT_EQ(renderWindow().renderer.view.rotationZ,
               renderWindow().renderer.view.rotationX - 359.0)
         << "no wrap past 360";
-    EXPECT_GE(renderWindow().framesDrawn, frames + 3);
+    EXPECT_GE(renderWindow().framesShown, frames + 3);
     EXPECT_EQ(renderWindow().renderer.curve.compilations, compilations)
         << "animation frames reuse the list";
 
@@ -171,10 +171,10 @@ TEST_F(SettingsDialogTest, TimerStepsTurnOnlyTheTickedAxes) {
     dialog().form().Button(ControlId::SpinX)->setChecked(false);
     dialog().form().Button(ControlId::SpinZ)->setChecked(false);
     const double x = renderWindow().renderer.view.rotationX;
-    const auto before = renderWindow().framesDrawn;
+    const auto before = renderWindow().framesShown;
     dialog().animation().Step();
     EXPECT_EQ(renderWindow().renderer.view.rotationX, x);
-    EXPECT_EQ(renderWindow().framesDrawn, before + 1);
+    EXPECT_EQ(renderWindow().framesShown, before + 1);
 }
 
 // The colour shows in the render window while the dialog is open; Cancel

@@ -310,13 +310,13 @@ TEST_F(SceneCommandsTest, CancelledFileCommandsChangeNothing) {
     AnswerFilesWith(cancel);
     ChangeScene([](Scene& s) { s.backgroundColour = 0x123456; });
     for (int command : {MenuId::Save, MenuId::Load, MenuId::ExportPicture}) {
-        const auto frames = renderWindow().framesDrawn;
+        const auto frames = renderWindow().framesShown;
         dialog().MenuCommand(command)->trigger();
-        EXPECT_EQ(renderWindow().framesDrawn, frames) << command;
+        EXPECT_EQ(renderWindow().framesShown, frames) << command;
     }
-    const auto frames = renderWindow().framesDrawn;
+    const auto frames = renderWindow().framesShown;
     QTest::mouseClick(dialog().form().Button(ControlId::BackgroundImage), Qt::LeftButton);
-    EXPECT_EQ(renderWindow().framesDrawn, frames);
+    EXPECT_EQ(renderWindow().framesShown, frames);
     EXPECT_EQ(cancel.asked, 4);
     EXPECT_EQ(renderWindow().renderer.background.colour, 0x123456u);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "nothing was written";

@@ -84,13 +84,13 @@ TEST_F(SettingsDialogTest, TypingIntoEachFieldDrivesTheModel) {
         {ControlId::PhaseZ, &renderWindow().renderer.curve.phase[2], phase30},
     };
     for (const Case& c : cases) {
-        const auto frames = renderWindow().framesDrawn;
+        const auto frames = renderWindow().framesShown;
         Type(c.fieldId, QStringLiteral("30"));
         EXPECT_EQ(*c.modelValue, c.expected) << c.fieldId;
         // Two keystrokes, one frame on the next turn of the event loop.
-        EXPECT_EQ(renderWindow().framesDrawn, frames);
+        EXPECT_EQ(renderWindow().framesShown, frames);
         DrawPendingFrame();
-        EXPECT_EQ(renderWindow().framesDrawn, frames + 1) << "a change draws a frame";
+        EXPECT_EQ(renderWindow().framesShown, frames + 1) << "a change draws a frame";
         EXPECT_FALSE(renderWindow().renderer.curve.dirty) << "the frame recompiled the curve";
     }
 }
@@ -185,13 +185,13 @@ TEST_F(SettingsDialogTest, CheckBoxesApply) {
 TEST_F(SettingsDialogTest, EnterInAFieldPressesNothing) {
     Type(ControlId::AmplitudeB, QStringLiteral("80"));
     const double amplitude = renderWindow().renderer.curve.amplitude[1];
-    const auto frames = renderWindow().framesDrawn;
+    const auto frames = renderWindow().framesShown;
     QTest::keyClick(dialog().form().Edit(ControlId::AmplitudeB), Qt::Key_Return);
     QTest::keyClick(dialog().form().Edit(ControlId::GradientRepeat), Qt::Key_Enter);
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_EQ(dialog().result(), 0);
     EXPECT_EQ(renderWindow().renderer.curve.amplitude[1], amplitude);
-    EXPECT_EQ(renderWindow().framesDrawn, frames);
+    EXPECT_EQ(renderWindow().framesShown, frames);
     EXPECT_EQ(dialog().form().ItemText(ControlId::AmplitudeB), QStringLiteral("80"));
 }
 
@@ -266,10 +266,10 @@ TEST_F(SettingsDialogTest, NewSceneRestoresEveryDefault) {
 }
 
 TEST_F(SettingsDialogTest, ResetSettingsAloneDrawsNothing) {
-    const auto frames = renderWindow().framesDrawn;
+    const auto frames = renderWindow().framesShown;
     const auto compilations = renderWindow().renderer.curve.compilations;
     dialog().animation().Reset();
-    EXPECT_EQ(renderWindow().framesDrawn, frames);
+    EXPECT_EQ(renderWindow().framesShown, frames);
     EXPECT_EQ(renderWindow().renderer.curve.compilations, compilations);
 }
 
