@@ -38,8 +38,12 @@ void BM_ModelToStlAgainstFwrite(benchmark::State& state) {
     std::size_t triangles = 0;
     for (auto _ : state) {
         const auto t0 = PairedTiming::Clock::now();
-        const TubeModel model = PrepareTubeModel(KnotScene(), {});
-        const TubeMesh mesh = BuildModelTube(model);
+        const Result<TubeModel> model = PrepareTubeModel(KnotScene(), {});
+        if (!model) {
+            state.SkipWithError(model.error().c_str());
+            return;
+        }
+        const TubeMesh mesh = BuildModelTube(*model);
         const Status written = WriteMeshFile(path, mesh);
         const auto t1 = PairedTiming::Clock::now();
         triangles = mesh.triangles.size();

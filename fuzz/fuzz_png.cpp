@@ -7,8 +7,9 @@
 using namespace vorla;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const DecodedPng png = DecodePng({data, size}, std::size_t(16) << 20);
-    if (png.error.empty()) {
+    const Result<DecodedPng> decoded = DecodePng({data, size}, std::size_t(16) << 20);
+    if (decoded) {
+        const DecodedPng& png = *decoded;
         if (png.rgb.size() != std::size_t(png.width) * std::size_t(png.height) * 3)
             std::abort();
         if (png.rgb.size() <= (1u << 20)) {
@@ -16,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 EncodePng(png.rgb, png.width, png.height);
             if (!encoded)
                 std::abort();
-            const DecodedPng again = DecodePng(*encoded, std::size_t(16) << 20);
-            if (!again.error.empty() || again.rgb != png.rgb)
+            const Result<DecodedPng> again = DecodePng(*encoded, std::size_t(16) << 20);
+            if (!again || again->rgb != png.rgb)
                 std::abort();
         }
     }

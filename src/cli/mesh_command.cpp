@@ -106,9 +106,10 @@ std::optional<CliError> RunMesh(const MeshFlags& f) {
     if (check.status == KnotStatus::NotClosed || check.status == KnotStatus::Repeats ||
         check.status == KnotStatus::MeetsItself)
         return CliError{CliError::Failure, "no model: " + check.reason};
-    const TubeModel model = PrepareTubeModel(input.scene, o);
-    if (!model.error.empty())
-        return CliError{CliError::Failure, "no model: " + model.error};
+    const Result<TubeModel> prepared = PrepareTubeModel(input.scene, o);
+    if (!prepared)
+        return CliError{CliError::Failure, "no model: " + prepared.error()};
+    const TubeModel& model = *prepared;
     if (model.fused && !f.force)
         return CliError{CliError::Failure,
                         FusedStrandsMessage(*model.fused, model.radiusMm, o.gapMm) +

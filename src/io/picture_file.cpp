@@ -30,9 +30,10 @@ PictureResult DecodePngPicture(std::FILE* file, int maxSide) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
         return Status::Failure("the PNG file could not be read whole");
-    DecodedPng png = DecodePng(bytes, kMaxPictureBytes);
-    if (png.rgb.empty())
-        return Status::Failure("it is not a readable PNG picture: " + png.error);
+    Result<DecodedPng> decoded = DecodePng(bytes, kMaxPictureBytes);
+    if (!decoded)
+        return Status::Failure("it is not a readable PNG picture: " + decoded.error());
+    const DecodedPng& png = *decoded;
     if (png.width > maxSide || png.height > maxSide)
         return Status::Failure("the picture is " + std::to_string(png.width) + " x " +
                                std::to_string(png.height) + " pixels; the largest side shown is " +

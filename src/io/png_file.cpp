@@ -71,25 +71,18 @@ Status WritePngFile(const std::string& path, std::span<const std::uint8_t> rgb, 
     return WriteFileAtomically(path, {std::span<const std::uint8_t>(*png)});
 }
 
-DecodedPng DecodePng(std::span<const std::uint8_t> file, std::size_t maxBytes) {
-    DecodedPng out;
+Result<DecodedPng> DecodePng(std::span<const std::uint8_t> file, std::size_t maxBytes) {
     SpngContext ctx(spng_ctx_new(0));
-    if (!ctx) {
-        out.error = "out of memory";
-        return out;
-    }
+    if (!ctx)
+        return Status::Failure("out of memory");
     // Bounds what a hostile file can make the decoder take for its chunks.
     spng_set_chunk_limits(ctx.get(), 1 << 20, 1 << 24);
     spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
-    if (int rc = spng_set_png_buffer(ctx.get(), file.data(), file.size())) {
-        out.error = SpngError("not a PNG file", rc);
-        return out;
-    }
+    if (int rc = spng_set_png_buffer(ctx.get(), file.data(), file.size()))
+        return Status::Failure(SpngError("not a PNG file", rc));
     spng_ihdr ihdr{};
-    if (int rc = spng_get_ihdr(ctx.get(), &ihdr)) {
-        out.error = SpngError("not a PNG file", rc);
-        return out;
-    }
+    if (int rc = spng_get_ihdr(ctx.get(), &ihdr))
+        return Status::Failure(SpngError("not a PNG file", rc));
     // Deflate packs at most about 1032 bytes into one: a file too small for
     // the rows its header claims lies about its size, and would make the
     // decoder allocate for nothing.
@@ -98,28 +91,20 @@ DecodedPng DecodePng(std::span<const std::uint8_t> file, std::size_t maxBytes) {
                          : ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ? 2
                                                                               : 1;
     const double rowBytes = 1.0 + std::ceil(double(ihdr.width) * channels * ihdr.bit_depth / 8.0);
-    if (rowBytes * double(ihdr.height) > 1032.0 * double(file.size()) + 4096.0) {
-        out.error = "the file is too small for the " + std::to_string(ihdr.width) + " x " +
-                    std::to_string(ihdr.height) + " picture its header claims";
-        return out;
-    }
+    if (rowBytes * double(ihdr.height) > 1032.0 * double(file.size()) + 4096.0)
+        return Status::Failure("the file is too small for the " + std::to_string(ihdr.width) +
+                               " x " + std::to_string(ihdr.height) + " picture its header claims");
     std::size_t size = 0;
-    if (int rc = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGB8, &size)) {
-        out.error = SpngError("PNG", rc);
-        return out;
-    }
-    if (size > maxBytes) {
-        out.error = "the picture is too large (" + std::to_string(ihdr.width) + " x " +
-                    std::to_string(ihdr.height) + ")";
-        return out;
-    }
+    if (int rc = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGB8, &size))
+        return Status::Failure(SpngError("PNG", rc));
+    if (size > maxBytes)
+        return Status::Failure("the picture is too large (" + std::to_string(ihdr.width) + " x " +
+                               std::to_string(ihdr.height) + ")");
+    DecodedPng out;
     out.rgb.resize(size);
     if (int rc =
-            spng_decode_image(ctx.get(), out.rgb.data(), size, SPNG_FMT_RGB8, SPNG_DECODE_TRNS)) {
-        out.rgb.clear();
-        out.error = SpngError("PNG", rc);
-        return out;
-    }
+            spng_decode_image(ctx.get(), out.rgb.data(), size, SPNG_FMT_RGB8, SPNG_DECODE_TRNS))
+        return Status::Failure(SpngError("PNG", rc));
     out.width = int(ihdr.width);
     out.height = int(ihdr.height);
     return out;

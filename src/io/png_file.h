@@ -27,11 +27,11 @@ struct DecodedPng {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgb; // rows from the top, 3 bytes a pixel
-    std::string error;             // set when there is no picture
 };
 
-// Decodes any PNG into 8-bit RGB (alpha dropped, grey expanded). Pictures
-// whose RGB buffer would pass maxBytes are refused before decoding.
-DecodedPng DecodePng(std::span<const std::uint8_t> file, std::size_t maxBytes);
+// Decodes any PNG into 8-bit RGB (alpha dropped, grey expanded), or says why
+// not. Pictures whose RGB buffer would pass maxBytes are refused before
+// decoding.
+Result<DecodedPng> DecodePng(std::span<const std::uint8_t> file, std::size_t maxBytes);
 
 } // namespace vorla

@@ -186,7 +186,7 @@ std::optional<FusedStrands> FindFusedStrands(const LissajousCurve& curve, const 
 
 } // namespace
 
-TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) {
+Result<TubeModel> PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) {
     TubeModel model;
     const CurveInputs in = CurveInputsOf(scene);
     long common = 0;
@@ -202,11 +202,9 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
     model.ringRadiusMm = RingVertexRadius(model.radiusMm, model.segments);
     // The ring's corners reach ringRadiusMm: the size holds them.
     placement.scale = (options.sizeMm - 2.0 * model.ringRadiusMm) / extent;
-    if (!std::isfinite(placement.scale) || placement.scale <= 0.0) {
-        model.error = extent > 0.0 ? "the tube is as thick as the whole model"
-                                   : "the curve is a single point";
-        return model;
-    }
+    if (!std::isfinite(placement.scale) || placement.scale <= 0.0)
+        return Status::Failure(extent > 0.0 ? "the tube is as thick as the whole model"
+                                            : "the curve is a single point");
 
     std::vector<double> parameters;
     if (options.samples > 0) {
@@ -218,13 +216,11 @@ TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options) 
         const int maxRings = int(kMaxModelTriangles / (2.0 * model.segments));
         parameters =
             CurvatureSpacedParameters(curve, placement.scale, model.radiusMm, tolerance, maxRings);
-        if (parameters.empty()) {
-            model.error = "a tube within " + GeneralText(tolerance) +
-                          " mm of the exact one would take more than " +
-                          GeneralText(kMaxModelTriangles / 1e6) +
-                          " million triangles; a larger tolerance takes fewer";
-            return model;
-        }
+        if (parameters.empty())
+            return Status::Failure("a tube within " + GeneralText(tolerance) +
+                                   " mm of the exact one would take more than " +
+                                   GeneralText(kMaxModelTriangles / 1e6) +
+                                   " million triangles; a larger tolerance takes fewer");
     }
     model.line.closed = closed;
     model.closed = closed;

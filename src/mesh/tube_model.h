@@ -3,6 +3,7 @@
 #include "knot/strand_clearance.h"
 #include "mesh/tube_mesh.h"
 #include "scene/scene.h"
+#include "scene/status.h"
 
 #include <optional>
 #include <string>
@@ -37,13 +38,14 @@ struct TubeModel {
     int segments = 24;
     bool closed = true;
     std::optional<FusedStrands> fused; // set when the tubes would touch
-    std::string error;                 // set when there is no model (the curve is a point)
 };
 
 // The curve as the scene draws it (amplitudes in percent, axes off flatten
 // it), closed when every frequency is whole, run once round even when all
-// frequencies share a factor; coloured with the scene's gradient.
-TubeModel PrepareTubeModel(const Scene& scene, const TubeModelOptions& options);
+// frequencies share a factor; coloured with the scene's gradient. Or why
+// there is no model (the curve is a point, the tube as thick as the model,
+// too many triangles for the tolerance).
+Result<TubeModel> PrepareTubeModel(const Scene& scene, const TubeModelOptions& options);
 
 // The model's triangles: rings of model.segments vertices at model.ringRadiusMm.
 TubeMesh BuildModelTube(const TubeModel& model);

@@ -40,10 +40,10 @@ void AddTube(WebPageContent& page, const Scene& scene, const std::vector<Vector3
     options.segments = RingSides(options.tubeMm, options.toleranceMm);
     // The size holds the ring's corners: the centre line keeps the window's scale.
     options.sizeMm = extent + 2.0 * RingVertexRadius(options.tubeMm, options.segments);
-    const TubeModel model = PrepareTubeModel(scene, options);
-    if (!model.error.empty())
+    const Result<TubeModel> model = PrepareTubeModel(scene, options);
+    if (!model)
         return;
-    const TubeMesh mesh = BuildModelTube(model);
+    const TubeMesh mesh = BuildModelTube(*model);
     // The model is centred on its box; the window's curve is where it is.
     const std::array<double, 3> centre = {0.5 * (low.x + high.x), 0.5 * (low.y + high.y),
                                           0.5 * (low.z + high.z)};

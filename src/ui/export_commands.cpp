@@ -146,13 +146,13 @@ void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
     options.sizeMm = chosen->sizeMm;
     options.tubeMm = chosen->tubeMm;
     options.gapMm = chosen->gapMm;
-    TubeModel model = PrepareTubeModel(scene, options);
-    if (!model.error.empty()) {
-        m_questions.TellWriteFailure(&m_window, QObject::tr("the 3-D model"), model.error);
+    Result<TubeModel> model = PrepareTubeModel(scene, options);
+    if (!model) {
+        m_questions.TellWriteFailure(&m_window, QObject::tr("the 3-D model"), model.error());
         return;
     }
-    if (model.fused) {
-        const FusedStrands& f = *model.fused;
+    if (model->fused) {
+        const FusedStrands& f = *model->fused;
         const double clean = std::floor(f.largestCleanRadiusMm * 100.0) / 100.0;
         const QString message =
             QObject::tr(
@@ -162,7 +162,7 @@ void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
                 .arg(f.t, 0, 'f', 4)
                 .arg(f.s, 0, 'f', 4)
                 .arg(f.distanceMm, 0, 'f', 2)
-                .arg(model.radiusMm, 0, 'f', 2)
+                .arg(model->radiusMm, 0, 'f', 2)
                 .arg(options.gapMm, 0, 'f', 2)
                 .arg(clean, 0, 'f', 2);
         switch (m_questions.askFusedChoice(&m_window, message, clean)) {
@@ -174,6 +174,11 @@ void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
             options.tubeMm = clean;
             settings.setValue(QStringLiteral("model/tubeMm"), clean);
             model = PrepareTubeModel(scene, options);
+            if (!model) {
+                m_questions.TellWriteFailure(&m_window, QObject::tr("the 3-D model"),
+                                             model.error());
+                return;
+            }
             break;
         }
     }
@@ -189,7 +194,7 @@ void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
     const ModelFilesModule* files = Need(m_modules->Models());
     if (!files)
         return;
-    const Status written = files->write(ToLocalPath(*path), BuildModelTube(model), nullptr);
+    const Status written = files->write(ToLocalPath(*path), BuildModelTube(*model), nullptr);
     if (!written.ok)
         m_questions.TellWriteFailure(&m_window, *path, written.error);
     else

@@ -140,8 +140,10 @@ TEST_F(CensusCommandTest, AtlasDrawsEveryChamberInItsTypesColour) {
     const ProcessResult png = Run({"atlas", "--frequency", "2,3,5", "-o", File("map.png")});
     ASSERT_EQ(png.exitCode, 0) << png.errorOutput;
     const std::string bytes = ReadBytes(File("map.png"));
-    const DecodedPng picture =
+    const Result<DecodedPng> decoded =
         DecodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, 1 << 26);
+    ASSERT_TRUE(decoded) << decoded.error();
+    const DecodedPng& picture = *decoded;
     PhaseMap expected = *PhaseMapOf({2, 3, 5});
     IdentifyPhaseMap(expected);
     for (std::size_t c = 0; c < expected.chambers.size(); c += 7) {

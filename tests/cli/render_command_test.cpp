@@ -5,6 +5,7 @@
 #include "support/jpeg_writer.h"
 #include "support/run_process.h"
 #include "support/temp_folder.h"
+#include "support/value_of.h"
 #include "support/video_probe.h"
 
 #include <gif_lib.h>
@@ -37,8 +38,10 @@ protected:
     }
     DecodedPng Png(const std::string& name) const {
         const std::string bytes = ReadBytes(File(name));
-        return DecodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                         std::size_t(1) << 30);
+        SCOPED_TRACE(name);
+        return ValueOf(
+            DecodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                      std::size_t(1) << 30));
     }
 
     TempFolder m_folder;
@@ -121,7 +124,7 @@ TEST_F(RenderCommandTest, DrawsTheDefaultSceneAtTheWindowsSize) {
     const ProcessResult result = Run({"render", "-o", "curve.png"});
     ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
     const DecodedPng png = Png("curve.png");
-    ASSERT_TRUE(png.error.empty()) << png.error;
+    ASSERT_FALSE(png.rgb.empty());
     EXPECT_EQ(png.width, 640);
     EXPECT_EQ(png.height, 480);
     EXPECT_GT(LitPixels(png), 500);

@@ -82,10 +82,11 @@ TEST(KnotDrawing, FilesInEveryFormat) {
     EXPECT_EQ(ReadBytes(folder.file("knot.pdf")).substr(0, 5), "%PDF-");
     ASSERT_TRUE(WriteKnotDiagram(folder.file("knot.png"), a, scene, {}).ok);
     const std::string png = ReadBytes(folder.file("knot.png"));
-    const DecodedPng decoded =
+    const Result<DecodedPng> decoded =
         DecodePng({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, 1 << 26);
-    EXPECT_EQ(decoded.width, 500);
-    EXPECT_EQ(decoded.rgb[0], 255); // the white page
+    ASSERT_TRUE(decoded) << decoded.error();
+    EXPECT_EQ(decoded->width, 500);
+    EXPECT_EQ(decoded->rgb[0], 255); // the white page
 
     const KnotAnalysis notAKnot = Analyse({1, 2, 2}, {0, 90, 0});
     const Status refused = WriteKnotDiagram(folder.file("none.svg"), notAKnot, scene, {});
@@ -110,15 +111,15 @@ TEST(KnotDrawing, ColouredPiecesJoinWithoutSeams) {
     style.gradient = true;
     const DiagramDrawing coloured = DrawKnotDiagram(DiagramFormat::Png, a, red, style);
     ASSERT_TRUE(black.status.ok && coloured.status.ok);
-    const DecodedPng b = DecodePng(black.bytes, std::size_t(1) << 30);
-    const DecodedPng c = DecodePng(coloured.bytes, std::size_t(1) << 30);
-    ASSERT_TRUE(b.error.empty() && c.error.empty());
+    const Result<DecodedPng> b = DecodePng(black.bytes, std::size_t(1) << 30);
+    const Result<DecodedPng> c = DecodePng(coloured.bytes, std::size_t(1) << 30);
+    ASSERT_TRUE(b && c);
     long inside = 0, seams = 0;
-    for (std::size_t i = 0; i + 2 < b.rgb.size(); i += 3) {
-        if (b.rgb[i] != 0 || b.rgb[i + 1] != 0 || b.rgb[i + 2] != 0)
+    for (std::size_t i = 0; i + 2 < b->rgb.size(); i += 3) {
+        if (b->rgb[i] != 0 || b->rgb[i + 1] != 0 || b->rgb[i + 2] != 0)
             continue;
         ++inside;
-        seams += c.rgb[i] < 240 || c.rgb[i + 1] > 16 || c.rgb[i + 2] > 16;
+        seams += c->rgb[i] < 240 || c->rgb[i + 1] > 16 || c->rgb[i + 2] > 16;
     }
     EXPECT_GT(inside, 10000);
     EXPECT_EQ(seams, 0);
@@ -149,12 +150,13 @@ TEST(KnotDrawing, ColoursTooLightForThePageAreDarkened) {
         EXPECT_EQ(warning.empty(), std::string(c.warning).empty()) << warning;
         const DiagramDrawing drawing = DrawKnotDiagram(DiagramFormat::Png, a, scene, style);
         ASSERT_TRUE(drawing.status.ok);
-        const DecodedPng png = DecodePng(drawing.bytes, std::size_t(1) << 30);
+        const Result<DecodedPng> png = DecodePng(drawing.bytes, std::size_t(1) << 30);
+        ASSERT_TRUE(png) << png.error();
         // The line stands out: some pixel at least as dark as the grey of
         // contrast 3 against white (about 149 of 255).
         int darkest = 255 * 3;
-        for (std::size_t i = 0; i + 2 < png.rgb.size(); i += 3)
-            darkest = std::min(darkest, png.rgb[i] + png.rgb[i + 1] + png.rgb[i + 2]);
+        for (std::size_t i = 0; i + 2 < png->rgb.size(); i += 3)
+            darkest = std::min(darkest, png->rgb[i] + png->rgb[i + 1] + png->rgb[i + 2]);
         EXPECT_LE(darkest, 3 * 150) << c.warning;
     }
     style.transparent = true; // no page to compare with

@@ -5,6 +5,7 @@
 #include "support/jpeg_writer.h"
 #include "support/run_process.h"
 #include "support/temp_folder.h"
+#include "support/value_of.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -18,8 +19,9 @@ namespace {
 
 DecodedPng ReadPng(const std::string& path) {
     const std::string bytes = ReadBytes(path);
-    return DecodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                     std::size_t(1) << 28);
+    SCOPED_TRACE(path);
+    return ValueOf(DecodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                             std::size_t(1) << 28));
 }
 
 struct Rgb {
@@ -114,7 +116,7 @@ TEST(WebPage, ChromiumDrawsTheCurveWhereTheProgramDoes) {
         const DecodedPng program = ReadPng(folder.file("program.png"));
         const DecodedPng before = ReadPng(folder.file("before.png"));
         const DecodedPng after = ReadPng(folder.file("after.png"));
-        ASSERT_EQ(program.error, "");
+        ASSERT_FALSE(program.rgb.empty() || after.rgb.empty());
         ASSERT_GE(before.height, height);
         // Where the program draws the curve, the page does, and nowhere else:
         // the rest of the canvas is the background.

@@ -5,6 +5,7 @@
 #include "mesh/tube_model.h"
 #include "support/jpeg_writer.h"
 #include "support/temp_folder.h"
+#include "support/value_of.h"
 
 #include <Model/COM/NMR_DLLInterfaces.h>
 #include <gtest/gtest.h>
@@ -32,8 +33,7 @@ TEST(ThreeMf, TheModelReadsBackAsOneColouredSolidOfItsSize) {
     scene.midColour = 0xFF0000;   // blue
     TubeModelOptions options;
     options.sizeMm = 80;
-    const TubeModel model = PrepareTubeModel(scene, options);
-    ASSERT_TRUE(model.error.empty()) << model.error;
+    const TubeModel model = ValueOf(PrepareTubeModel(scene, options));
     const TubeMesh mesh = BuildModelTube(model);
     ASSERT_FALSE(mesh.colours.empty());
     TempFolder folder;

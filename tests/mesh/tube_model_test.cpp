@@ -2,6 +2,7 @@
 #include "mesh/tube_model.h"
 #include "support/jpeg_writer.h"
 #include "support/temp_folder.h"
+#include "support/value_of.h"
 
 #include <gtest/gtest.h>
 
@@ -81,8 +82,7 @@ TEST(TubeModel, WrittenModelsAreWatertightSolidsOfTheirSize) {
         TubeModelOptions options;
         options.sizeMm = 80.0;
         options.tubeMm = c.tubeMm;
-        const TubeModel model = PrepareTubeModel(c.scene, options);
-        ASSERT_TRUE(model.error.empty()) << model.error;
+        const TubeModel model = ValueOf(PrepareTubeModel(c.scene, options));
         EXPECT_EQ(model.closed, c.closed);
         EXPECT_FALSE(model.fused);
         const TubeMesh built = BuildModelTube(model);
@@ -113,7 +113,8 @@ TEST(TubeModel, WrittenModelsAreWatertightSolidsOfTheirSize) {
 }
 
 TEST(TubeModel, TheSeamClosesWithoutATwist) {
-    const TubeModel model = PrepareTubeModel(CurveScene({3, 2, 7}, {40.107, 11.459, 0}), {});
+    const TubeModel model =
+        ValueOf(PrepareTubeModel(CurveScene({3, 2, 7}, {40.107, 11.459, 0}), {}));
     double twist = 0.0;
     const std::vector<Frame> frames = RotationMinimisingFrames(model.line, &twist);
     EXPECT_GT(std::abs(twist), 1e-6); // there was a twist to spread
@@ -138,7 +139,7 @@ TEST(TubeModel, CloseStrandsAreRefusedWithARadiusThatPrints) {
     const Scene scene = CurveScene({3, 4, 7}, {20, 50, 0});
     TubeModelOptions options;
     options.sizeMm = 80.0;
-    const TubeModel model = PrepareTubeModel(scene, options);
+    const TubeModel model = ValueOf(PrepareTubeModel(scene, options));
     ASSERT_TRUE(model.fused);
     EXPECT_LT(model.fused->distanceMm, 2.0 * model.radiusMm + options.gapMm);
     const Point3& a = model.fused->atT;
@@ -146,9 +147,9 @@ TEST(TubeModel, CloseStrandsAreRefusedWithARadiusThatPrints) {
     EXPECT_NEAR(std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]), model.fused->distanceMm, 1e-6);
     options.tubeMm = std::floor(model.fused->largestCleanRadiusMm * 100.0) / 100.0;
     ASSERT_GT(options.tubeMm, 0.0);
-    EXPECT_FALSE(PrepareTubeModel(scene, options).fused);
+    EXPECT_FALSE(ValueOf(PrepareTubeModel(scene, options)).fused);
     options.tubeMm += 0.02;
-    EXPECT_TRUE(PrepareTubeModel(scene, options).fused);
+    EXPECT_TRUE(ValueOf(PrepareTubeModel(scene, options)).fused);
 }
 
 TEST(TubeModel, ObjCarriesNormalsAndColours) {
@@ -157,7 +158,7 @@ TEST(TubeModel, ObjCarriesNormalsAndColours) {
     TubeModelOptions options;
     options.samples = 50;
     options.segments = 6;
-    const TubeModel model = PrepareTubeModel(scene, options);
+    const TubeModel model = ValueOf(PrepareTubeModel(scene, options));
     const std::string obj = EncodeObj(BuildModelTube(model));
     EXPECT_EQ(obj.find("v ", 0) != std::string::npos, true);
     std::size_t vertices = 0, normals = 0, faces = 0;
@@ -180,7 +181,8 @@ TEST(TubeModel, ObjNumbersIgnoreTheProcessLocale) {
     TubeModelOptions options;
     options.samples = 20;
     options.segments = 4;
-    const TubeModel model = PrepareTubeModel(CurveScene({3, 2, 7}, {40.107, 11.459, 0}), options);
+    const TubeModel model =
+        ValueOf(PrepareTubeModel(CurveScene({3, 2, 7}, {40.107, 11.459, 0}), options));
     const std::string obj = EncodeObj(BuildModelTube(model));
     std::setlocale(LC_ALL, "C");
     const std::string body = obj.substr(obj.find('\n')); // past the comment line
@@ -193,9 +195,8 @@ TEST(TubeModel, ObjNumbersIgnoreTheProcessLocale) {
 TEST(TubeModel, HugePhasesMakeTheModelOfTheirAngle) {
     const double huge = 1e308; // 1e308 = 160 (mod 360)
     const double reduced = std::fmod(huge, 360.0);
-    const TubeModel far = PrepareTubeModel(CurveScene({3, 2, 7}, {huge, 0, 0}), {});
-    const TubeModel near = PrepareTubeModel(CurveScene({3, 2, 7}, {reduced, 0, 0}), {});
-    ASSERT_TRUE(far.error.empty()) << far.error;
+    const TubeModel far = ValueOf(PrepareTubeModel(CurveScene({3, 2, 7}, {huge, 0, 0}), {}));
+    const TubeModel near = ValueOf(PrepareTubeModel(CurveScene({3, 2, 7}, {reduced, 0, 0}), {}));
     ASSERT_EQ(far.line.points.size(), near.line.points.size());
     for (std::size_t i = 0; i < far.line.points.size(); i += 97)
         for (std::size_t a = 0; a < 3; ++a) {
@@ -244,8 +245,7 @@ TEST(TubeModel, FusedStrandsAreFoundAtAnyAmplitudeRatio) {
         scene.amplitude = {100.0 * ratio, 100.0, 50.0};
         TubeModelOptions options;
         options.samples = 6285; // evenly in t, for the pairwise search below
-        const TubeModel model = PrepareTubeModel(scene, options);
-        ASSERT_TRUE(model.error.empty()) << model.error;
+        const TubeModel model = ValueOf(PrepareTubeModel(scene, options));
         // Every pair of points of different strands: at least a strand's
         // share of the samples apart along the curve.
         const auto& points = model.line.points;

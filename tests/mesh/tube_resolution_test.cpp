@@ -1,5 +1,6 @@
 #include "mesh/tube_model.h"
 #include "mesh/tube_resolution.h"
+#include "support/value_of.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +91,7 @@ TEST(TubeResolution, ChordsFollowTheCurveWithinTheTolerance) {
 // The default 80 mm three-twist knot: a binary STL of at most 2 MB whose
 // volume is the exact tube's (pi r^2 times the curve's length) to 0.5%.
 TEST(TubeResolution, DefaultModelIsSmallAndHasTheExactVolume) {
-    const TubeModel model = PrepareTubeModel(ThreeTwistKnot(), {});
-    ASSERT_TRUE(model.error.empty()) << model.error;
+    const TubeModel model = ValueOf(PrepareTubeModel(ThreeTwistKnot(), {}));
     const TubeMesh mesh = BuildModelTube(model);
     const std::size_t stlBytes = 84 + 50 * mesh.triangles.size();
     EXPECT_LE(stlBytes, 2u * 1024u * 1024u);
@@ -124,10 +124,10 @@ TEST(TubeResolution, ATooFineToleranceIsRefusedNotIgnored) {
     TubeModelOptions options;
     options.sizeMm = 100000.0;
     options.toleranceMm = 0.001;
-    const TubeModel model = PrepareTubeModel(ThreeTwistKnot(), options);
-    EXPECT_NE(model.error.find("within 0.001 mm of the exact one would take more than 20 million "
-                               "triangles"),
+    const Result<TubeModel> model = PrepareTubeModel(ThreeTwistKnot(), options);
+    ASSERT_FALSE(model);
+    EXPECT_NE(model.error().find("within 0.001 mm of the exact one would take more than 20 "
+                                 "million triangles"),
               std::string::npos)
-        << model.error;
-    EXPECT_TRUE(model.line.points.empty());
+        << model.error();
 }

@@ -287,14 +287,14 @@ TEST_F(PictureCommandsTest, ExportByExtensionWritesPngOrBmp) {
     EXPECT_EQ(bmp.substr(0, 2), "BM");
     for (const char* name : {"frame.png", "frame.PNG"}) {
         const std::string bytes = ReadBytes(folder.file(name));
-        const DecodedPng png =
+        const Result<DecodedPng> png =
             DecodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, 1 << 30);
-        ASSERT_TRUE(png.error.empty()) << name << ": " << png.error;
-        EXPECT_EQ(png.width, 640);
-        EXPECT_EQ(png.height, 480);
-        EXPECT_EQ(png.rgb[0], 0);
-        EXPECT_EQ(png.rgb[1], 128);
-        EXPECT_EQ(png.rgb[2], 255);
+        ASSERT_TRUE(png) << name << ": " << png.error();
+        EXPECT_EQ(png->width, 640);
+        EXPECT_EQ(png->height, 480);
+        EXPECT_EQ(png->rgb[0], 0);
+        EXPECT_EQ(png->rgb[1], 128);
+        EXPECT_EQ(png->rgb[2], 255);
     }
 }
 
