@@ -4,6 +4,7 @@
 // the steady-clock time at main() in nanoseconds, then the milliseconds spent
 // making the application, building the settings dialog and showing both
 // windows up to the first frame.
+#include "render/gl_driver_preload.h"
 #include "render/render_window.h"
 #include "ui/vorla3d_dlg.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
     QApplication application(argc, argv);
+    const GlDriverPreload driver; // as vorla3d does
     const double applicationMs = msSince(atMain);
     int result = 1;
     {

@@ -1,3 +1,4 @@
+#include "render/gl_driver_preload.h"
 #include "ui/launch/launch_arguments.h"
 #include "ui/user_language.h"
 #include "ui/vorla3d_app.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vorla3d: %s\nTry \"vorla3d --help\".\n", request.error.c_str());
         return 2;
     }
+    const GlDriverPreload driver; // on another core while the windows are built
     UseUserLanguage(application);
     QApplication::setOrganizationName(QStringLiteral("Vorla 3D"));
     QApplication::setApplicationName(QStringLiteral("Vorla 3D"));
