@@ -67,8 +67,18 @@ bool GLRenderWindow::event(QEvent* event) {
 }
 
 void GLRenderWindow::exposeEvent(QExposeEvent*) {
-    if (isExposed())
-        m_owner.DrawScene();
+    // The window system often exposes a new window twice in a row: the
+    // exposes that arrive together share one frame, drawn once they are in.
+    if (!isExposed() || m_exposeFramePending)
+        return;
+    m_exposeFramePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_exposeFramePending = false;
+            m_owner.DrawScene();
+        },
+        Qt::QueuedConnection);
 }
 
 void GLRenderWindow::resizeEvent(QResizeEvent* event) {

@@ -43,6 +43,7 @@ private:
     // even when the window manager granted something else, so the lock never
     // asks twice in a row.
     bool m_awaitingLockAnswer = false;
+    bool m_exposeFramePending = false;
 };
 
 } // namespace vorla
