@@ -231,3 +231,24 @@ TEST_F(RenderWindowTest, ClosingEndsTheProgramWithoutDestroyingTheWindow) {
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_TRUE(Window()->handle() != nullptr);
 }
+
+// A window off screen gets no frames (nobody would see them); back on screen
+// it draws one for its expose, without being asked.
+TEST_F(RenderWindowTest, FramesAreDrawnOnlyOnScreenAndTheExposeDrawsOne) {
+    GLRenderWindow* window = Window();
+    window->hide();
+    ASSERT_TRUE(WaitFor([&] { return !window->isExposed(); }));
+    const auto frames = renderWindow().framesShown;
+    const auto compilations = renderWindow().renderer.curve.compilations;
+    renderWindow().renderer.curve.SetFrequencies(3.0, 2.0, 7.0);
+    SendKey(Qt::Key_Up);
+    renderWindow().DrawScene();
+    EXPECT_EQ(renderWindow().framesShown, frames);
+    EXPECT_EQ(renderWindow().renderer.curve.compilations, compilations) << "no work for no frame";
+    EXPECT_DOUBLE_EQ(renderWindow().renderer.view.rotationX, 0.2) << "the view turned all the same";
+
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(WaitFor([&] { return renderWindow().framesShown > frames; }));
+    EXPECT_EQ(renderWindow().renderer.curve.compilations, compilations + 1);
+}
