@@ -58,106 +58,116 @@ void AddCurveFlags(CLI::App& app, CurveFlags& f) {
                        Number(d.distance) + ")");
 }
 
-std::optional<CliError> ReadCurveInput(const CurveFlags& f, CurveInput& input, PictureUse use) {
-    // Every flag is checked before any file is read.
-    Scene flagged;
+namespace {
+
+// The curve flags' values, each checked; the unset ones empty.
+struct CurveFlagValues {
     std::optional<std::array<double, 3>> amplitude, frequency, phase, rotate;
     std::optional<std::array<bool, 3>> axes;
     std::optional<std::uint32_t> start, mid, backgroundColour;
     std::optional<std::int32_t> repeat, width;
     std::optional<double> distance;
-    if (!f.amplitude.empty() && !(amplitude = ParseTriple(f.amplitude)))
+};
+
+std::optional<CliError> CheckCurveFlags(const CurveFlags& f, CurveFlagValues& v) {
+    if (!f.amplitude.empty() && !(v.amplitude = ParseTriple(f.amplitude)))
         return BadValue("--amplitude", f.amplitude, "three numbers A,B,C");
-    if (!f.frequency.empty() && !(frequency = ParseTriple(f.frequency)))
+    if (!f.frequency.empty() && !(v.frequency = ParseTriple(f.frequency)))
         return BadValue("--frequency", f.frequency, "three numbers x,y,z");
-    if (!f.phase.empty() && !(phase = ParseTriple(f.phase)))
+    if (!f.phase.empty() && !(v.phase = ParseTriple(f.phase)))
         return BadValue("--phase", f.phase, "three numbers dx,dy,dz in degrees");
-    if (!f.rotate.empty() && !(rotate = ParseTriple(f.rotate)))
+    if (!f.rotate.empty() && !(v.rotate = ParseTriple(f.rotate)))
         return BadValue("--rotate", f.rotate, "three numbers rx,ry,rz in degrees");
-    if (!f.axes.empty() && !(axes = ParseAxes(f.axes)))
+    if (!f.axes.empty() && !(v.axes = ParseAxes(f.axes)))
         return BadValue("--axes", f.axes, "letters of xyz, each once, or none");
-    if (!f.startColour.empty() && !(start = ParseColour(f.startColour)))
+    if (!f.startColour.empty() && !(v.start = ParseColour(f.startColour)))
         return BadValue("--start-colour", f.startColour, "a colour #rrggbb");
-    if (!f.midColour.empty() && !(mid = ParseColour(f.midColour)))
+    if (!f.midColour.empty() && !(v.mid = ParseColour(f.midColour)))
         return BadValue("--mid-colour", f.midColour, "a colour #rrggbb");
     if (!f.background.empty() && LooksLikeColour(f.background) &&
-        !(backgroundColour = ParseColour(f.background)))
+        !(v.backgroundColour = ParseColour(f.background)))
         return BadValue("--background", f.background, "a colour #rrggbb or a JPEG file");
-    if (!f.repeat.empty() && (!(repeat = ParseInteger(f.repeat)) || *repeat < 1))
+    if (!f.repeat.empty() && (!(v.repeat = ParseInteger(f.repeat)) || *v.repeat < 1))
         return BadValue("--repeat", f.repeat, "a whole number from 1");
-    if (!f.width.empty() && (!(width = ParseInteger(f.width)) || *width < 1))
+    if (!f.width.empty() && (!(v.width = ParseInteger(f.width)) || *v.width < 1))
         return BadValue("--width", f.width, "a whole number from 1");
-    if (!f.distance.empty() && !(distance = ParseNumber(f.distance)))
+    if (!f.distance.empty() && !(v.distance = ParseNumber(f.distance)))
         return BadValue("--distance", f.distance, "a number");
     if (f.ribbon && f.line)
         return CliError{CliError::Usage, "--ribbon and --line: choose one"};
+    return std::nullopt;
+}
 
-    Scene scene;
-    std::string picture;
-    if (!f.sceneFile.empty()) {
-        Result<Scene> read = ReadScene(f.sceneFile);
-        if (!read)
-            return CliError{CliError::Failure, f.sceneFile + ": " + read.error()};
-        scene = std::move(*read);
-        // A scene's values meet the limits of the flags that set them.
-        const auto badField = [&](const char* field, const std::string& value, const char* flag,
-                                  const char* expected) {
-            return CliError{CliError::Failure, f.sceneFile + ": its " + field + " " + value +
-                                                   " is not " + expected + " (as " + flag +
-                                                   " takes)"};
-        };
-        if (scene.gradientRepeat < 1)
-            return badField("gradient repeat", std::to_string(scene.gradientRepeat), "--repeat",
-                            "a whole number from 1");
-        if (scene.curveWidth < 1)
-            return badField("curve width", std::to_string(scene.curveWidth), "--width",
-                            "a whole number from 1");
-        for (const double v : scene.amplitude)
-            if (!std::isfinite(v))
-                return badField("amplitude", Number(v), "--amplitude", "a finite number");
-        if (scene.hasImage && (scene.imageWidth < 0 || scene.imageHeight < 0))
-            return badField("picture size",
-                            std::to_string(scene.imageWidth) + " x " +
-                                std::to_string(scene.imageHeight),
-                            "--background", "a size of 0 or more");
-        // Commands that never draw never look at the picture's name.
-        if (scene.hasImage && use == PictureUse::Draw) {
-            // A scene names its picture by bare file name, beside the scene.
-            if (!IsBareFileName(scene.imagePath))
-                return CliError{CliError::Failure,
-                                f.sceneFile + ": the background picture it names (\"" +
-                                    scene.imagePath + "\") is not a file beside the scene"};
-            picture = (std::filesystem::path(f.sceneFile).parent_path() / scene.imagePath).string();
-        }
+// The scene file, its values within the limits of the flags that set them,
+// and, for a command that draws, the picture it names beside it.
+std::optional<CliError> ReadSceneFile(const std::string& sceneFile, PictureUse use, Scene& scene,
+                                      std::string& picture) {
+    Result<Scene> read = ReadScene(sceneFile);
+    if (!read)
+        return CliError{CliError::Failure, sceneFile + ": " + read.error()};
+    scene = std::move(*read);
+    const auto badField = [&](const char* field, const std::string& value, const char* flag,
+                              const char* expected) {
+        return CliError{CliError::Failure, sceneFile + ": its " + field + " " + value + " is not " +
+                                               expected + " (as " + flag + " takes)"};
+    };
+    if (scene.gradientRepeat < 1)
+        return badField("gradient repeat", std::to_string(scene.gradientRepeat), "--repeat",
+                        "a whole number from 1");
+    if (scene.curveWidth < 1)
+        return badField("curve width", std::to_string(scene.curveWidth), "--width",
+                        "a whole number from 1");
+    for (const double v : scene.amplitude)
+        if (!std::isfinite(v))
+            return badField("amplitude", Number(v), "--amplitude", "a finite number");
+    if (scene.hasImage && (scene.imageWidth < 0 || scene.imageHeight < 0))
+        return badField("picture size",
+                        std::to_string(scene.imageWidth) + " x " +
+                            std::to_string(scene.imageHeight),
+                        "--background", "a size of 0 or more");
+    // Commands that never draw never look at the picture's name.
+    if (scene.hasImage && use == PictureUse::Draw) {
+        // A scene names its picture by bare file name, beside the scene.
+        if (!IsBareFileName(scene.imagePath))
+            return CliError{CliError::Failure, sceneFile + ": the background picture it names (\"" +
+                                                   scene.imagePath +
+                                                   "\") is not a file beside the scene"};
+        picture = (std::filesystem::path(sceneFile).parent_path() / scene.imagePath).string();
     }
+    return std::nullopt;
+}
 
-    if (amplitude)
-        scene.amplitude = *amplitude;
-    if (frequency)
-        scene.frequency = *frequency;
-    if (phase)
-        scene.phase = *phase;
-    if (axes)
-        scene.axisEnabled = *axes;
-    if (start)
-        scene.startColour = *start;
-    if (mid)
-        scene.midColour = *mid;
-    if (repeat)
-        scene.gradientRepeat = *repeat;
-    if (width)
-        scene.curveWidth = *width;
-    if (rotate) {
-        scene.rotationX = (*rotate)[0];
-        scene.rotationY = (*rotate)[1];
-        scene.rotationZ = (*rotate)[2];
+// The flags' values over the scene's; a background colour or picture flag
+// replaces the scene's picture.
+void ApplyCurveFlags(const CurveFlags& f, const CurveFlagValues& v, Scene& scene,
+                     std::string& picture) {
+    if (v.amplitude)
+        scene.amplitude = *v.amplitude;
+    if (v.frequency)
+        scene.frequency = *v.frequency;
+    if (v.phase)
+        scene.phase = *v.phase;
+    if (v.axes)
+        scene.axisEnabled = *v.axes;
+    if (v.start)
+        scene.startColour = *v.start;
+    if (v.mid)
+        scene.midColour = *v.mid;
+    if (v.repeat)
+        scene.gradientRepeat = *v.repeat;
+    if (v.width)
+        scene.curveWidth = *v.width;
+    if (v.rotate) {
+        scene.rotationX = (*v.rotate)[0];
+        scene.rotationY = (*v.rotate)[1];
+        scene.rotationZ = (*v.rotate)[2];
     }
-    if (distance)
-        scene.distance = *distance;
+    if (v.distance)
+        scene.distance = *v.distance;
     if (f.ribbon || f.line)
         scene.ribbon = f.ribbon;
-    if (backgroundColour) {
-        scene.backgroundColour = *backgroundColour;
+    if (v.backgroundColour) {
+        scene.backgroundColour = *v.backgroundColour;
         scene.hasImage = false;
         picture.clear();
     } else if (!f.background.empty()) {
@@ -165,6 +175,21 @@ std::optional<CliError> ReadCurveInput(const CurveFlags& f, CurveInput& input, P
         scene.hasImage = true;
         scene.imagePath = std::filesystem::path(f.background).filename().string();
     }
+}
+
+} // namespace
+
+std::optional<CliError> ReadCurveInput(const CurveFlags& f, CurveInput& input, PictureUse use) {
+    // Every flag is checked before any file is read.
+    CurveFlagValues values;
+    if (std::optional<CliError> error = CheckCurveFlags(f, values))
+        return error;
+    Scene scene;
+    std::string picture;
+    if (!f.sceneFile.empty())
+        if (std::optional<CliError> error = ReadSceneFile(f.sceneFile, use, scene, picture))
+            return error;
+    ApplyCurveFlags(f, values, scene, picture);
     std::error_code ignored;
     if (!picture.empty() && use == PictureUse::Draw) {
         const std::string where =
