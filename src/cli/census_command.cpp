@@ -222,6 +222,56 @@ std::optional<CliError> ParseShard(const std::string& text, int& shard, int& sha
     return std::nullopt;
 }
 
+// The output folder made, and the parts it holds already read: their
+// records counted (those of this shard) and their triples taken out of
+// `todo`. Parts there without --resume, or of another census, are refused.
+std::optional<CliError> ResumeFromOutput(const CensusFlags& f, const std::vector<Triple>& mine,
+                                         CensusTally& tally, std::vector<Triple>& todo) {
+    std::error_code error;
+    fs::create_directories(f.outputDir, error);
+    if (error || !fs::is_directory(f.outputDir))
+        return CliError{CliError::Failure, "--output " + f.outputDir + ": cannot make the folder" +
+                                               (error ? ": " + error.message() : std::string())};
+    std::map<Triple, CensusPart> done;
+    const std::set<Triple> ours(mine.begin(), mine.end());
+    const RecordSink addOurs = [&](ChamberRecord&& r) {
+        if (ours.count(r.frequency))
+            tally.Add(r);
+    };
+    if (std::optional<CliError> readError = ReadParts(f.outputDir, done, addOurs))
+        return readError;
+    if (!done.empty() && !f.resume)
+        return CliError{CliError::Failure, "--output " + f.outputDir + ": holds " +
+                                               std::to_string(done.size()) +
+                                               " census parts already; --resume goes on from "
+                                               "them, or choose an empty folder"};
+    for (const auto& [triple, part] : done)
+        if (part.maxFrequency != f.maxFrequency)
+            return CliError{CliError::Failure, "--output " + f.outputDir +
+                                                   ": holds a census up to " +
+                                                   std::to_string(part.maxFrequency) + ", not " +
+                                                   std::to_string(f.maxFrequency)};
+    std::erase_if(todo, [&](const Triple& n) { return done.count(n) > 0; });
+    return std::nullopt;
+}
+
+// What the census is about to do, and about how long it takes, on stderr.
+void SayPlan(const CensusFlags& f, std::size_t shardTriples, std::size_t allTriples, bool sharded,
+             const std::vector<Triple>& todo, int threads) {
+    const CensusPlan plan = PlanCensus(todo);
+    std::fprintf(
+        stderr,
+        "census: %ld triples%s%s, %ld chambers, about %ld analyses; about %s on %d "
+        "thread%s\n",
+        plan.triples,
+        sharded ? (" (shard " + f.shard + " of " + std::to_string(allTriples) + ")").c_str() : "",
+        todo.size() < shardTriples
+            ? (", " + std::to_string(shardTriples - todo.size()) + " done before").c_str()
+            : "",
+        plan.chambers, plan.analyses, DurationText(plan.seconds / threads).c_str(), threads,
+        threads == 1 ? "" : "s");
+}
+
 } // namespace
 
 std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
@@ -242,50 +292,12 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
     const std::vector<Triple> mine = ShardTriples(all, shard, shards);
     CensusTally tally;
     std::vector<Triple> todo = mine;
-    if (!f.outputDir.empty()) {
-        std::error_code error;
-        fs::create_directories(f.outputDir, error);
-        if (error || !fs::is_directory(f.outputDir))
-            return CliError{CliError::Failure,
-                            "--output " + f.outputDir + ": cannot make the folder" +
-                                (error ? ": " + error.message() : std::string())};
-        std::map<Triple, CensusPart> done;
-        const std::set<Triple> ours(mine.begin(), mine.end());
-        const RecordSink addOurs = [&](ChamberRecord&& r) {
-            if (ours.count(r.frequency))
-                tally.Add(r);
-        };
-        if (std::optional<CliError> readError = ReadParts(f.outputDir, done, addOurs))
-            return readError;
-        if (!done.empty() && !f.resume)
-            return CliError{CliError::Failure,
-                            "--output " + f.outputDir + ": holds " + std::to_string(done.size()) +
-                                " census parts already; --resume goes on from them, or choose "
-                                "an empty folder"};
-        for (const auto& [triple, part] : done)
-            if (part.maxFrequency != f.maxFrequency)
-                return CliError{CliError::Failure, "--output " + f.outputDir +
-                                                       ": holds a census up to " +
-                                                       std::to_string(part.maxFrequency) +
-                                                       ", not " + std::to_string(f.maxFrequency)};
-        std::erase_if(todo, [&](const Triple& n) { return done.count(n) > 0; });
-    }
-
+    if (!f.outputDir.empty())
+        if (std::optional<CliError> error = ResumeFromOutput(f, mine, tally, todo))
+            return error;
     const int threads =
         f.threads > 0 ? f.threads : int(std::max(1u, std::thread::hardware_concurrency()));
-    const CensusPlan plan = PlanCensus(todo);
-    std::fprintf(stderr,
-                 "census: %ld triples%s%s, %ld chambers, about %ld analyses; about %s on %d "
-                 "thread%s\n",
-                 plan.triples,
-                 shards > 1
-                     ? (" (shard " + f.shard + " of " + std::to_string(all.size()) + ")").c_str()
-                     : "",
-                 todo.size() < mine.size()
-                     ? (", " + std::to_string(mine.size() - todo.size()) + " done before").c_str()
-                     : "",
-                 plan.chambers, plan.analyses, DurationText(plan.seconds / threads).c_str(),
-                 threads, threads == 1 ? "" : "s");
+    SayPlan(f, mine.size(), all.size(), shards > 1, todo, threads);
 
     HeldStopSignals stops; // before the threads start, so that they hold the stops too
     TripleRecords keep;
