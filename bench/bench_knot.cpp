@@ -3,14 +3,14 @@
 // core and on all, the chambers of the phase torus, and vorla3d-cli knot as a
 // whole process against vorla3d-cli --version.
 #include "diagram/knot_pictures.h"
-#include "knot/alexander.h"
-#include "knot/knot_analysis.h"
-#include "knot/knot_answers.h"
-#include "knot/knot_census.h"
-#include "knot/knot_identity.h"
-#include "knot/lissajous_diagram.h"
-#include "knot/phase_map.h"
-#include "knot/strand_clearance.h"
+#include "knot/analysis/knot_analysis.h"
+#include "knot/analysis/knot_answers.h"
+#include "knot/census/knot_census.h"
+#include "knot/census/phase_map.h"
+#include "knot/geometry/lissajous_diagram.h"
+#include "knot/geometry/strand_clearance.h"
+#include "knot/invariants/alexander.h"
+#include "knot/table/knot_identity.h"
 
 #include "support/process_run.h"
 

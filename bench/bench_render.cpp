@@ -3,6 +3,7 @@
 // display list and background, and the same swap. Run under Xvfb with a screen
 // of at least 1920 x 1080: xvfb-run -a -s "-screen 0 2048x1536x24".
 #include "curve/curve_model.h"
+#include "render/background_drawing.h"
 #include "render/background_state.h"
 #include "render/gl_render_window.h"
 #include "render/scene_drawing.h"

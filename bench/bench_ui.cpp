@@ -8,9 +8,9 @@
 #include "render/scene_apply.h"
 #include "render/scene_drawing.h"
 #include "support/process_run.h"
-#include "ui/control_ids.h"
-#include "ui/settings_form.h"
-#include "ui/vorla3d_dlg.h"
+#include "ui/dialog/control_ids.h"
+#include "ui/document/settings_form.h"
+#include "ui/settings_window/vorla3d_dlg.h"
 
 #include <QLineEdit>
 #include <QOpenGLContext>

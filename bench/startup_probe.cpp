@@ -6,7 +6,7 @@
 // windows up to the first frame.
 #include "render/gl_driver_preload.h"
 #include "render/render_window.h"
-#include "ui/vorla3d_dlg.h"
+#include "ui/settings_window/vorla3d_dlg.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

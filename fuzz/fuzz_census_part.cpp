@@ -1,6 +1,6 @@
 // Census parts (JSON Lines): any text is a whole part or refused with a
 // reason; a part read back from its own text is the same part.
-#include "knot/census_part.h"
+#include "knot/census/census_part.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -17,12 +17,17 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-work=$(mktemp -d)
+# Always the same folder: the build's flags name it (debug prefix maps), so a
+# later build finds what the compiler cache holds from an earlier one.
+work="${TMPDIR:-/tmp}/vorla3d-package"
+rm -rf "$work"
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/vorla3d"
+mkdir -p "$work/vorla3d"
 git archive --format=tar HEAD | tar -x -C "$work/vorla3d"
 # One compile job per core (debhelper builds with one unless told).
 export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)}"
+# debhelper gives the build a HOME of its own; the compiler cache stays the user's.
+export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}"
 (cd "$work/vorla3d" && dpkg-buildpackage -b -us -uc)
 mkdir -p dist
 rm -f dist/vorla3d_*.deb

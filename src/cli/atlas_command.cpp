@@ -5,7 +5,7 @@
 #include "cli/progress_bar.h"
 #include "cli/value_parsers.h"
 #include "diagram/phase_map_drawing.h"
-#include "knot/phase_map.h"
+#include "knot/census/phase_map.h"
 
 #include <CLI/CLI.hpp>
 

@@ -4,10 +4,11 @@
 #include "cli/progress_bar.h"
 #include "io/atomic_file.h"
 #include "io/regular_file.h"
-#include "knot/census_part.h"
-#include "knot/knot_answers.h"
-#include "knot/knot_census.h"
-#include "knot/knot_report.h"
+#include "knot/analysis/knot_analysis.h"
+#include "knot/analysis/knot_answers.h"
+#include "knot/census/census_part.h"
+#include "knot/census/knot_census.h"
+#include "knot/notation.h"
 #include "scene/number_text.h"
 
 #include <algorithm>

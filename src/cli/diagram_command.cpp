@@ -3,7 +3,7 @@
 #include "cli/held_stop_signals.h"
 #include "diagram/table_diagram.h"
 #include "io/file_extension.h"
-#include "knot/knot_analysis.h"
+#include "knot/analysis/knot_analysis.h"
 
 #include <CLI/CLI.hpp>
 

@@ -2,8 +2,8 @@
 
 #include "cli/census_command.h"
 #include "cli/held_stop_signals.h"
-#include "knot/knot_analysis.h"
-#include "knot/knot_report.h"
+#include "knot/analysis/knot_analysis.h"
+#include "knot/words/knot_report.h"
 
 #include <CLI/CLI.hpp>
 

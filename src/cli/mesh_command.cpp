@@ -2,8 +2,8 @@
 
 #include "cli/held_stop_signals.h"
 #include "io/file_extension.h"
-#include "knot/knot_analysis.h"
-#include "knot/knot_curve.h"
+#include "knot/analysis/knot_analysis.h"
+#include "knot/geometry/knot_curve.h"
 #include "mesh/mesh_files.h"
 #include "scene/number_text.h"
 

@@ -2,8 +2,8 @@
 
 #include "cli/held_stop_signals.h"
 #include "io/file_extension.h"
-#include "knot/knot_analysis.h"
-#include "knot/knot_solver.h"
+#include "knot/analysis/knot_analysis.h"
+#include "knot/analysis/knot_solver.h"
 
 #include "mesh/web_page_scene.h"
 

@@ -2,7 +2,7 @@
 
 #include "diagram/cairo_page.h"
 #include "io/atomic_file.h"
-#include "knot/knot_analysis.h"
+#include "knot/analysis/knot_analysis.h"
 #include "scene/scene.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "diagram/knot_drawing.h"
 #include "diagram/table_diagram.h"
-#include "knot/knot_answers.h"
+#include "knot/analysis/knot_answers.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "knot/knot_analysis.h"
+#include "knot/analysis/knot_analysis.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "diagram/cairo_page.h"
-#include "knot/phase_map.h"
+#include "knot/census/phase_map.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "diagram/cairo_page.h"
 #include "diagram/knot_drawing.h"
-#include "knot/table_drawing.h"
+#include "knot/invariants/table_drawing.h"
 
 #include <string>
 

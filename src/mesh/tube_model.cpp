@@ -1,9 +1,9 @@
 #include "mesh/tube_model.h"
 
 #include "curve/gradient.h"
-#include "knot/lissajous_diagram.h"
-#include "knot/meeting_phases.h"
-#include "knot/strand_clearance.h"
+#include "knot/geometry/lissajous_diagram.h"
+#include "knot/geometry/meeting_phases.h"
+#include "knot/geometry/strand_clearance.h"
 #include "mesh/tube_resolution.h"
 #include "scene/number_text.h"
 #include "scene/scene.h"

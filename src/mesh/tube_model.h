@@ -1,6 +1,6 @@
 #pragma once
 
-#include "knot/strand_clearance.h"
+#include "knot/geometry/strand_clearance.h"
 #include "mesh/tube_mesh.h"
 #include "scene/scene.h"
 #include "scene/status.h"

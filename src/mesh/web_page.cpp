@@ -1,7 +1,7 @@
 #include "mesh/web_page.h"
 
 #include "io/atomic_file.h"
-#include "knot/knot_explanation.h"
+#include "knot/words/knot_explanation.h"
 
 #include <nlohmann/json.hpp>
 

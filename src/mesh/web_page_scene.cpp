@@ -3,7 +3,7 @@
 #include "curve/curve_model.h"
 #include "curve/gradient.h"
 #include "curve/scene_curve.h"
-#include "knot/knot_caption.h"
+#include "knot/words/knot_caption.h"
 #include "mesh/tube_model.h"
 #include "mesh/tube_resolution.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "knot/knot_analysis.h"
+#include "knot/analysis/knot_analysis.h"
 #include "mesh/web_page.h"
 #include "scene/scene.h"
 

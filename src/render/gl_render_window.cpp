@@ -1,10 +1,10 @@
 #include "render/gl_render_window.h"
 
-#include "render/render_window.h"
+#include "render/scene_renderer.h"
 #include "render/view_control.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QWheelEvent>
@@ -20,7 +20,7 @@ constexpr double kShiftKeyStep = 5.0; // with Shift held
 constexpr double kDragDivisor = 5.0;  // pointer pixels per degree
 } // namespace
 
-GLRenderWindow::GLRenderWindow(RenderWindow& owner) : m_owner(owner) {
+GLRenderWindow::GLRenderWindow(RenderSurfaceOwner& owner) : m_owner(owner) {
     setSurfaceType(QSurface::OpenGLSurface);
 }
 
@@ -39,9 +39,9 @@ void GLRenderWindow::handleSize(ClientSize size) {
         // The window system's answer to the lock's request: keep it as granted.
         m_awaitingLockAnswer = false;
     } else {
-        const AspectLockResult lock = ApplyAspectLock(size, m_owner.renderer.background.hasImage,
-                                                      m_owner.renderer.background.imageWidth,
-                                                      m_owner.renderer.background.imageHeight);
+        const AspectLockResult lock = ApplyAspectLock(size, m_owner.Renderer().background.hasImage,
+                                                      m_owner.Renderer().background.imageWidth,
+                                                      m_owner.Renderer().background.imageHeight);
         if (lock.resizeWindow) {
             const qreal ratio = devicePixelRatio();
             const QSize wanted(qRound(lock.size.width / ratio), qRound(lock.size.height / ratio));
@@ -67,15 +67,19 @@ bool GLRenderWindow::event(QEvent* event) {
 }
 
 void GLRenderWindow::exposeEvent(QExposeEvent*) {
-    // The window system often exposes a new window twice in a row: the
-    // exposes that arrive together share one frame, drawn once they are in.
-    if (!isExposed() || m_exposeFramePending)
+    // The window system often exposes a new window twice in a row.
+    if (isExposed())
+        ScheduleFrame();
+}
+
+void GLRenderWindow::ScheduleFrame() {
+    if (m_framePending)
         return;
-    m_exposeFramePending = true;
+    m_framePending = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            m_exposeFramePending = false;
+            m_framePending = false;
             m_owner.DrawScene();
         },
         Qt::QueuedConnection);
@@ -83,7 +87,7 @@ void GLRenderWindow::exposeEvent(QExposeEvent*) {
 
 void GLRenderWindow::resizeEvent(QResizeEvent* event) {
     const qreal ratio = devicePixelRatio();
-    m_owner.renderer.view.pixelRatio = ratio;
+    m_owner.Renderer().view.pixelRatio = ratio;
     handleSize({qRound(event->size().width() * ratio), qRound(event->size().height() * ratio)});
     // A grown window shows its new part at once, at the new viewport.
     requestUpdate();
@@ -92,8 +96,14 @@ void GLRenderWindow::resizeEvent(QResizeEvent* event) {
 void GLRenderWindow::keyPressEvent(QKeyEvent* event) {
     const double step = event->modifiers() & Qt::ShiftModifier ? kShiftKeyStep : kKeyStep;
     const int key = event->key();
+    const QByteArray keyText = QKeySequence(key).toString(QKeySequence::PortableText).toUtf8();
+    const ViewCommandKeys* command = ViewCommandOfKey(keyText.constData());
     // Every key draws a frame, turning keys or not.
-    m_owner.TurnView([key, step](ViewState& view, const CurveModel& curve) {
+    m_owner.TurnView([key, step, command](ViewState& view, const CurveModel& curve) {
+        if (command) {
+            ApplyViewCommand(command->command, view, curve);
+            return;
+        }
         switch (key) {
         case Qt::Key_Up:
             view.rotationX += step;
@@ -107,25 +117,6 @@ void GLRenderWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Left:
             view.rotationY -= step;
             break;
-        case Qt::Key_Home:
-            ResetView(view);
-            break;
-        case Qt::Key_Plus:
-        case Qt::Key_Equal: // + unshifted on many keyboards
-            ZoomView(view, curve, 1);
-            break;
-        case Qt::Key_Minus:
-            ZoomView(view, curve, -1);
-            break;
-        case Qt::Key_1:
-            TurnToStandardView(view, StandardView::Front);
-            break;
-        case Qt::Key_3:
-            TurnToStandardView(view, StandardView::Right);
-            break;
-        case Qt::Key_7:
-            TurnToStandardView(view, StandardView::Top);
-            break;
         default:
             break;
         }
@@ -135,22 +126,22 @@ void GLRenderWindow::keyPressEvent(QKeyEvent* event) {
 void GLRenderWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    m_owner.dragging = true;
-    m_owner.lastPointerX = int(std::floor(event->position().x()));
-    m_owner.lastPointerY = int(std::floor(event->position().y()));
+    m_drag.dragging = true;
+    m_drag.lastX = int(std::floor(event->position().x()));
+    m_drag.lastY = int(std::floor(event->position().y()));
 }
 
 void GLRenderWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_owner.dragging)
+    if (!m_drag.dragging)
         return;
     // Qt keeps delivering moves while the button is held, with negative
     // coordinates past the left and top edges.
     const int x = int(std::floor(event->position().x()));
     const int y = int(std::floor(event->position().y()));
-    const int dx = x - m_owner.lastPointerX;
-    const int dy = y - m_owner.lastPointerY;
-    m_owner.lastPointerX = x;
-    m_owner.lastPointerY = y;
+    const int dx = x - m_drag.lastX;
+    const int dy = y - m_drag.lastY;
+    m_drag.lastX = x;
+    m_drag.lastY = y;
     m_owner.TurnView([dx, dy](ViewState& view, const CurveModel&) {
         view.rotationY += dx / kDragDivisor;
         view.rotationX += dy / kDragDivisor;
@@ -159,7 +150,7 @@ void GLRenderWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void GLRenderWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        m_owner.dragging = false;
+        m_drag.dragging = false;
 }
 
 void GLRenderWindow::wheelEvent(QWheelEvent* event) {
@@ -177,10 +168,7 @@ void GLRenderWindow::closeEvent(QCloseEvent* event) {
     // Closing the render window ends the program (once the settings window
     // agrees); the window itself stays until the process ends.
     event->ignore();
-    if (m_owner.closeRequested)
-        m_owner.closeRequested();
-    else
-        QCoreApplication::exit(0);
+    m_owner.RequestClose();
 }
 
 } // namespace vorla

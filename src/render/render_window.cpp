@@ -2,11 +2,11 @@
 
 #include "render/offscreen_frame.h"
 
-#include "render/gl_render_window.h"
 #include "render/render_state.h"
 #include "render/scene_drawing.h"
 #include "render/surface_format.h"
 
+#include <QCoreApplication>
 #include <QOpenGLContext>
 
 #include <GL/gl.h>
@@ -181,6 +181,18 @@ void RenderWindow::DrawScene() {
         return;
     renderingContext->swapBuffers(window.get());
     ++framesShown;
+}
+
+void RenderWindow::ScheduleFrame() {
+    if (window)
+        window->ScheduleFrame();
+}
+
+void RenderWindow::RequestClose() {
+    if (closeRequested)
+        closeRequested();
+    else
+        QCoreApplication::exit(0);
 }
 
 } // namespace vorla

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/frame_readback.h"
+#include "render/gl_render_window.h"
 #include "render/tiled_picture.h"
 
 #include "render/sampled_frame.h"
@@ -20,15 +21,13 @@ class QOpenGLContext;
 
 namespace vorla {
 
-class GLRenderWindow;
-
 // The window program's render window, its GL context and the renderer that
 // draws into it. The context is made current on the GUI thread when the
 // window opens and stays current.
-class RenderWindow {
+class RenderWindow : public RenderSurfaceOwner {
 public:
     RenderWindow();
-    ~RenderWindow();
+    ~RenderWindow() override;
     RenderWindow(const RenderWindow&) = delete;
     RenderWindow& operator=(const RenderWindow&) = delete;
 
@@ -51,20 +50,23 @@ public:
 
     // Stores the client size (a height of 0 becomes 1) and sets the viewport
     // and projection for it.
-    void ResizeViewport(int width, int height);
+    void ResizeViewport(int width, int height) override;
 
     // Makes the window's context current if another one is; false without a window.
     bool MakeContextCurrent();
 
     // Draws a frame and shows it. Does nothing without a window or while
     // the window is not on screen (its expose draws then).
-    void DrawScene();
+    void DrawScene() override;
+    // Draws a frame on the next turn of the event loop; changes that arrive
+    // together (a burst of keys, a pasted text) share it. Nothing without a window.
+    void ScheduleFrame();
 
     // Turns or zooms the view (the window's keys, drag and wheel, and the
     // program's view commands) and draws. The view's owner, when there is
     // one, takes the turned view and gives it back through the renderer;
     // without one the renderer keeps it.
-    void TurnView(const std::function<void(ViewState&, const CurveModel&)>& turn);
+    void TurnView(const std::function<void(ViewState&, const CurveModel&)>& turn) override;
 
     // Draws a frame into the back buffer without showing it, so that the back
     // buffer can be read back. Returns false without a window.
@@ -82,9 +84,6 @@ public:
     std::unique_ptr<QOpenGLContext> renderingContext;
     std::int32_t clientWidth = 0;  // device pixels last applied to the viewport
     std::int32_t clientHeight = 0; // never 0 after ResizeViewport
-    bool dragging = false;
-    std::int32_t lastPointerX = 0;
-    std::int32_t lastPointerY = 0;
     std::uint64_t framesShown = 0; // frames DrawScene put on screen, for tests and benchmarks
     // Closing the window asks this whether and how to end; without it the
     // program ends at once.
@@ -93,6 +92,10 @@ public:
     // turned or zoomed view, so that the renderer's is only ever its copy.
     std::function<void(const ViewState&)> takeView;
     SampledFrame sampledFrame; // frames are drawn here, then resolved into the back buffer
+
+    SceneRenderer& Renderer() override { return renderer; }
+    // Asks closeRequested; without it ends the program.
+    void RequestClose() override;
 
 private:
     Status OpenFailed(const char* text);

@@ -1,49 +1,52 @@
 #include "render/scene_drawing.h"
 
+#include "render/background_drawing.h"
 #include "render/scene_renderer.h"
 
 #include <GL/gl.h>
 
 namespace vorla {
 
-void DrawBackground(const BackgroundState& backgroundState,
-                    const std::array<double, 4>& frameWindow) {
-    glPushMatrix();
+namespace {
+
+// The tube, lit from the viewer, over the background.
+void RenderTubeFrame(SceneRenderer& renderer) {
+    // The line's list keeps the model's compilation count current: a change
+    // of the curve shows there, and the tube follows it.
+    renderer.curveList.Get(renderer.curve, false);
+    const GLuint list = renderer.tube.Get(renderer.curve);
+    const ViewState& viewState = renderer.view;
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    if (backgroundState.hasImage) {
-        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, backgroundState.texture);
-    } else {
-        const std::uint32_t c = backgroundState.colour;
-        glColor4f(float((c & 0xFF) / 255.0), float(((c >> 8) & 0xFF) / 255.0),
-                  float(((c >> 16) & 0xFF) / 255.0), 1.0f);
-    }
+    DrawBackground(renderer.background, viewState.frameWindow);
+    // A light at the viewer, set while the matrix is the eye's own.
+    const GLfloat towardsViewer[4] = {0.3f, 0.4f, 1.0f, 0.0f};
+    const GLfloat ambient[4] = {0.25f, 0.25f, 0.25f, 1.0f};
+    const GLfloat diffuse[4] = {0.85f, 0.85f, 0.85f, 1.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, towardsViewer);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glTranslatef(0.0f, 0.0f, float(viewState.distance));
+    glRotatef(float(viewState.rotationX), 1.0f, 0.0f, 0.0f);
+    glRotatef(float(viewState.rotationY), 0.0f, 1.0f, 0.0f);
+    glRotatef(float(viewState.rotationZ), 0.0f, 0.0f, 1.0f);
 
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(frameWindow[0], frameWindow[1], frameWindow[2], frameWindow[3], -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-
-    // t = 0 is the picture's first (top) row, placed at the top edge.
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex3f(-1, -1, 0);
-    glTexCoord2f(1, 1);
-    glVertex3f(1, -1, 0);
-    glTexCoord2f(1, 0);
-    glVertex3f(1, 1, 0);
-    glTexCoord2f(0, 0);
-    glVertex3f(-1, 1, 0);
-    glEnd();
-
-    glDisable(GL_TEXTURE_2D);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_CULL_FACE);
+    glCallList(list);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_COLOR_MATERIAL);
+    glDisable(GL_LIGHT0);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
 }
+
+} // namespace
 
 void RenderFrame(SceneRenderer& renderer) {
     const ViewState& viewState = renderer.view;

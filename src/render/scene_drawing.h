@@ -1,21 +1,12 @@
 #pragma once
 
-#include <array>
-
 namespace vorla {
 
 class SceneRenderer;
-struct BackgroundState;
 
 // Draws one frame of the renderer's curve and background into the current GL
 // context's back buffer, without swapping, so a frame can be drawn into any
 // surface and read back. Needs the model-view matrix current.
 void RenderFrame(SceneRenderer& renderer);
-
-// The background quad over the whole frame, of which `frameWindow` (left,
-// right, bottom, top in the frame's -1 to 1) is the part in the viewport;
-// leaves matrices, matrix mode and texturing as it found them.
-void DrawBackground(const BackgroundState& background,
-                    const std::array<double, 4>& frameWindow = {-1.0, 1.0, -1.0, 1.0});
 
 } // namespace vorla

@@ -3,8 +3,6 @@
 #include "curve/curve_model.h"
 #include "curve/gradient.h"
 #include "mesh/tube_mesh.h"
-#include "render/scene_drawing.h"
-#include "render/scene_renderer.h"
 
 #include <GL/gl.h>
 
@@ -83,42 +81,6 @@ void TubeDisplayList::Release() {
         glDeleteLists(m_list, 1);
     m_list = 0;
     m_builtForCompilation = ~std::uint64_t(0);
-}
-
-void RenderTubeFrame(SceneRenderer& renderer) {
-    // The line's list keeps the model's compilation count current: a change
-    // of the curve shows there, and the tube follows it.
-    renderer.curveList.Get(renderer.curve, false);
-    const GLuint list = renderer.tube.Get(renderer.curve);
-    const ViewState& viewState = renderer.view;
-
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    DrawBackground(renderer.background, viewState.frameWindow);
-    // A light at the viewer, set while the matrix is the eye's own.
-    const GLfloat towardsViewer[4] = {0.3f, 0.4f, 1.0f, 0.0f};
-    const GLfloat ambient[4] = {0.25f, 0.25f, 0.25f, 1.0f};
-    const GLfloat diffuse[4] = {0.85f, 0.85f, 0.85f, 1.0f};
-    glLightfv(GL_LIGHT0, GL_POSITION, towardsViewer);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glTranslatef(0.0f, 0.0f, float(viewState.distance));
-    glRotatef(float(viewState.rotationX), 1.0f, 0.0f, 0.0f);
-    glRotatef(float(viewState.rotationY), 0.0f, 1.0f, 0.0f);
-    glRotatef(float(viewState.rotationZ), 0.0f, 0.0f, 1.0f);
-
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-    glEnable(GL_COLOR_MATERIAL);
-    glEnable(GL_CULL_FACE);
-    glCallList(list);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_COLOR_MATERIAL);
-    glDisable(GL_LIGHT0);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
 }
 
 } // namespace vorla

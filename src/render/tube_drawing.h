@@ -4,7 +4,6 @@
 
 namespace vorla {
 
-class SceneRenderer;
 class CurveModel;
 
 // The curve drawn as the lit, smooth-shaded tube of the printable model (the
@@ -28,9 +27,5 @@ private:
     std::uint64_t m_builtForCompilation = ~std::uint64_t(0);
     std::uint64_t m_builds = 0;
 };
-
-// Draws one frame of the tube and the background into the current context's
-// back buffer; RenderFrame calls it while the view shows the tube.
-void RenderTubeFrame(SceneRenderer& renderer);
 
 } // namespace vorla

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vorla {
 
@@ -38,6 +39,58 @@ void TurnToStandardView(ViewState& view, StandardView which) {
     view.rotationX = which == StandardView::Top ? 90.0 : 0.0;
     view.rotationY = which == StandardView::Right ? -90.0 : 0.0;
     view.rotationZ = 0.0;
+}
+
+namespace {
+
+constexpr const char* kResetKeys[] = {"Home"};
+constexpr const char* kZoomInKeys[] = {"+", "="};
+constexpr const char* kZoomOutKeys[] = {"-"};
+constexpr const char* kFrontKeys[] = {"1"};
+constexpr const char* kSideKeys[] = {"3"};
+constexpr const char* kTopKeys[] = {"7"};
+
+constexpr ViewCommandKeys kViewCommands[] = {
+    {ViewCommand::Reset, kResetKeys},     {ViewCommand::ZoomIn, kZoomInKeys},
+    {ViewCommand::ZoomOut, kZoomOutKeys}, {ViewCommand::FrontView, kFrontKeys},
+    {ViewCommand::SideView, kSideKeys},   {ViewCommand::TopView, kTopKeys},
+};
+
+} // namespace
+
+std::span<const ViewCommandKeys> ViewCommands() {
+    return kViewCommands;
+}
+
+const ViewCommandKeys* ViewCommandOfKey(const char* key) {
+    for (const ViewCommandKeys& command : kViewCommands)
+        for (const char* candidate : command.keys)
+            if (std::strcmp(candidate, key) == 0)
+                return &command;
+    return nullptr;
+}
+
+void ApplyViewCommand(ViewCommand command, ViewState& view, const CurveModel& curve) {
+    switch (command) {
+    case ViewCommand::Reset:
+        ResetView(view);
+        break;
+    case ViewCommand::ZoomIn:
+        ZoomView(view, curve, 1);
+        break;
+    case ViewCommand::ZoomOut:
+        ZoomView(view, curve, -1);
+        break;
+    case ViewCommand::FrontView:
+        TurnToStandardView(view, StandardView::Front);
+        break;
+    case ViewCommand::SideView:
+        TurnToStandardView(view, StandardView::Right);
+        break;
+    case ViewCommand::TopView:
+        TurnToStandardView(view, StandardView::Top);
+        break;
+    }
 }
 
 } // namespace vorla

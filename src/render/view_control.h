@@ -2,6 +2,8 @@
 
 #include "render/view_state.h"
 
+#include <span>
+
 namespace vorla {
 
 class CurveModel;
@@ -24,5 +26,20 @@ void ZoomView(ViewState& view, const CurveModel& curve, int steps);
 // (along -y). The distance stays.
 enum class StandardView { Front, Right, Top };
 void TurnToStandardView(ViewState& view, StandardView which);
+
+// The view's commands that a key gives, in the render window and in the
+// View menu alike: one table, so that both take the same keys.
+enum class ViewCommand { Reset, ZoomIn, ZoomOut, FrontView, SideView, TopView };
+struct ViewCommandKeys {
+    ViewCommand command;
+    // Keys in the portable text of key sequences ("Home", "+"), the first
+    // the one a menu shows; "=" is "+" without Shift on many keyboards.
+    std::span<const char* const> keys;
+};
+// Every command, in the View menu's order.
+std::span<const ViewCommandKeys> ViewCommands();
+// The command a key gives, if any.
+const ViewCommandKeys* ViewCommandOfKey(const char* key);
+void ApplyViewCommand(ViewCommand command, ViewState& view, const CurveModel& curve);
 
 } // namespace vorla

@@ -2,8 +2,8 @@
 // folders, stopped, resumed and merged; and vorla3d-cli atlas, the map of the
 // chambers of one triple.
 #include "io/png_file.h"
-#include "knot/phase_chambers.h"
-#include "knot/phase_map.h"
+#include "knot/census/phase_map.h"
+#include "knot/geometry/phase_chambers.h"
 #include "support/jpeg_writer.h"
 #include "support/run_process.h"
 #include "support/temp_folder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "knot/knot_curve.h"
+#include "knot/geometry/knot_curve.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "knot/knot_solver.h"
+#include "knot/analysis/knot_solver.h"
 #include "mesh/web_page.h"
 #include "mesh/web_page_scene.h"
 #include "support/jpeg_writer.h"

@@ -74,7 +74,7 @@ TEST_F(RenderWindowTest, HeldKeyRepeatsTheStep) {
 
 TEST_F(RenderWindowTest, LeftButtonDragTurnsByPixelsOverFive) {
     SendMouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_TRUE(renderWindow().dragging);
+    EXPECT_TRUE(renderWindow().window->drag().dragging);
     const auto frames = renderWindow().framesShown;
     SendMouse(QEvent::MouseMove, {105, 100}, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(renderWindow().renderer.view.rotationY, 1.0);
@@ -82,7 +82,7 @@ TEST_F(RenderWindowTest, LeftButtonDragTurnsByPixelsOverFive) {
     EXPECT_EQ(renderWindow().renderer.view.rotationX, -2.0);
     EXPECT_EQ(renderWindow().framesShown, frames + 2);
     SendMouse(QEvent::MouseButtonRelease, {105, 90}, Qt::LeftButton, Qt::NoButton);
-    EXPECT_FALSE(renderWindow().dragging);
+    EXPECT_FALSE(renderWindow().window->drag().dragging);
 
     // Moves without a drag change nothing and draw nothing.
     const auto idleFrames = renderWindow().framesShown;
@@ -95,11 +95,11 @@ TEST_F(RenderWindowTest, DragPastTheLeftAndTopEdgesKeepsTurning) {
     SendMouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, {-15, 10}, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(renderWindow().renderer.view.rotationY, -5.0);
-    EXPECT_EQ(renderWindow().lastPointerX, -15);
+    EXPECT_EQ(renderWindow().window->drag().lastX, -15);
     SendMouse(QEvent::MouseMove, {-20, -40}, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(renderWindow().renderer.view.rotationY, -6.0);
     EXPECT_EQ(renderWindow().renderer.view.rotationX, -10.0);
-    EXPECT_EQ(renderWindow().lastPointerY, -40);
+    EXPECT_EQ(renderWindow().window->drag().lastY, -40);
     SendMouse(QEvent::MouseButtonRelease, {-20, -40}, Qt::LeftButton, Qt::NoButton);
 }
 
@@ -111,7 +111,7 @@ TEST_F(RenderWindowTest, SecondPressRestartsTheDragAndOtherButtonsDoNothing) {
     SendMouse(QEvent::MouseButtonRelease, {205, 200}, Qt::LeftButton, Qt::NoButton);
 
     SendMouse(QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
-    EXPECT_FALSE(renderWindow().dragging);
+    EXPECT_FALSE(renderWindow().window->drag().dragging);
     SendMouse(QEvent::MouseMove, {50, 50}, Qt::NoButton, Qt::RightButton);
     EXPECT_EQ(renderWindow().renderer.view.rotationY, 1.0);
     SendMouse(QEvent::MouseButtonRelease, {50, 50}, Qt::RightButton, Qt::NoButton);

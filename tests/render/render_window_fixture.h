@@ -45,7 +45,7 @@ protected:
         renderWindow().renderer.background.hasImage = false;
         renderWindow().renderer.background.imageWidth = 0;
         renderWindow().renderer.background.imageHeight = 0;
-        renderWindow().dragging = false;
+        renderWindow().window->CancelDrag();
         SetStartUpCurve(renderWindow().renderer.curve);
         ResizeTo(640, 480);
     }

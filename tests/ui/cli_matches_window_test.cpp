@@ -5,7 +5,7 @@
 #include "support/jpeg_writer.h"
 #include "support/run_process.h"
 #include "support/temp_folder.h"
-#include "ui/control_ids.h"
+#include "ui/dialog/control_ids.h"
 #include "ui/form/colour_text.h"
 
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // The colour choosers through Qt's colour dialog, and the animation control.
 #include "settings_dialog_fixture.h"
 
-#include "ui/colour_swatch.h"
+#include "ui/common/colour_swatch.h"
+#include "ui/common/track_bar.h"
+#include "ui/document/scene_animation.h"
 #include "ui/form/colour_text.h"
-#include "ui/scene_animation.h"
-#include "ui/track_bar.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>

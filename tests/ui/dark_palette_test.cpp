@@ -3,11 +3,11 @@
 // groove stand out from the window at 3:1 at least (WCAG's figure for
 // graphics), and the knot window's diagrams sit on their page in a frame.
 #include "support/wait.h"
-#include "ui/control_ids.h"
-#include "ui/knot_window.h"
-#include "ui/legible_style.h"
-#include "ui/settings_form.h"
-#include "ui/vorla3d_dlg.h"
+#include "ui/common/legible_style.h"
+#include "ui/dialog/control_ids.h"
+#include "ui/document/settings_form.h"
+#include "ui/knot/knot_window.h"
+#include "ui/settings_window/vorla3d_dlg.h"
 
 #include <QAction>
 #include <QApplication>

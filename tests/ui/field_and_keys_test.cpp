@@ -6,8 +6,8 @@
 #include "render/gl_render_window.h"
 #include "support/menu_letters.h"
 #include "support/temp_folder.h"
-#include "ui/control_ids.h"
-#include "ui/help_window.h"
+#include "ui/dialog/control_ids.h"
+#include "ui/help/help_window.h"
 
 #include <GL/gl.h>
 #include <QClipboard>

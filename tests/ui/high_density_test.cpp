@@ -4,11 +4,11 @@
 // ratio, so a width-1 curve looks as thick as at a ratio of 1.
 #include "render/render_window.h"
 #include "support/wait.h"
-#include "ui/control_ids.h"
-#include "ui/knot_window.h"
-#include "ui/phase_map_window.h"
-#include "ui/settings_form.h"
-#include "ui/vorla3d_dlg.h"
+#include "ui/dialog/control_ids.h"
+#include "ui/document/settings_form.h"
+#include "ui/knot/knot_window.h"
+#include "ui/knot/phase_map_window.h"
+#include "ui/settings_window/vorla3d_dlg.h"
 
 #include <QAction>
 #include <QApplication>

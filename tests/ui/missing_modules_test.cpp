@@ -4,8 +4,8 @@
 #include "settings_dialog_fixture.h"
 
 #include "support/temp_folder.h"
-#include "ui/knot_window.h"
-#include "ui/phase_map_window.h"
+#include "ui/knot/knot_window.h"
+#include "ui/knot/phase_map_window.h"
 
 #include <cstdlib>
 #include <filesystem>

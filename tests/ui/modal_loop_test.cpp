@@ -7,10 +7,10 @@
 #include "render/render_window.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
-#include "ui/control_ids.h"
-#include "ui/settings_form.h"
-#include "ui/vorla3d_app.h"
-#include "ui/vorla3d_dlg.h"
+#include "ui/app/vorla3d_app.h"
+#include "ui/dialog/control_ids.h"
+#include "ui/document/settings_form.h"
+#include "ui/settings_window/vorla3d_dlg.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -9,9 +9,9 @@
 #include "render/gl_render_window.h"
 #include "support/jpeg_writer.h"
 #include "support/temp_folder.h"
-#include "ui/control_ids.h"
-#include "ui/knot_window.h"
-#include "ui/track_bar.h"
+#include "ui/common/track_bar.h"
+#include "ui/dialog/control_ids.h"
+#include "ui/knot/knot_window.h"
 
 #include <QColorDialog>
 #include <QMenu>

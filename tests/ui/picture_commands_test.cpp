@@ -7,7 +7,7 @@
 #include "render/gl_render_window.h"
 #include "support/jpeg_writer.h"
 #include "support/temp_folder.h"
-#include "ui/control_ids.h"
+#include "ui/dialog/control_ids.h"
 
 #include <QClipboard>
 #include <QDir>

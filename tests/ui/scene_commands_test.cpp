@@ -5,7 +5,7 @@
 #include "render/background_texture.h"
 #include "support/jpeg_writer.h"
 #include "support/temp_folder.h"
-#include "ui/colour_swatch.h"
+#include "ui/common/colour_swatch.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -3,12 +3,13 @@
 #include "render/render_window.h"
 #include "support/modal.h"
 #include "support/wait.h"
-#include "ui/colour_swatch.h"
-#include "ui/control_ids.h"
-#include "ui/scene_animation.h"
-#include "ui/settings_form.h"
-#include "ui/track_bar.h"
-#include "ui/vorla3d_dlg.h"
+#include "ui/common/colour_swatch.h"
+#include "ui/common/track_bar.h"
+#include "ui/dialog/control_ids.h"
+#include "ui/document/scene_animation.h"
+#include "ui/document/settings_form.h"
+#include "ui/settings_window/scene_files.h"
+#include "ui/settings_window/vorla3d_dlg.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The settings form driven through Qt's events on the real dialog.
 #include "settings_dialog_fixture.h"
 
-#include "ui/colour_swatch.h"
-#include "ui/track_bar.h"
-#include "ui/up_down_control.h"
+#include "ui/common/colour_swatch.h"
+#include "ui/common/track_bar.h"
+#include "ui/common/up_down_control.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,11 +3,11 @@
 // LANGUAGE=en (English expected); VORLA_EXPECT_LANGUAGE says which.
 #include "support/menu_letters.h"
 #include "support/wait.h"
-#include "ui/control_ids.h"
-#include "ui/help_window.h"
-#include "ui/knot_window.h"
-#include "ui/user_language.h"
-#include "ui/vorla3d_dlg.h"
+#include "ui/common/user_language.h"
+#include "ui/dialog/control_ids.h"
+#include "ui/help/help_window.h"
+#include "ui/knot/knot_window.h"
+#include "ui/settings_window/vorla3d_dlg.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -141,7 +141,7 @@ TEST_F(UndoTest, UndoAcrossSaveMarksTheSceneModified) {
 
     // Load is a step too, and its undo brings back the scene before it.
     Type(ControlId::AmplitudeB, QStringLiteral("60"));
-    dialog().OpenScene(QString::fromStdString(folder.file("undo.vorla")));
+    dialog().files().OpenScene(QString::fromStdString(folder.file("undo.vorla")));
     EXPECT_EQ(dialog().form().ItemText(ControlId::FrequencyZ), QStringLiteral("5."));
     EXPECT_FALSE(dialog().isWindowModified());
     Press(QKeySequence::Undo);
@@ -203,7 +203,7 @@ TEST_F(UndoTest, EveryTurnOfTheViewIsTheDocumentsAndLoadsUndoBringsItBack) {
     EXPECT_FALSE(dialog().isWindowModified());
 
     const ViewState turned = renderWindow().renderer.view;
-    dialog().OpenScene(QString::fromStdString(folder.file("view.vorla")));
+    dialog().files().OpenScene(QString::fromStdString(folder.file("view.vorla")));
     EXPECT_EQ(renderWindow().renderer.view.rotationX, 0.0);
     EXPECT_EQ(renderWindow().renderer.view.distance, -50.0);
     EXPECT_TRUE(showsTheDocumentsView());

@@ -9,7 +9,7 @@
 #include "render/gl_render_window.h"
 #include "support/jpeg_writer.h"
 #include "support/temp_folder.h"
-#include "ui/control_ids.h"
+#include "ui/dialog/control_ids.h"
 
 #include <QMenu>
 #include <QSettings>
@@ -191,7 +191,7 @@ TEST_F(UnsavedChangesTest, SaveUsesTheScenesOwnFileAndTheTitleNamesIt) {
     dialog().MenuCommand(MenuId::SaveAs)->trigger();
     EXPECT_EQ(answer.asked, 2);
     EXPECT_TRUE(std::filesystem::exists(File("copy.vorla")));
-    EXPECT_EQ(dialog().ScenePath(), QString::fromStdString(File("copy.vorla")));
+    EXPECT_EQ(dialog().files().ScenePath(), QString::fromStdString(File("copy.vorla")));
     EXPECT_TRUE(dialog().windowTitle().startsWith(QStringLiteral("copy.vorla[*]")));
 
     // Both are in Open Recent, the newest first; choosing one opens it.
@@ -205,7 +205,7 @@ TEST_F(UnsavedChangesTest, SaveUsesTheScenesOwnFileAndTheTitleNamesIt) {
     ASSERT_GE(menu->actions().size(), 2);
     menu->actions()[1]->trigger();
     EXPECT_EQ(dialog().form().ItemText(ControlId::FrequencyX), QStringLiteral("5."));
-    EXPECT_EQ(dialog().ScenePath(), QString::fromStdString(File("mine.vorla")));
+    EXPECT_EQ(dialog().files().ScenePath(), QString::fromStdString(File("mine.vorla")));
 }
 
 TEST_F(UnsavedChangesTest, FilesThatAreNotScenesChangeNothingAndSaySo) {
@@ -256,7 +256,7 @@ TEST_F(UnsavedChangesTest, FilesThatAreNotScenesChangeNothingAndSaySo) {
         EXPECT_TRUE(Messages()[0].contains(QString::fromLatin1(c.name))) << c.name;
         EXPECT_TRUE(Messages()[0].contains(QString::fromLatin1(c.reason)))
             << Messages()[0].toStdString();
-        EXPECT_TRUE(dialog().ScenePath().isEmpty());
+        EXPECT_TRUE(dialog().files().ScenePath().isEmpty());
     }
 }
 
@@ -357,12 +357,12 @@ TEST_F(UnsavedChangesTest, QuestionsAndFileDialogsNameTheScene) {
 
     ASSERT_TRUE(WriteScene(Scene{}, File("knot52.vorla")).ok);
     dialog().questions.askUnsavedChoice = DiscardChanges;
-    ASSERT_TRUE(dialog().OpenScene(QString::fromStdString(File("knot52.vorla"))));
+    ASSERT_TRUE(dialog().files().OpenScene(QString::fromStdString(File("knot52.vorla"))));
     AnswerUnsavedWith(UnsavedChoice::Cancel);
     Type(ControlId::AmplitudeA, QStringLiteral("70"));
     dialog().ExitProgram();
     EXPECT_EQ(m_question, QStringLiteral("Save changes to knot52.vorla before closing?"));
-    dialog().LoadScene();
+    dialog().files().LoadScene();
     EXPECT_EQ(m_question,
               QStringLiteral("Save changes to knot52.vorla before opening another scene?"));
 

@@ -1,6 +1,6 @@
 #include "knot/table/knot_table_rows.h"
 
-#include "knot/homfly_polynomial.h"
+#include "knot/invariants/homfly_polynomial.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,11 +1,12 @@
 #pragma once
 
-// The settings dialog's layout (template 102) and menu (130), as data. The
+// The settings dialog's layout (template 102), as data; its menu is the
+// settings window's menu table (vorla3d_dlg_menu.cpp). The
 // texts are the English source; they are marked for translation and shown
 // translated in the settings window's context.
 
-#include "ui/control_ids.h"
-#include "ui/dialog_template.h"
+#include "ui/dialog/control_ids.h"
+#include "ui/dialog/dialog_template.h"
 
 #include <QtGlobal>
 
@@ -87,18 +88,6 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlId::SpinZ, K::CheckBox,   "Z",                    150, 282, 14, 11, TabStop},
     {-1,   K::StaticText, QT_TRANSLATE_NOOP("CVorla3DDlg", "Axis:"),                93,  284, 15, 8,  kStatic},
     // clang-format on
-};
-
-inline constexpr MenuItemTemplate kMenu[] = {
-    {0, QT_TRANSLATE_NOOP("CVorla3DDlg", "&File"), true, false, false},
-    {MenuId::New, QT_TRANSLATE_NOOP("CVorla3DDlg", "&New"), false, false, false},
-    {MenuId::Load, QT_TRANSLATE_NOOP("CVorla3DDlg", "&Load"), false, false, false},
-    {MenuId::Save, QT_TRANSLATE_NOOP("CVorla3DDlg", "&Save"), false, false, false},
-    {MenuId::ExportPicture, QT_TRANSLATE_NOOP("CVorla3DDlg", "&Export picture..."), false, false,
-     false},
-    {0, "", false, true, false},
-    {MenuId::Exit, QT_TRANSLATE_NOOP("CVorla3DDlg", "E&xit"), false, false, false},
-    {MenuId::About, QT_TRANSLATE_NOOP("CVorla3DDlg", "About"), false, false, true},
 };
 
 } // namespace settings_dialog_template

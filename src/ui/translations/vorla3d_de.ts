@@ -249,6 +249,102 @@ Auf und Ab ändern den Wert wie seine Pfeile; mit Umschalt um ein Zehntel davon,
         <source>About</source>
         <translation>Über</translation>
     </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Export picture at si&amp;ze...</source>
+        <translation>Bild in &amp;Größe exportieren...</translation>
+    </message>
+    <message>
+        <source>Export 3-D &amp;model...</source>
+        <translation>&amp;3-D-Modell exportieren...</translation>
+    </message>
+    <message>
+        <source>Export knot &amp;diagram...</source>
+        <translation>Knoten&amp;diagramm exportieren...</translation>
+    </message>
+    <message>
+        <source>Export anima&amp;tion...</source>
+        <translation>&amp;Animation exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;web page...</source>
+        <translation>&amp;Webseite exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Knot</source>
+        <translation>&amp;Knoten</translation>
+    </message>
+    <message>
+        <source>&amp;Phase map</source>
+        <translation>&amp;Phasenkarte</translation>
+    </message>
+    <message>
+        <source>&amp;Tube</source>
+        <translation>&amp;Röhre</translation>
+    </message>
+    <message>
+        <source>&amp;Reset view</source>
+        <translation>Ansicht &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Verkl&amp;einern</translation>
+    </message>
+    <message>
+        <source>&amp;Front view</source>
+        <translation>Vorder&amp;ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Side view</source>
+        <translation>&amp;Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Top &amp;view</source>
+        <translation>&amp;Draufsicht</translation>
+    </message>
+    <message>
+        <source>&amp;Presets</source>
+        <translation>&amp;Vorlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and mouse...</source>
+        <translation>&amp;Tasten und Maus...</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -1231,106 +1327,6 @@ Der Rest der Szene wurde geladen.</translation>
     <message>
         <source>closing</source>
         <translation>Sie das Programm schließen</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>&amp;Copy picture</source>
-        <translation>Bild &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Knot</source>
-        <translation>&amp;Knoten</translation>
-    </message>
-    <message>
-        <source>&amp;Phase map</source>
-        <translation>&amp;Phasenkarte</translation>
-    </message>
-    <message>
-        <source>&amp;Tube</source>
-        <translation>&amp;Röhre</translation>
-    </message>
-    <message>
-        <source>&amp;Reset view</source>
-        <translation>Ansicht &amp;zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;in</source>
-        <translation>&amp;Vergrößern</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;out</source>
-        <translation>Verkl&amp;einern</translation>
-    </message>
-    <message>
-        <source>&amp;Front view</source>
-        <translation>Vorder&amp;ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Side view</source>
-        <translation>&amp;Seitenansicht</translation>
-    </message>
-    <message>
-        <source>Top &amp;view</source>
-        <translation>&amp;Draufsicht</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Guide</source>
-        <translation>&amp;Anleitung</translation>
-    </message>
-    <message>
-        <source>&amp;Keys and mouse...</source>
-        <translation>&amp;Tasten und Maus...</translation>
-    </message>
-    <message>
-        <source>Export picture at si&amp;ze...</source>
-        <translation>Bild in &amp;Größe exportieren...</translation>
-    </message>
-    <message>
-        <source>Export 3-D &amp;model...</source>
-        <translation>&amp;3-D-Modell exportieren...</translation>
-    </message>
-    <message>
-        <source>Export knot &amp;diagram...</source>
-        <translation>Knoten&amp;diagramm exportieren...</translation>
-    </message>
-    <message>
-        <source>Export anima&amp;tion...</source>
-        <translation>&amp;Animation exportieren...</translation>
-    </message>
-    <message>
-        <source>Export &amp;web page...</source>
-        <translation>&amp;Webseite exportieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Presets</source>
-        <translation>&amp;Vorlagen</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Speichern &amp;unter...</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Lissajous curves and knots generator

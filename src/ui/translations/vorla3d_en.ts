@@ -244,6 +244,102 @@ Copy the picture beside the scene?</source>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export picture at si&amp;ze...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export 3-D &amp;model...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export knot &amp;diagram...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export anima&amp;tion...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;web page...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Knot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Phase map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Front view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Side view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top &amp;view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keys and mouse...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -891,106 +987,6 @@ The largest radius that prints cleanly is %6 mm.</source>
 </context>
 <context>
     <name>vorla::CVorla3DDlg</name>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Copy picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Knot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Phase map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Tube</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Reset view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Front view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Side view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top &amp;view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Guide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Keys and mouse...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export picture at si&amp;ze...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export 3-D &amp;model...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export knot &amp;diagram...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export anima&amp;tion...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export &amp;web page...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>closing</source>
         <translation type="unfinished"></translation>

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "knot/analysis/knot_analysis.h"
+#include "knot/analysis/knot_answers.h"
+
+#include <memory>
+
+namespace vorla {
+
+// What a knot analysis works out for a diagram not answered before: the
+// simplified diagram and its invariants (Regina), the Alexander polynomial
+// (FLINT), the names from the built-in table, and a table layout on demand.
+std::shared_ptr<const KnotAnswer> SolveKnot(const KnotDiagram& diagram);
+
+} // namespace vorla

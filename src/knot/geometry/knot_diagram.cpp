@@ -1,0 +1,67 @@
+#include "knot/geometry/knot_diagram.h"
+
+#include <cstdlib>
+
+namespace vorla {
+
+std::string KnotDiagram::Check() const {
+    std::vector<int> overs(signs.size(), 0), unders(signs.size(), 0);
+    for (const Passage& p : passages) {
+        if (p.crossing < 0 || p.crossing >= crossingCount())
+            return "a passage names no crossing";
+        ++(p.over ? overs : unders)[std::size_t(p.crossing)];
+    }
+    for (std::size_t c = 0; c < signs.size(); ++c) {
+        if (overs[c] != 1 || unders[c] != 1)
+            return "crossing " + std::to_string(c + 1) + " is not passed once over and once under";
+        if (signs[c] != 1 && signs[c] != -1)
+            return "crossing " + std::to_string(c + 1) + " has no sign";
+    }
+    return {};
+}
+
+bool DiagramFromBraid(int strands, const std::vector<int>& word, KnotDiagram& diagram) {
+    diagram = {};
+    for (int g : word) {
+        if (g == 0 || std::abs(g) >= strands)
+            return false;
+        diagram.signs.push_back(g > 0 ? 1 : -1);
+    }
+    // Follow the strand that starts at the top of position 0 through the
+    // braid and back round the closure until it is home again.
+    int position = 0;
+    do {
+        for (std::size_t k = 0; k < word.size(); ++k) {
+            const int left = std::abs(word[k]) - 1; // positions left and left + 1 swap
+            const bool positive = word[k] > 0;
+            if (position == left) {
+                // sigma_i takes the strand from the left over the other one.
+                diagram.passages.push_back({int(k), positive});
+                position = left + 1;
+            } else if (position == left + 1) {
+                diagram.passages.push_back({int(k), !positive});
+                position = left;
+            }
+        }
+    } while (position != 0);
+    if (diagram.passages.size() != 2 * word.size()) {
+        diagram = {};
+        return false; // a link: the first component misses some crossings
+    }
+    return true;
+}
+
+std::vector<int> GaussCode(const KnotDiagram& diagram) {
+    std::vector<int> number(diagram.signs.size(), 0);
+    int next = 0;
+    std::vector<int> code;
+    for (const KnotDiagram::Passage& p : diagram.passages) {
+        int& n = number[std::size_t(p.crossing)];
+        if (n == 0)
+            n = ++next;
+        code.push_back(p.over ? n : -n);
+    }
+    return code;
+}
+
+} // namespace vorla

@@ -1,0 +1,60 @@
+#include "knot/invariants/hyperbolic_volume.h"
+#include "scene/wording.h"
+
+#include <link/link.h>
+#include <snappea/snappeatriangulation.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace vorla {
+
+namespace {
+
+HyperbolicVolume VolumeOf(const regina::Link& knot) {
+    HyperbolicVolume result;
+    if (knot.size() > std::size_t(kMaxCrossingsForVolume)) {
+        result.note = "not computed: " + std::to_string(knot.size()) +
+                      " crossings after simplification (the limit is " +
+                      std::to_string(kMaxCrossingsForVolume) + ")";
+        return result;
+    }
+    try {
+        const regina::SnapPeaTriangulation complement(knot);
+        if (complement.isNull()) {
+            result.note =
+                Phrase("knot", "not computed: SnapPea could not triangulate the complement");
+            return result;
+        }
+        if (complement.solutionType() != regina::SnapPeaTriangulation::geometric_solution) {
+            result.note =
+                Phrase("knot", "no hyperbolic structure found: the knot is not hyperbolic "
+                               "(a torus knot, a sum or another satellite) or SnapPea "
+                               "missed it");
+            return result;
+        }
+        const double volume = complement.volume();
+        if (std::isfinite(volume) && volume > 0)
+            result.volume = volume;
+        else
+            result.note =
+                Phrase("knot", "no hyperbolic structure found: SnapPea's volume is not positive");
+    } catch (const std::exception& e) {
+        result.note = std::string("not computed: SnapPea failed (") + e.what() + ")";
+    }
+    return result;
+}
+
+} // namespace
+
+HyperbolicVolume ComputeHyperbolicVolume(const std::vector<GaussTokens>& diagrams) {
+    HyperbolicVolume result;
+    for (std::size_t i = 0; i < diagrams.size() && i < kVolumeTries; ++i) {
+        result = VolumeOf(regina::Link::fromOrientedGauss(diagrams[i].begin(), diagrams[i].end()));
+        if (result.volume)
+            break;
+    }
+    return result;
+}
+
+} // namespace vorla

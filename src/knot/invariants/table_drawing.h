@@ -1,0 +1,48 @@
+#pragma once
+
+#include "knot/geometry/knot_diagram.h"
+#include "scene/status.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorla {
+
+// A knot diagram drawn in the plane as a knot table draws it: its shadow (the
+// 4-valent graph of its crossings) laid out with the faces the diagram's own
+// combinatorics give, every face convex before smoothing, so that strands
+// cross only at the crossings.
+struct TableDrawing {
+    using Point = std::array<double, 2>;
+    // The knot as one closed path (the last point joins the first) in the
+    // direction of the knot, within the square from -1 to 1.
+    std::vector<Point> path;
+    // The passages through the crossings in order along the path: where on
+    // the path (the crossing's point, shared by its two passages), which
+    // crossing (numbered from 0) and whether the path passes over there.
+    struct Passage {
+        std::size_t point;
+        int crossing;
+        bool over;
+    };
+    std::vector<Passage> passages;
+    int crossingCount() const { return int(passages.size() / 2); }
+};
+
+// Larger diagrams are not drawn this way: the layout's linear system grows
+// with the square of the crossings, and such a drawing is no longer legible.
+inline constexpr int kMaxCrossingsForTableDrawing = 60;
+
+// Lays the diagram out: a Tutte embedding (every free point the mean of its
+// neighbours) of the shadow graph with each edge cut in four and a point in
+// every face joined to the face's corners, the largest face outside on a
+// circle; then each strand smoothed by an interpolating subdivision that
+// keeps the crossings where they are. A failure, with the reason, for the
+// unknot's diagram, one of more than kMaxCrossingsForTableDrawing crossings,
+// or one that is not planar.
+Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram);
+
+} // namespace vorla

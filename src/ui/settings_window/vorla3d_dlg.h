@@ -1,0 +1,146 @@
+#pragma once
+
+#include "scene/scene.h"
+#include "ui/common/engine_modules.h"
+#include "ui/dialog/dialog_questions.h"
+#include "ui/document/scene_document.h"
+#include "ui/help/help_window.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QMenu;
+class QMenuBar;
+
+namespace vorla {
+
+class ExportCommands;
+class KnotWindow;
+class KnotAnswers;
+class PhaseMapWindow;
+class RenderWindow;
+class SceneAnimation;
+class SettingsForm;
+class SceneFiles;
+class StatusLine;
+class WindowPlacement;
+struct ViewState;
+
+// The settings dialog: the program's main window. It carries the menu and the
+// settings form, owns the scene document and the render window, and keeps
+// the form, the render window and the knot window following the document.
+class CVorla3DDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CVorla3DDlg(QWidget* parent = nullptr);
+    ~CVorla3DDlg() override;
+
+    // Puts the defaults into the controls, opens the render window and draws
+    // the first frame; then the dialog runs until it ends.
+    int DoModal();
+    void OnInitDialog();
+    // Shows the dialog and runs its loop until the dialog ends or the program
+    // is told to quit. Unlike QDialog::exec() it blocks no other window: the
+    // render window keeps taking input, as it belongs to no dialog.
+    int RunModalLoop();
+
+    SceneDocument& document() { return m_document; }
+    SettingsForm& form() { return *m_form; }
+    SceneAnimation& animation() { return *m_animation; }
+    RenderWindow& renderWindow() { return *m_render; }
+    // Null until View > Knot first shows it.
+    KnotWindow* knotWindow() { return m_knotWindow.get(); }
+    // Null until View > Phase map first shows it.
+    PhaseMapWindow* phaseMapWindow() { return m_phaseMapWindow.get(); }
+    HelpWindow* helpWindow() { return m_helpWindow.get(); }
+    StatusLine& statusLine() { return *m_statusLine; }
+    SceneFiles& files() { return *m_files; }
+    QAction* MenuCommand(int commandId) const;
+
+    // Every change of the scene, as one undo step named `what`; steps with
+    // the same nonzero mergeKey in a row merge.
+    void ChangeScene(const QString& what, const Scene& next, int mergeKey = 0);
+
+    // Menu commands.
+    void ExitProgram();
+    void ShowAbout();
+    void NewScene();
+    // View > Knot: shows or hides the knot window, beside this window.
+    void ShowKnotWindow(bool show = true);
+    // View > Phase map: the knot types over dx and dy, the phases as a dot.
+    void ShowPhaseMapWindow(bool show = true);
+    void SetTubeView(bool on);
+    void ApplyPreset(int index);
+    void ChooseStartColour();
+    void ChooseMidColour();
+    void ChooseBackgroundColour();
+    void ChooseBackgroundImage();
+    // Shows the JPEG or PNG picture at `path` behind the curve, as one step;
+    // false, with a message, when it cannot be read (the shown one goes then).
+    bool ShowBackgroundPicture(const QString& path);
+
+    // The questions the window asks; tests answer in their place.
+    DialogQuestions questions;
+
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowHelpPage(HelpWindow::Page page);
+    // Says in the status line what just happened; `file`: what was written.
+    void ReportDone(const QString& text, const QString& file = {});
+    std::shared_ptr<KnotAnswers> KnotAnswersShared(); // made on first use
+    // dx and dy from the phase map, as one step (a drag merges into one).
+    void ChoosePhases(double dx, double dy, bool dragging);
+    static bool KnotWindowRemembered();
+    void BuildForm();
+    // The menu bar, from one table of its commands.
+    void FillMenuBar(QMenuBar* menuBar);
+    // File > Export picture and the form's button.
+    void ExportPicture();
+    void DescribeControls();
+    void OnDocumentChanged();
+    // The background picture of `scene` in the render window, loaded again
+    // when undo or redo brings back another one.
+    void ShowPictureOf(const Scene& scene);
+    // The document owns the view: a view turned or zoomed in the render
+    // window, by the View menu or by Play goes into it, and the renderer
+    // shows the document's.
+    void TakeView(const ViewState& view);
+    // Asks for one of the scene's colours, showing it live in the render
+    // window; true, with `next` holding it, on OK.
+    bool ChooseColour(Scene& next, std::uint32_t Scene::*colour);
+    // `scene` in the render window (curve, view, background), as the
+    // document's or as a colour being chosen, which is not in the document.
+    void ShowInRenderWindow(const Scene& scene);
+    void UpdateTitle();
+
+    // Video, models, diagrams and knots, loaded at their first use.
+    std::shared_ptr<EngineModules> m_modules = EngineModules::OfThisProgram();
+    std::unique_ptr<RenderWindow> m_render;
+    std::unique_ptr<WindowPlacement> m_placement; // where the windows go
+    SceneDocument m_document;
+    std::unique_ptr<SettingsForm> m_form;
+    std::unique_ptr<SceneAnimation> m_animation;
+    std::unique_ptr<ExportCommands> m_exports;
+    std::unique_ptr<SceneFiles> m_files; // the scene's file and its unsaved changes
+    // What the knot window and the phase map have worked out, shared so that
+    // no chamber is analysed twice.
+    std::shared_ptr<KnotAnswers> m_knotAnswers;
+    std::unique_ptr<KnotWindow> m_knotWindow;         // made when first shown
+    std::unique_ptr<PhaseMapWindow> m_phaseMapWindow; // made when first shown
+    std::unique_ptr<HelpWindow> m_helpWindow;         // made when first shown
+    int m_phaseDrags = 0; // counts drags, to keep each drag its own step
+    QMenuBar* m_menuBar = nullptr;
+    StatusLine* m_statusLine = nullptr;
+    QString m_caption;              // the window's own title, after the scene's name
+    bool m_showingNewScene = false; // the form shows File > New's defaults
+    bool m_firstInit = true;
+};
+
+} // namespace vorla

@@ -1,0 +1,111 @@
+// The census's answers depend on the curve alone: the same chamber analysed
+// at any point inside it, on any thread, gives the same type, at every
+// frequency the census accepts.
+#include "knot/census/knot_census.h"
+#include "knot/geometry/phase_chambers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <tuple>
+
+using namespace vorla;
+
+namespace {
+
+// A fixed sequence of numbers in [0, 1), the same on every machine.
+class Sequence {
+public:
+    double Next() {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return double(m_state >> 11) * 0x1.0p-53;
+    }
+
+private:
+    std::uint64_t m_state = 42;
+};
+
+// Points strictly inside a chamber: between its centre (its widest point)
+// and its corners; a chamber's pieces are convex.
+std::vector<PhasePoint> InteriorPoints(const PhaseChamber& chamber, int count, Sequence& random) {
+    std::vector<PhasePoint> points;
+    const std::vector<PhasePoint>& piece = chamber.pieces.front();
+    const PhasePoint c = chamber.centre;
+    for (int k = 0; k < count; ++k) {
+        const PhasePoint corner = piece[std::size_t(random.Next() * double(piece.size()))];
+        // A corner of a piece cut by the torus's edge is wrapped next to the centre.
+        const double dx = corner.dx + 360.0 * std::round((c.dx - corner.dx) / 360.0);
+        const double dy = corner.dy + 360.0 * std::round((c.dy - corner.dy) / 360.0);
+        const double t = 0.05 + 0.85 * random.Next();
+        points.push_back({std::fmod(c.dx + t * (dx - c.dx) + 360.0, 360.0),
+                          std::fmod(c.dy + t * (dy - c.dy) + 360.0, 360.0)});
+    }
+    return points;
+}
+
+ChamberRecord RecordAt(const std::array<int, 3>& n, PhasePoint point) {
+    PhaseChamber probe;
+    probe.phase = point;
+    return AnalyseChambers(n, {probe}, false).front();
+}
+
+} // namespace
+
+struct LargeTriple {
+    std::array<int, 3> n;
+    int sampledChambers;
+};
+
+class CensusOfLargeTriples : public testing::TestWithParam<LargeTriple> {};
+
+TEST_P(CensusOfLargeTriples, EveryPointInsideAChamberGivesTheChambersType) {
+    const auto [n, sampled] = GetParam();
+    const std::vector<PhaseChamber> chambers = PhaseChambers(n);
+    std::int64_t denominator = 1;
+    for (const PhaseChamber& c : chambers)
+        denominator = std::lcm(denominator, c.areaDenominator);
+    std::int64_t numerator = 0;
+    for (const PhaseChamber& c : chambers)
+        numerator += c.areaNumerator * (denominator / c.areaDenominator);
+    EXPECT_EQ(numerator, denominator) << "the chambers' areas sum to the torus";
+
+    const ChamberLocator locate(n);
+    Sequence random;
+    for (int s = 0; s < sampled; ++s) {
+        const std::size_t index = std::size_t(random.Next() * double(chambers.size()));
+        const PhaseChamber& chamber = chambers[index];
+        const ChamberRecord own = AnalyseChambers(n, {chamber}, false).front();
+        EXPECT_EQ(own.status, "knot") << "chamber " << index;
+        EXPECT_FALSE(own.key.empty()) << "chamber " << index << " is a knot, never 'not a knot'";
+        for (const PhasePoint p : InteriorPoints(chamber, 5, random)) {
+            ASSERT_EQ(locate(p), int(index)) << p.dx << ", " << p.dy;
+            const ChamberRecord there = RecordAt(n, p);
+            EXPECT_EQ(there.key, own.key) << "chamber " << index << " at " << p.dx << ", " << p.dy;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Census, CensusOfLargeTriples,
+                         testing::Values(LargeTriple{{5, 7, 11}, 6}, LargeTriple{{19, 20, 21}, 3},
+                                         LargeTriple{{23, 29, 31}, 3},
+                                         LargeTriple{{97, 98, 99}, 3}));
+
+TEST(Census, ThreadsAndRepeatsGiveTheSameRecords) {
+    const std::vector<std::array<int, 3>> triples = CensusTriples(6);
+    const auto text = [](std::vector<ChamberRecord> records) {
+        std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.frequency, a.chamber) < std::tie(b.frequency, b.chamber);
+        });
+        std::string all;
+        for (const ChamberRecord& r : records)
+            all += std::to_string(r.chamber) + " " + r.key + " " + r.type.name + "\n";
+        return all;
+    };
+    const std::string one = text(RunCensusTriples(triples, 1));
+    EXPECT_EQ(text(RunCensusTriples(triples, 2)), one);
+    EXPECT_EQ(text(RunCensusTriples(triples, 3)), one);
+    EXPECT_NE(one.find("volume 2.828122"), std::string::npos) << "5_2's volume keys its type";
+}

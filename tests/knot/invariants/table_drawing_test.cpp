@@ -1,0 +1,144 @@
+// The drawing as a knot table draws it, checked by its geometry alone: where
+// the path meets itself, and what knot Regina reads from those meetings.
+#include "knot/invariants/knot_invariants.h"
+#include "knot/invariants/seeded_simplify.h"
+#include "knot/invariants/table_drawing.h"
+
+#include <link/link.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+using namespace vorla;
+
+namespace {
+
+using Point = TableDrawing::Point;
+
+double Cross(const Point& a, const Point& b) {
+    return a[0] * b[1] - a[1] * b[0];
+}
+
+Point Minus(const Point& a, const Point& b) {
+    return {a[0] - b[0], a[1] - b[1]};
+}
+
+// The points where two segments of the closed path that do not follow each
+// other meet (touching counts; overlapping segments give their ends),
+// rounded so that the four touches at a crossing's shared point are one.
+std::set<std::pair<long long, long long>> MeetingPoints(const std::vector<Point>& path) {
+    std::set<std::pair<long long, long long>> meetings;
+    const std::size_t n = path.size();
+    const auto key = [](const Point& p) {
+        return std::make_pair(std::llround(p[0] * 1e7), std::llround(p[1] * 1e7));
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point &a = path[i], &b = path[(i + 1) % n];
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue;
+            const Point &c = path[j], &d = path[(j + 1) % n];
+            const Point r = Minus(b, a), s = Minus(d, c);
+            const double denominator = Cross(r, s);
+            if (std::abs(denominator) < 1e-15) {
+                if (std::abs(Cross(Minus(c, a), r)) < 1e-15) // collinear: any overlap counts
+                    for (const Point& p : {c, d})
+                        if (std::abs(Cross(Minus(p, a), r)) < 1e-15 &&
+                            (p[0] - a[0]) * r[0] + (p[1] - a[1]) * r[1] >= 0 &&
+                            (p[0] - b[0]) * r[0] + (p[1] - b[1]) * r[1] <= 0)
+                            meetings.insert(key(p));
+                continue;
+            }
+            const double t = Cross(Minus(c, a), s) / denominator;
+            const double u = Cross(Minus(c, a), r) / denominator;
+            constexpr double kSlack = 1e-12;
+            if (t >= -kSlack && t <= 1 + kSlack && u >= -kSlack && u <= 1 + kSlack)
+                meetings.insert(key({a[0] + t * r[0], a[1] + t * r[1]}));
+        }
+    }
+    return meetings;
+}
+
+// The diagram as the drawing shows it: the passages in order, each crossing's
+// sign from the directions of its two strands on the page.
+KnotDiagram ReadBack(const TableDrawing& drawing) {
+    KnotDiagram diagram;
+    diagram.signs.assign(std::size_t(drawing.crossingCount()), 0);
+    const std::size_t n = drawing.path.size();
+    std::vector<Point> overDirection(diagram.signs.size()), underDirection(diagram.signs.size());
+    for (const TableDrawing::Passage& passage : drawing.passages) {
+        diagram.passages.push_back({passage.crossing, passage.over});
+        const Point direction =
+            Minus(drawing.path[(passage.point + 1) % n], drawing.path[(passage.point + n - 1) % n]);
+        (passage.over ? overDirection : underDirection)[std::size_t(passage.crossing)] = direction;
+    }
+    // Right-handed: the under strand passes from the right of the over
+    // strand to its left.
+    for (std::size_t c = 0; c < diagram.signs.size(); ++c)
+        diagram.signs[c] = Cross(overDirection[c], underDirection[c]) > 0 ? 1 : -1;
+    return diagram;
+}
+
+std::string Homfly(const KnotDiagram& diagram) {
+    const GaussTokens tokens = OrientedGaussTokens(diagram);
+    return regina::Link::fromOrientedGauss(tokens.begin(), tokens.end()).homflyAZ().str();
+}
+
+struct Braid {
+    std::string name;
+    int strands = 0;
+    std::vector<int> word;
+};
+
+std::vector<Braid> RolfsenBraids() {
+    std::vector<Braid> braids;
+    std::ifstream file(VORLA_ROLFSEN_BRAIDS);
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#' || line.starts_with("0_1"))
+            continue;
+        std::istringstream fields(line);
+        Braid braid;
+        fields >> braid.name >> braid.strands;
+        for (int letter; fields >> letter;)
+            braid.word.push_back(letter);
+        braids.push_back(std::move(braid));
+    }
+    return braids;
+}
+
+} // namespace
+
+TEST(TableDrawing, EveryKnotOfRolfsensTableIsDrawnWithItsCrossingsOnly) {
+    // The simplified diagram of each of the 249 knots: the path meets itself
+    // only at its crossings, and the crossings as drawn make the same knot.
+    const std::vector<Braid> braids = RolfsenBraids();
+    ASSERT_EQ(braids.size(), 249u);
+    for (const Braid& braid : braids) {
+        KnotDiagram raw;
+        ASSERT_TRUE(DiagramFromBraid(braid.strands, braid.word, raw)) << braid.name;
+        const KnotInvariants invariants = ComputeInvariants(raw);
+        const Result<TableDrawing> drawing = DrawAsTable(invariants.simplified);
+        ASSERT_TRUE(drawing) << braid.name << ": " << drawing.error();
+        EXPECT_EQ(drawing->crossingCount(), invariants.simplifiedCrossings) << braid.name;
+        EXPECT_EQ(MeetingPoints(drawing->path).size(), std::size_t(drawing->crossingCount()))
+            << braid.name;
+        EXPECT_EQ(Homfly(ReadBack(*drawing)), invariants.homfly) << braid.name;
+        for (const Point& p : drawing->path)
+            ASSERT_TRUE(std::abs(p[0]) <= 1.0 + 1e-12 && std::abs(p[1]) <= 1.0 + 1e-12);
+    }
+}
+
+TEST(TableDrawing, DiagramsItDoesNotDrawAreNamed) {
+    EXPECT_EQ(DrawAsTable(KnotDiagram{}).error(), "the diagram has no crossings");
+    // The closure of a long two-strand braid: more crossings than drawn.
+    std::vector<int> word(kMaxCrossingsForTableDrawing + 1, 1);
+    KnotDiagram torus;
+    ASSERT_TRUE(DiagramFromBraid(2, word, torus));
+    const Result<TableDrawing> drawing = DrawAsTable(torus);
+    EXPECT_FALSE(drawing);
+    EXPECT_NE(drawing.error().find("61 crossings"), std::string::npos) << drawing.error();
+}
