@@ -83,7 +83,7 @@ TEST_F(SceneCommandsTest, ChangedSceneSurvivesARoundTrip) {
         WriteJpeg(folder.file("back.jpg"), 40, 30, false, [](int, int) { return 0x204080u; }));
     QDir::setCurrent(QString::fromStdString(folder.path().string()));
     renderWindow().MakeContextCurrent();
-    ASSERT_TRUE(dialog().ShowBackgroundPicture(QStringLiteral("back.jpg")));
+    ASSERT_TRUE(dialog().backgroundAndColours().ShowBackgroundPicture(QStringLiteral("back.jpg")));
 
     Type(ControlId::AmplitudeA, QStringLiteral("12.5"));
     Type(ControlId::FrequencyY, QStringLiteral("3"));
@@ -239,7 +239,8 @@ TEST_F(SceneCommandsTest, MissingCorruptOrOutsidePicturesShowTheColourAndTheRest
 
     for (const char* name : {"absent.jpg", "corrupt.jpg", "../x.jpg", ".."}) {
         renderWindow().MakeContextCurrent();
-        ASSERT_TRUE(dialog().ShowBackgroundPicture(QStringLiteral("../x.jpg")))
+        ASSERT_TRUE(
+            dialog().backgroundAndColours().ShowBackgroundPicture(QStringLiteral("../x.jpg")))
             << "the outside picture itself is fine";
         SceneFileRecord r = DecodeSceneRecord(EncodeSceneRecord(SceneFileRecord{}));
         r.hasImage = 1;
@@ -264,7 +265,7 @@ TEST_F(SceneCommandsTest, SceneWithoutPictureHidesTheShownOne) {
     QDir::setCurrent(QString::fromStdString(folder.path().string()));
     ASSERT_TRUE(WriteJpeg(folder.file("p.jpg"), 8, 8, false, [](int, int) { return 0xFFu; }));
     renderWindow().MakeContextCurrent();
-    ASSERT_TRUE(dialog().ShowBackgroundPicture(QStringLiteral("p.jpg")));
+    ASSERT_TRUE(dialog().backgroundAndColours().ShowBackgroundPicture(QStringLiteral("p.jpg")));
     SceneFileRecord r = DecodeSceneRecord(EncodeSceneRecord(SceneFileRecord{}));
     r.imageWidth = 123;
     r.imageHeight = 45;

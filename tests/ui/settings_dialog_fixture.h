@@ -8,6 +8,7 @@
 #include "ui/dialog/control_ids.h"
 #include "ui/document/scene_animation.h"
 #include "ui/document/settings_form.h"
+#include "ui/settings_window/background_and_colours.h"
 #include "ui/settings_window/scene_files.h"
 #include "ui/settings_window/vorla3d_dlg.h"
 

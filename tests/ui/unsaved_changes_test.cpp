@@ -280,7 +280,8 @@ TEST_F(UnsavedChangesTest, APictureFromAnotherFolderIsCopiedBesideTheScene) {
     TempFolder pictures;
     ASSERT_TRUE(WriteJpeg(pictures.file("sky.jpg"), 16, 8, false, [](int, int) { return 0xFFu; }));
     renderWindow().MakeContextCurrent();
-    ASSERT_TRUE(dialog().ShowBackgroundPicture(QString::fromStdString(pictures.file("sky.jpg"))));
+    ASSERT_TRUE(dialog().backgroundAndColours().ShowBackgroundPicture(
+        QString::fromStdString(pictures.file("sky.jpg"))));
 
     struct Case {
         PictureChoice choice;

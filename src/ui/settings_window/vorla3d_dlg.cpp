@@ -1,5 +1,5 @@
-// The settings dialog's shell: construction from the template, the menu,
-// the commands' connections, initialisation, Exit and About.
+// The settings dialog: construction from the template and its collaborators,
+// initialisation, the title, help, Exit and About.
 #include "ui/settings_window/vorla3d_dlg.h"
 #include "ui/common/user_language.h"
 
@@ -15,9 +15,12 @@
 #include "ui/document/scene_animation.h"
 #include "ui/document/settings_form.h"
 #include "ui/exports/export_commands.h"
+#include "ui/help/help_window.h"
 #include "ui/knot/knot_window.h"
 #include "ui/knot/phase_map_window.h"
 #include "ui/res/settings_dialog_template.h"
+#include "ui/settings_window/background_and_colours.h"
+#include "ui/settings_window/knot_windows.h"
 #include "ui/settings_window/scene_files.h"
 #include "ui/settings_window/window_placement.h"
 #include <QFileInfo>
@@ -65,17 +68,26 @@ CVorla3DDlg::CVorla3DDlg(QWidget* parent)
     m_files->titleChanged = [this] { UpdateTitle(); };
     m_files->loaded = [this] { OnDocumentChanged(); };
     m_files->SetRecentMenu(MenuCommand(MenuId::OpenRecent)->menu());
+    m_knots = std::make_unique<KnotWindows>(*this, m_document, m_modules, *m_placement);
+    m_knots->SetMenuCommands(MenuCommand(MenuId::KnotWindow), MenuCommand(MenuId::PhaseMap));
+    m_knots->titlesChanged = [this] { UpdateTitle(); };
+    m_backgroundAndColours =
+        std::make_unique<BackgroundAndColours>(*this, m_document, questions, *m_render);
+    m_backgroundAndColours->preview = [this](const Scene& scene) { ShowInRenderWindow(scene); };
+    m_backgroundAndColours->showDocument = [this] { OnDocumentChanged(); };
+    const std::pair<int, void (BackgroundAndColours::*)()> colourButtons[] = {
+        {ControlId::BackgroundImage, &BackgroundAndColours::ChooseBackgroundImage},
+        {ControlId::StartColour, &BackgroundAndColours::ChooseStartColour},
+        {ControlId::MidColour, &BackgroundAndColours::ChooseMidColour},
+        {ControlId::BackgroundColour, &BackgroundAndColours::ChooseBackgroundColour},
+    };
+    for (const auto& [id, command] : colourButtons)
+        connect(m_form->Button(id), &QAbstractButton::clicked, m_backgroundAndColours.get(),
+                command);
+    connect(m_form->Button(ControlId::TakeImage), &QAbstractButton::clicked, this,
+            &CVorla3DDlg::ExportPicture);
     m_exports->done = [this](const QString& text, const QString& file) { ReportDone(text, file); };
     DescribeControls();
-    const std::pair<int, void (CVorla3DDlg::*)()> buttons[] = {
-        {ControlId::BackgroundImage, &CVorla3DDlg::ChooseBackgroundImage},
-        {ControlId::StartColour, &CVorla3DDlg::ChooseStartColour},
-        {ControlId::MidColour, &CVorla3DDlg::ChooseMidColour},
-        {ControlId::BackgroundColour, &CVorla3DDlg::ChooseBackgroundColour},
-        {ControlId::TakeImage, &CVorla3DDlg::ExportPicture},
-    };
-    for (const auto& [id, command] : buttons)
-        connect(m_form->Button(id), &QAbstractButton::clicked, this, command);
     connect(&m_document, &SceneDocument::changed, this, &CVorla3DDlg::OnDocumentChanged);
 }
 
@@ -182,7 +194,7 @@ void CVorla3DDlg::OnInitDialog() {
     m_form->Item(ControlId::AmplitudeA)->setFocus(Qt::OtherFocusReason);
     // Open at the last exit: open again, once this window is on screen, and
     // give the keyboard back to this window (field A) after it.
-    if (KnotWindowRemembered())
+    if (KnotWindows::KnotWindowRemembered())
         QTimer::singleShot(0, this, [this] {
             MenuCommand(MenuId::KnotWindow)->setChecked(true);
             if (isVisible()) {
@@ -190,6 +202,16 @@ void CVorla3DDlg::OnInitDialog() {
                 m_form->Item(ControlId::AmplitudeA)->setFocus(Qt::OtherFocusReason);
             }
         });
+}
+
+// Help > Guide and Help > Keys and mouse: one help window, made when first
+// asked for.
+void CVorla3DDlg::ShowHelpPage(HelpWindow::Page page) {
+    if (!m_helpWindow) {
+        m_helpWindow = std::make_unique<HelpWindow>(m_modules, this);
+        m_placement->PlaceAside(*m_helpWindow);
+    }
+    m_helpWindow->ShowPage(page);
 }
 
 void CVorla3DDlg::ExitProgram() {
@@ -217,6 +239,14 @@ void CVorla3DDlg::ShowAbout() {
     RunOwnedDialog(box);
 }
 
+KnotWindow* CVorla3DDlg::knotWindow() {
+    return m_knots->knotWindow();
+}
+
+PhaseMapWindow* CVorla3DDlg::phaseMapWindow() {
+    return m_knots->phaseMapWindow();
+}
+
 QAction* CVorla3DDlg::MenuCommand(int commandId) const {
     for (QAction* action : m_menuBar->findChildren<QAction*>()) {
         if (action->data().toInt() == commandId)
@@ -235,10 +265,7 @@ void CVorla3DDlg::UpdateTitle() {
     setWindowTitle(m_document.path().isEmpty() ? m_caption + QStringLiteral("[*]")
                                                : lead + QStringLiteral("[*]") + m_caption.mid(bar));
     setWindowModified(m_document.HasUnsavedChanges());
-    if (m_knotWindow)
-        m_knotWindow->setWindowTitle(lead + tr(" | knot"));
-    if (m_phaseMapWindow)
-        m_phaseMapWindow->setWindowTitle(lead + tr(" | phase map"));
+    m_knots->SetTitles(lead);
 }
 
 } // namespace vorla

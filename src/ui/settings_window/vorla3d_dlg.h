@@ -21,7 +21,8 @@ namespace vorla {
 
 class ExportCommands;
 class KnotWindow;
-class KnotAnswers;
+class BackgroundAndColours;
+class KnotWindows;
 class PhaseMapWindow;
 class RenderWindow;
 class SceneAnimation;
@@ -53,10 +54,12 @@ public:
     SettingsForm& form() { return *m_form; }
     SceneAnimation& animation() { return *m_animation; }
     RenderWindow& renderWindow() { return *m_render; }
+    KnotWindows& knots() { return *m_knots; }
+    BackgroundAndColours& backgroundAndColours() { return *m_backgroundAndColours; }
     // Null until View > Knot first shows it.
-    KnotWindow* knotWindow() { return m_knotWindow.get(); }
+    KnotWindow* knotWindow();
     // Null until View > Phase map first shows it.
-    PhaseMapWindow* phaseMapWindow() { return m_phaseMapWindow.get(); }
+    PhaseMapWindow* phaseMapWindow();
     HelpWindow* helpWindow() { return m_helpWindow.get(); }
     StatusLine& statusLine() { return *m_statusLine; }
     SceneFiles& files() { return *m_files; }
@@ -70,19 +73,8 @@ public:
     void ExitProgram();
     void ShowAbout();
     void NewScene();
-    // View > Knot: shows or hides the knot window, beside this window.
-    void ShowKnotWindow(bool show = true);
-    // View > Phase map: the knot types over dx and dy, the phases as a dot.
-    void ShowPhaseMapWindow(bool show = true);
     void SetTubeView(bool on);
     void ApplyPreset(int index);
-    void ChooseStartColour();
-    void ChooseMidColour();
-    void ChooseBackgroundColour();
-    void ChooseBackgroundImage();
-    // Shows the JPEG or PNG picture at `path` behind the curve, as one step;
-    // false, with a message, when it cannot be read (the shown one goes then).
-    bool ShowBackgroundPicture(const QString& path);
 
     // The questions the window asks; tests answer in their place.
     DialogQuestions questions;
@@ -94,10 +86,6 @@ private:
     void ShowHelpPage(HelpWindow::Page page);
     // Says in the status line what just happened; `file`: what was written.
     void ReportDone(const QString& text, const QString& file = {});
-    std::shared_ptr<KnotAnswers> KnotAnswersShared(); // made on first use
-    // dx and dy from the phase map, as one step (a drag merges into one).
-    void ChoosePhases(double dx, double dy, bool dragging);
-    static bool KnotWindowRemembered();
     void BuildForm();
     // The menu bar, from one table of its commands.
     void FillMenuBar(QMenuBar* menuBar);
@@ -112,9 +100,6 @@ private:
     // window, by the View menu or by Play goes into it, and the renderer
     // shows the document's.
     void TakeView(const ViewState& view);
-    // Asks for one of the scene's colours, showing it live in the render
-    // window; true, with `next` holding it, on OK.
-    bool ChooseColour(Scene& next, std::uint32_t Scene::*colour);
     // `scene` in the render window (curve, view, background), as the
     // document's or as a colour being chosen, which is not in the document.
     void ShowInRenderWindow(const Scene& scene);
@@ -128,14 +113,10 @@ private:
     std::unique_ptr<SettingsForm> m_form;
     std::unique_ptr<SceneAnimation> m_animation;
     std::unique_ptr<ExportCommands> m_exports;
-    std::unique_ptr<SceneFiles> m_files; // the scene's file and its unsaved changes
-    // What the knot window and the phase map have worked out, shared so that
-    // no chamber is analysed twice.
-    std::shared_ptr<KnotAnswers> m_knotAnswers;
-    std::unique_ptr<KnotWindow> m_knotWindow;         // made when first shown
-    std::unique_ptr<PhaseMapWindow> m_phaseMapWindow; // made when first shown
-    std::unique_ptr<HelpWindow> m_helpWindow;         // made when first shown
-    int m_phaseDrags = 0; // counts drags, to keep each drag its own step
+    std::unique_ptr<SceneFiles> m_files;  // the scene's file and its unsaved changes
+    std::unique_ptr<KnotWindows> m_knots; // View > Knot and View > Phase map
+    std::unique_ptr<BackgroundAndColours> m_backgroundAndColours; // the colour and picture buttons
+    std::unique_ptr<HelpWindow> m_helpWindow;                     // made when first shown
     QMenuBar* m_menuBar = nullptr;
     StatusLine* m_statusLine = nullptr;
     QString m_caption;              // the window's own title, after the scene's name

@@ -15,6 +15,7 @@
 #include "ui/document/settings_form.h"
 #include "ui/knot/knot_window.h"
 #include "ui/knot/phase_map_window.h"
+#include "ui/settings_window/knot_windows.h"
 #include "ui/settings_window/scene_files.h"
 
 namespace vorla {
@@ -27,10 +28,7 @@ void CVorla3DDlg::OnDocumentChanged() {
     const Scene& scene = m_document.scene();
     m_form->Show(scene, m_showingNewScene);
     ShowInRenderWindow(scene);
-    if (m_knotWindow && m_knotWindow->isVisible())
-        m_knotWindow->Analyse(KnotCurveOf(scene));
-    if (m_phaseMapWindow && m_phaseMapWindow->isVisible())
-        m_phaseMapWindow->ShowCurve(scene.frequency, scene.phase);
+    m_knots->Follow(scene);
     setWindowModified(m_document.HasUnsavedChanges());
 }
 

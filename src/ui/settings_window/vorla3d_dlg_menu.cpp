@@ -11,6 +11,7 @@
 #include "ui/document/scene_animation.h"
 #include "ui/document/settings_form.h"
 #include "ui/exports/export_commands.h"
+#include "ui/settings_window/knot_windows.h"
 #include "ui/settings_window/scene_files.h"
 
 #include <QMenu>
@@ -181,13 +182,13 @@ void CVorla3DDlg::FillMenuBar(QMenuBar* menuBar) {
          QT_TRANSLATE_NOOP("CVorla3DDlg", "&Knot"),
          {},
          {},
-         [this](bool on) { ShowKnotWindow(on); }},
+         [this](bool on) { m_knots->ShowKnotWindow(on); }},
         {Kind::Checkable,
          MenuId::PhaseMap,
          QT_TRANSLATE_NOOP("CVorla3DDlg", "&Phase map"),
          {},
          {},
-         [this](bool on) { ShowPhaseMapWindow(on); }},
+         [this](bool on) { m_knots->ShowPhaseMapWindow(on); }},
         {Kind::Checkable,
          MenuId::TubeView,
          QT_TRANSLATE_NOOP("CVorla3DDlg", "&Tube"),
