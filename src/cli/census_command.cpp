@@ -155,16 +155,16 @@ std::optional<CliError> ReadParts(const std::string& dir, std::map<Triple, Censu
         return CliError{CliError::Failure, dir + ": " + error.message()};
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        OpenedFile opened = OpenRegularFile(file.string());
-        if (!opened.status)
-            return CliError{CliError::Failure, file.string() + ": " + opened.status.error};
+        Result<FileHandle> opened = OpenRegularFile(file.string());
+        if (!opened)
+            return CliError{CliError::Failure, file.string() + ": " + opened.error()};
         const std::optional<Triple> named = NamedTriple(file);
         const bool first = named && !parts.count(*named);
-        StdioInput input(opened.file.get());
+        StdioInput input(opened->get());
         std::istream lines(&input);
         Result<CensusPart> part = ReadCensusPart(
             lines, first ? each : [](ChamberRecord&&) {});
-        if (std::ferror(opened.file.get()))
+        if (std::ferror(opened->get()))
             return CliError{CliError::Failure, file.string() + ": could not be read"};
         if (!part)
             return CliError{CliError::Failure,

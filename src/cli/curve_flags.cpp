@@ -194,8 +194,8 @@ std::optional<CliError> ReadCurveInput(const CurveFlags& f, CurveInput& input, P
     if (!picture.empty() && use == PictureUse::Draw) {
         const std::string where =
             (f.background.empty() ? f.sceneFile + ": the background picture " : "") + picture;
-        if (const std::string reason = NotAFileReason(picture); !reason.empty())
-            return CliError{CliError::Failure, where + ": " + reason};
+        if (const Status file = CheckOrdinaryFile(picture); !file)
+            return CliError{CliError::Failure, where + ": " + file.error};
         if (!std::filesystem::exists(picture, ignored))
             return CliError{CliError::Failure, where + ": no such picture file"};
     }

@@ -71,17 +71,17 @@ Status CairoPage::status() const {
 
 DiagramDrawing CairoPage::Finish() {
     if (const Status s = status(); !s)
-        return {s, {}};
+        return s;
     m_context.reset();
     if (m_format == DiagramFormat::Png) {
         if (cairo_surface_write_to_png_stream(m_surface.get(), AppendBytes, m_bytes.get()) !=
             CAIRO_STATUS_SUCCESS)
-            return {Status::Failure("the PNG could not be made"), {}};
+            return Status::Failure("the PNG could not be made");
     } else {
         cairo_surface_finish(m_surface.get()); // flushes the SVG or PDF into the bytes
     }
     m_surface.reset();
-    return {Status{}, std::move(*m_bytes)};
+    return std::move(*m_bytes);
 }
 
 } // namespace vorla

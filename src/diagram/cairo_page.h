@@ -20,10 +20,8 @@ enum class DiagramFormat { Svg, Pdf, Png };
 // The format a file name asks for by its extension, if it is one of them.
 std::optional<DiagramFormat> DiagramFormatOf(const std::string& path);
 
-struct DiagramDrawing {
-    Status status;
-    std::vector<std::uint8_t> bytes; // the whole file, when status is ok
-};
+// The whole file's bytes, or why there are none.
+using DiagramDrawing = Result<std::vector<std::uint8_t>>;
 
 // A page drawn with cairo into memory as SVG, PDF or PNG: draw on Context(),
 // then Finish() gives the file's bytes.

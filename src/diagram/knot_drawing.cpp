@@ -129,11 +129,11 @@ DiagramLayout LayOutDiagram(const KnotAnalysis& analysis, const DiagramStyle& st
 DiagramDrawing DrawKnotDiagram(DiagramFormat format, const KnotAnalysis& analysis,
                                const Scene& scene, const DiagramStyle& style) {
     if (!analysis.diagram || !analysis.loop)
-        return {Status::Failure("the curve is not a knot: " + analysis.reason), {}};
+        return Status::Failure("the curve is not a knot: " + analysis.reason);
     const double size = style.pageSize;
     CairoPage page(format, size, size);
     if (const Status status = page.status(); !status)
-        return {status, {}};
+        return status;
 
     const DiagramLayout layout = LayOutDiagram(analysis, style);
     const ClosedCurve& loop = *analysis.loop;
@@ -227,9 +227,9 @@ Status WriteKnotDiagram(const std::string& path, const KnotAnalysis& analysis, c
     if (!format)
         return Status::Failure("the file name must end in .svg, .pdf or .png");
     const DiagramDrawing drawing = DrawKnotDiagram(*format, analysis, scene, style);
-    if (!drawing.status)
-        return drawing.status;
-    return WriteFileAtomically(path, {std::span<const std::uint8_t>(drawing.bytes)});
+    if (!drawing)
+        return drawing.status();
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(*drawing)});
 }
 
 } // namespace vorla

@@ -16,13 +16,13 @@ KnotPictures DrawKnotPictures(const KnotAnalysis& analysis, double points, doubl
     style.pageSize = std::ceil(points * pixelRatio);
     style.lineWidth = 2.0 * pixelRatio;
     if (DiagramDrawing drawn = DrawKnotDiagram(DiagramFormat::Png, analysis, {}, style);
-        drawn.status)
-        pictures.projection = std::move(drawn.bytes);
+        drawn)
+        pictures.projection = std::move(*drawn);
     if (analysis.answer && analysis.answer->TableLayout())
         if (DiagramDrawing drawn =
                 DrawTableDiagram(DiagramFormat::Png, *analysis.answer->TableLayout(), style);
-            drawn.status)
-            pictures.table = std::move(drawn.bytes);
+            drawn)
+            pictures.table = std::move(*drawn);
     return pictures;
 }
 

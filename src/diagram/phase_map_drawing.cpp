@@ -34,7 +34,7 @@ DiagramDrawing DrawPhaseMap(DiagramFormat format, const PhaseMap& map,
     const double width = kLeft + kMap + kGap + kLegend + 16, height = kTop + kMap + kBottom;
     CairoPage page(format, width, height);
     if (const Status status = page.status(); !status)
-        return {status, {}};
+        return status;
     cairo_t* const cr = page.Context();
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
@@ -136,9 +136,9 @@ Status WritePhaseMap(const std::string& path, const PhaseMap& map) {
     if (!format)
         return Status::Failure("the file name must end in .svg, .pdf, .png or .json");
     const DiagramDrawing drawing = DrawPhaseMap(*format, map);
-    if (!drawing.status)
-        return drawing.status;
-    return WriteFileAtomically(path, {std::span<const std::uint8_t>(drawing.bytes)});
+    if (!drawing)
+        return drawing.status();
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(*drawing)});
 }
 
 } // namespace vorla

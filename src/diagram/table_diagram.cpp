@@ -59,7 +59,7 @@ DiagramDrawing DrawTableDiagram(DiagramFormat format, const TableDrawing& drawin
     const double size = style.pageSize;
     CairoPage page(format, size, size);
     if (const Status status = page.status(); !status)
-        return {status, {}};
+        return status;
     const double scale = 0.45 * size; // the path fills the square from -1 to 1
     const std::vector<TableDrawing::Point>& path = drawing.path;
     const std::size_t n = path.size();
@@ -115,9 +115,9 @@ Status WriteTableDiagram(const std::string& path, const TableDrawing& drawing,
     if (!format)
         return Status::Failure("the file name must end in .svg, .pdf or .png");
     const DiagramDrawing drawn = DrawTableDiagram(*format, drawing, style);
-    if (!drawn.status)
-        return drawn.status;
-    return WriteFileAtomically(path, {std::span<const std::uint8_t>(drawn.bytes)});
+    if (!drawn)
+        return drawn.status();
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(*drawn)});
 }
 
 } // namespace vorla

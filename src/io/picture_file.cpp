@@ -47,10 +47,10 @@ PictureResult DecodePngPicture(std::FILE* file, int maxSide) {
 }
 
 PictureResult DecodeAnyPicture(const std::string& path, int maxSide) {
-    OpenedFile opened = OpenRegularFile(path);
-    if (!opened.file)
-        return Status::Failure(opened.status.error);
-    FileHandle& file = opened.file;
+    Result<FileHandle> opened = OpenRegularFile(path);
+    if (!opened)
+        return opened.status();
+    FileHandle& file = *opened;
     std::uint8_t start[8] = {};
     const std::size_t got = std::fread(start, 1, sizeof start, file.get());
     static constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -27,19 +27,21 @@ std::string KindReason(mode_t mode) {
 
 } // namespace
 
-std::string NotAFileReason(const std::string& path) {
+Status CheckOrdinaryFile(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
-        return "";
-    return KindReason(status.st_mode);
+        return {};
+    if (std::string reason = KindReason(status.st_mode); !reason.empty())
+        return Status::Failure(std::move(reason));
+    return {};
 }
 
-OpenedFile OpenRegularFile(const std::string& path) {
+Result<FileHandle> OpenRegularFile(const std::string& path) {
     // Non-blocking, so that opening a FIFO with no writer returns at once;
     // the file's kind is then checked on what was opened, not on the name.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return {nullptr, Status::Failure(std::strerror(errno))};
+        return Status::Failure(std::strerror(errno));
     struct stat status {};
     std::string reason = ::fstat(descriptor, &status) == 0 ? KindReason(status.st_mode)
                                                            : std::string(std::strerror(errno));
@@ -47,15 +49,15 @@ OpenedFile OpenRegularFile(const std::string& path) {
         reason = std::strerror(errno);
     if (!reason.empty()) {
         ::close(descriptor);
-        return {nullptr, Status::Failure(reason)};
+        return Status::Failure(reason);
     }
     FileHandle file(::fdopen(descriptor, "rb"));
     if (!file) {
         const int error = errno;
         ::close(descriptor);
-        return {nullptr, Status::Failure(std::strerror(error))};
+        return Status::Failure(std::strerror(error));
     }
-    return {std::move(file), {}};
+    return file;
 }
 
 StdioInput::int_type StdioInput::underflow() {

@@ -145,10 +145,10 @@ Status WriteSceneFile(const SceneFileRecord& record, const std::string& path) {
 }
 
 Status ReadSceneRecord(SceneFileRecord& record, const std::string& path) {
-    OpenedFile opened = OpenRegularFile(path);
-    if (!opened.file)
-        return opened.status;
-    const FileHandle& file = opened.file;
+    Result<FileHandle> opened = OpenRegularFile(path);
+    if (!opened)
+        return opened.status();
+    const FileHandle& file = *opened;
     std::array<std::uint8_t, SceneFileRecord::kSize> bytes{};
     const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
     if (got != bytes.size()) {

@@ -95,7 +95,7 @@ std::string EncodeObj(const TubeMesh& mesh) {
     return text;
 }
 
-std::string NonFiniteReason(const TubeMesh& mesh) {
+Status CheckMeshNumbers(const TubeMesh& mesh) {
     const auto finite = [](const std::array<float, 3>& v) {
         return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
     };
@@ -105,23 +105,23 @@ std::string NonFiniteReason(const TubeMesh& mesh) {
         for (std::size_t i = 0; i < values->size(); ++i)
             if (!finite((*values)[i])) {
                 const auto& v = (*values)[i];
-                return "vertex " + std::to_string(i) + " has the " + name + " (" +
-                       GeneralText(v[0]) + ", " + GeneralText(v[1]) + ", " + GeneralText(v[2]) +
-                       "), not a number";
+                return Status::Failure("vertex " + std::to_string(i) + " has the " + name + " (" +
+                                       GeneralText(v[0]) + ", " + GeneralText(v[1]) + ", " +
+                                       GeneralText(v[2]) + "), not a number");
             }
     for (const auto& triangle : mesh.triangles)
         for (std::uint32_t corner : triangle)
             if (corner >= mesh.positions.size())
-                return "a triangle names vertex " + std::to_string(corner) + " of " +
-                       std::to_string(mesh.positions.size());
-    return "";
+                return Status::Failure("a triangle names vertex " + std::to_string(corner) +
+                                       " of " + std::to_string(mesh.positions.size()));
+    return {};
 }
 
 Status WriteMeshFile(const std::string& path, const TubeMesh& mesh, const CentreLine* gltfLine) {
     // The last check before anything is written: a slicer given a NaN or a
     // dangling corner crashes or prints nonsense.
-    if (const std::string reason = NonFiniteReason(mesh); !reason.empty())
-        return Status::Failure("no model written: " + reason);
+    if (const Status numbers = CheckMeshNumbers(mesh); !numbers)
+        return Status::Failure("no model written: " + numbers.error);
     const std::string extension = LowerExtension(path);
     if (extension == ".stl") {
         const std::vector<std::uint8_t> bytes = EncodeStl(mesh);

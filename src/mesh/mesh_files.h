@@ -2,6 +2,7 @@
 
 #include "io/atomic_file.h"
 #include "mesh/tube_mesh.h"
+#include "scene/status.h"
 
 #include <cstdint>
 #include <string>
@@ -18,12 +19,12 @@ std::vector<std::uint8_t> EncodeStl(const TubeMesh& mesh);
 // most slicers that take colour).
 std::string EncodeObj(const TubeMesh& mesh);
 
-// Empty when every number of the mesh is finite and every corner a vertex;
+// Ok when every number of the mesh is finite and every corner a vertex;
 // otherwise the first culprit, in words.
-std::string NonFiniteReason(const TubeMesh& mesh);
+Status CheckMeshNumbers(const TubeMesh& mesh);
 
 // By the file name's extension (.stl, .obj, .glb, .gltf or .3mf), atomically; refused, with
-// nothing written, when NonFiniteReason finds a culprit.
+// nothing written, when CheckMeshNumbers finds a culprit.
 Status WriteMeshFile(const std::string& path, const TubeMesh& mesh,
                      const CentreLine* gltfLine = nullptr);
 

@@ -97,25 +97,25 @@ const char* DrawingName(PageDrawing drawing) {
 
 } // namespace
 
-std::string CheckWebPageContent(const WebPageContent& c) {
+Status CheckWebPageContent(const WebPageContent& c) {
     if (c.positions.empty())
-        return "there is no curve to draw";
+        return Status::Failure("there is no curve to draw");
     if (c.colours.size() != c.positions.size())
-        return "the colours do not match the vertices";
+        return Status::Failure("the colours do not match the vertices");
     if (c.drawing == PageDrawing::Tube &&
         (c.normals.size() != c.positions.size() || c.triangles.empty() || c.triangles.size() % 3))
-        return "the tube has no normals or triangles to match its vertices";
+        return Status::Failure("the tube has no normals or triangles to match its vertices");
     for (std::size_t i = 0; i < c.positions.size(); ++i)
         if (!Finite(c.positions[i]) || !Finite(c.colours[i]) ||
             (i < c.normals.size() && !Finite(c.normals[i])))
-            return "vertex " + std::to_string(i) + " is not a number";
+            return Status::Failure("vertex " + std::to_string(i) + " is not a number");
     for (const std::uint32_t index : c.triangles)
         if (index >= c.positions.size())
-            return "a triangle names vertex " + std::to_string(index) + " of " +
-                   std::to_string(c.positions.size());
+            return Status::Failure("a triangle names vertex " + std::to_string(index) + " of " +
+                                   std::to_string(c.positions.size()));
     if (!std::isfinite(c.distance) || !std::isfinite(c.rotationDegrees[0]) ||
         !std::isfinite(c.rotationDegrees[1]) || !std::isfinite(c.rotationDegrees[2]))
-        return "the view is not a number";
+        return Status::Failure("the view is not a number");
     return {};
 }
 
@@ -190,8 +190,8 @@ std::string WebPageHtml(const WebPageContent& c) {
 }
 
 Status WriteWebPage(const std::string& path, const WebPageContent& content) {
-    if (const std::string fault = CheckWebPageContent(content); !fault.empty())
-        return Status::Failure("no page: " + fault);
+    if (const Status checked = CheckWebPageContent(content); !checked)
+        return Status::Failure("no page: " + checked.error);
     const std::string page = WebPageHtml(content);
     return WriteFileAtomically(path,
                                {{reinterpret_cast<const std::uint8_t*>(page.data()), page.size()}});

@@ -31,9 +31,9 @@ struct WebPageContent {
     double distance = -50.0;
 };
 
-// Why the content cannot make a page (a NaN, an index past the vertices,
-// lengths that differ); empty when it can.
-std::string CheckWebPageContent(const WebPageContent& content);
+// Refuses content that cannot make a page (a NaN, an index past the
+// vertices, lengths that differ), saying why.
+Status CheckWebPageContent(const WebPageContent& content);
 
 std::string WebPageHtml(const WebPageContent& content);
 

@@ -110,9 +110,9 @@ TEST(KnotDrawing, ColouredPiecesJoinWithoutSeams) {
     const DiagramDrawing black = DrawKnotDiagram(DiagramFormat::Png, a, red, style);
     style.gradient = true;
     const DiagramDrawing coloured = DrawKnotDiagram(DiagramFormat::Png, a, red, style);
-    ASSERT_TRUE(black.status.ok && coloured.status.ok);
-    const Result<DecodedPng> b = DecodePng(black.bytes, std::size_t(1) << 30);
-    const Result<DecodedPng> c = DecodePng(coloured.bytes, std::size_t(1) << 30);
+    ASSERT_TRUE(black && coloured);
+    const Result<DecodedPng> b = DecodePng(*black, std::size_t(1) << 30);
+    const Result<DecodedPng> c = DecodePng(*coloured, std::size_t(1) << 30);
     ASSERT_TRUE(b && c);
     long inside = 0, seams = 0;
     for (std::size_t i = 0; i + 2 < b->rgb.size(); i += 3) {
@@ -149,8 +149,8 @@ TEST(KnotDrawing, ColoursTooLightForThePageAreDarkened) {
         EXPECT_NE(warning.find(c.warning), std::string::npos) << warning;
         EXPECT_EQ(warning.empty(), std::string(c.warning).empty()) << warning;
         const DiagramDrawing drawing = DrawKnotDiagram(DiagramFormat::Png, a, scene, style);
-        ASSERT_TRUE(drawing.status.ok);
-        const Result<DecodedPng> png = DecodePng(drawing.bytes, std::size_t(1) << 30);
+        ASSERT_TRUE(drawing);
+        const Result<DecodedPng> png = DecodePng(*drawing, std::size_t(1) << 30);
         ASSERT_TRUE(png) << png.error();
         // The line stands out: some pixel at least as dark as the grey of
         // contrast 3 against white (about 149 of 255).

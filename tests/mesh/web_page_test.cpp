@@ -49,7 +49,7 @@ TEST(WebPage, EachDrawingCarriesWhatItNeedsAndTheDefaultTubeIsSmall) {
         scene.ribbon = c.ribbon;
         const WebPageContent page = WebPageOfScene(scene, c.tube, {}, SolveKnot);
         EXPECT_EQ(page.drawing, c.drawing);
-        EXPECT_EQ(CheckWebPageContent(page), "");
+        EXPECT_TRUE(CheckWebPageContent(page)) << CheckWebPageContent(page).error;
         EXPECT_LT(WebPageHtml(page).size(), 1000000u);
         EXPECT_EQ(page.normals.empty(), !c.tube);
     }

@@ -4,18 +4,19 @@
 
 namespace vorla {
 
-std::string KnotDiagram::Check() const {
+Status KnotDiagram::Check() const {
     std::vector<int> overs(signs.size(), 0), unders(signs.size(), 0);
     for (const Passage& p : passages) {
         if (p.crossing < 0 || p.crossing >= crossingCount())
-            return "a passage names no crossing";
+            return Status::Failure("a passage names no crossing");
         ++(p.over ? overs : unders)[std::size_t(p.crossing)];
     }
     for (std::size_t c = 0; c < signs.size(); ++c) {
         if (overs[c] != 1 || unders[c] != 1)
-            return "crossing " + std::to_string(c + 1) + " is not passed once over and once under";
+            return Status::Failure("crossing " + std::to_string(c + 1) +
+                                   " is not passed once over and once under");
         if (signs[c] != 1 && signs[c] != -1)
-            return "crossing " + std::to_string(c + 1) + " has no sign";
+            return Status::Failure("crossing " + std::to_string(c + 1) + " has no sign");
     }
     return {};
 }

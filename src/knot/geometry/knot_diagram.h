@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/status.h"
+
 #include <string>
 #include <vector>
 
@@ -17,8 +19,8 @@ struct KnotDiagram {
     std::vector<int> signs; // by crossing index
 
     int crossingCount() const { return int(signs.size()); }
-    // Empty when the diagram is well formed, otherwise what is wrong.
-    std::string Check() const;
+    // Ok when the diagram is well formed, otherwise what is wrong.
+    Status Check() const;
 };
 
 // The closure of a braid on `strands` strands; generator i > 0 is sigma_i

@@ -62,7 +62,7 @@ std::vector<std::string> Coefficients(const std::vector<long>& values) {
 }
 
 AlexanderPolynomial ComputeAlexander(const KnotDiagram& diagram) {
-    if (!diagram.Check().empty())
+    if (!diagram.Check())
         return {};
     const int n = diagram.crossingCount();
     if (n <= 1)

@@ -46,9 +46,6 @@ inline constexpr int SpinX = 1033;
 inline constexpr int SpinY = 1040;
 inline constexpr int SpinZ = 1041;
 
-// The nine number fields in scene order: amplitudes, frequencies, phases.
-inline constexpr int kShapeFields[9] = {AmplitudeA, AmplitudeB, AmplitudeC, FrequencyX, FrequencyY,
-                                        FrequencyZ, PhaseX,     PhaseY,     PhaseZ};
 inline constexpr int kAxisChecks[3] = {AxisX, AxisY, AxisZ};
 } // namespace ControlId
 

@@ -76,7 +76,7 @@ template <typename SceneType> auto& NumberValue(SceneType& scene, std::size_t in
 
 QString AcceptedValues(FieldKind kind);
 
-// FieldProblem's words in the user's language; the one that quotes the
+// CheckField's words in the user's language; the one that quotes the
 // field's text is made here.
 QString ProblemInWords(const QString& problem, const QString& text) {
     if (!IsWholeFieldNumber(text.toStdString()))
@@ -289,7 +289,8 @@ void SettingsForm::MarkFieldProblem(int fieldId) {
         return;
     const FieldKind kind = kNumberFields[*index].kind;
     QLineEdit* field = Edit(fieldId);
-    const QString problem = QString::fromStdString(FieldProblem(kind, field->text().toStdString()));
+    const QString problem =
+        QString::fromStdString(CheckField(kind, field->text().toStdString()).error);
     // Nothing to redo while the field stays as it was marked.
     if (field->property("problemText").toString() == problem)
         return;

@@ -53,21 +53,23 @@ bool IsWholeFieldNumber(std::string_view text) {
     return i == text.size();
 }
 
-std::string FieldProblem(FieldKind kind, std::string_view text) {
+Status CheckField(FieldKind kind, std::string_view text) {
     if (!IsWholeFieldNumber(text))
-        return FillIn(kNotANumberText, {std::string(text)});
+        return Status::Failure(FillIn(kNotANumberText, {std::string(text)}));
     const double value = ParseFieldNumber(text);
     if (!std::isfinite(value))
-        return Phrase("CVorla3DDlg", "The number is too large to draw.");
+        return Status::Failure(Phrase("CVorla3DDlg", "The number is too large to draw."));
     switch (kind) {
     case FieldKind::Amplitude:
         if (std::fabs(value) > kMaxFieldAmplitude)
-            return Phrase("CVorla3DDlg", "An amplitude beyond 1000000 percent leaves every view.");
+            return Status::Failure(
+                Phrase("CVorla3DDlg", "An amplitude beyond 1000000 percent leaves every view."));
         break;
     case FieldKind::Frequency:
         if (std::fabs(value) > kMaxFieldFrequency)
-            return Phrase("CVorla3DDlg", "Beyond a frequency of 1000 the curve's samples cannot "
-                                         "follow it: it turns into a solid band.");
+            return Status::Failure(Phrase("CVorla3DDlg",
+                                          "Beyond a frequency of 1000 the curve's samples cannot "
+                                          "follow it: it turns into a solid band."));
         break;
     case FieldKind::Phase:
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/status.h"
 #include "scene/wording.h"
 
 #include <string>
@@ -23,8 +24,8 @@ bool IsWholeFieldNumber(std::string_view text);
 // The problem of a text that is no number, with %1 where the text goes.
 inline constexpr const char* kNotANumberText = Phrase("CVorla3DDlg", "\"%1\" is not a number.");
 
-// Empty when the text makes a picture; otherwise, in words for the user, why
+// Ok when the text makes a picture; otherwise, in words for the user, why
 // not and what the field accepts.
-std::string FieldProblem(FieldKind kind, std::string_view text);
+Status CheckField(FieldKind kind, std::string_view text);
 
 } // namespace vorla

@@ -116,8 +116,8 @@ void HelpWindow::AddGuidePictures() {
     (*knots)->identifyPhaseMap(chambers, {}, {});
     const DiagramDrawing map =
         (*diagrams)->drawPhaseMap(DiagramFormat::Png, chambers, PhasePoint{39, 12});
-    if (map.status.ok) {
-        QImage image = PngImage(map.bytes, 1.0);
+    if (map) {
+        QImage image = PngImage(*map, 1.0);
         const int width = int(2 * kPicturePoints * ratio);
         image = image.scaledToWidth(width, Qt::SmoothTransformation);
         image.setDevicePixelRatio(ratio);
