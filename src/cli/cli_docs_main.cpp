@@ -39,6 +39,12 @@ std::string Roff(const std::string& text) {
     return out;
 }
 
+// An option kept out of --help (group "") is kept out of the manual and the
+// completion too: a retired flag that only says what replaced it.
+bool Hidden(const CLI::Option& option) {
+    return option.get_group().empty();
+}
+
 struct Command {
     CLI::App* app;
     std::string outputs; // the extensions -o takes
@@ -60,7 +66,7 @@ std::string Manual(const CLI::App& top, const std::vector<Command>& commands,
         m << ".SS " << command.app->get_name() << "\n"
           << Roff(command.app->get_description()) << ".\n";
         for (const CLI::Option* option : command.app->get_options()) {
-            if (option->get_name() == "--help")
+            if (option->get_name() == "--help" || Hidden(*option))
                 continue;
             m << ".TP\n";
             std::string names = option->get_name(false, true);
@@ -112,8 +118,9 @@ std::string Completion(const std::vector<Command>& commands) {
     for (const Command& command : commands) {
         std::string flags;
         for (const CLI::Option* option : command.app->get_options())
-            for (const std::string& name : option->get_lnames())
-                flags += " --" + name;
+            if (!Hidden(*option))
+                for (const std::string& name : option->get_lnames())
+                    flags += " --" + name;
         c << "    " << command.app->get_name() << ") flags='" << flags.substr(1) << "'; outputs='"
           << command.outputs << "' ;;\n";
     }

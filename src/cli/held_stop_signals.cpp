@@ -7,8 +7,15 @@ namespace vorla {
 
 HeldStopSignals::HeldStopSignals() {
     sigemptyset(&m_stops);
-    sigaddset(&m_stops, SIGINT);
-    sigaddset(&m_stops, SIGTERM);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        // A signal the process was started ignoring (a command put in the
+        // background by a shell) stays ignored: held, it would be queued and
+        // taken as a stop.
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+            continue;
+        sigaddset(&m_stops, signal);
+    }
     pthread_sigmask(SIG_BLOCK, &m_stops, &m_previous);
 }
 

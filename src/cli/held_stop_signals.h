@@ -14,7 +14,8 @@ namespace vorla {
 // it is but wait, pending, until Take() collects them at a point where the
 // work can stop cleanly and say what it left on disk. Made before any thread
 // starts (the GL driver's included), so that every thread holds them too.
-// A signal not taken is delivered as usual when this is destroyed.
+// A signal not taken is delivered as usual when this is destroyed. A signal
+// the process inherited as ignored stays ignored.
 class HeldStopSignals {
 public:
     HeldStopSignals();

@@ -20,6 +20,18 @@ for word in render knot mesh diagram atlas page '\-\-tolerance\-mm' 'EXIT STATUS
   grep -qF -- "$word" "$manual" || { echo "the manual lacks $word"; failed=1; }
 done
 
+# Options hidden from --help stay out of both: no nameless entry, no retired flag.
+if grep -qE '^\.B +" "' "$manual"; then
+  echo "the manual lists an option with no name"
+  failed=1
+fi
+for hidden in 'phase\-steps' 'phase-steps'; do
+  if grep -qF -- "$hidden" "$manual" "$completion"; then
+    echo "the manual or the completion lists the hidden $hidden"
+    failed=1
+  fi
+done
+
 helpers=/usr/share/bash-completion/bash_completion
 if [[ ! -r $helpers ]]; then
   echo "no bash-completion here ($helpers): completion not tested"

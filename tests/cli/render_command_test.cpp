@@ -378,6 +378,19 @@ TEST_F(RenderCommandTest, LongCommandsStopCleanlyOnASignal) {
     }
 }
 
+// A command started with SIGINT ignored (as a shell starts one in the
+// background) keeps it ignored, as POSIX programs do: it finishes its work.
+TEST_F(RenderCommandTest, AnInheritedIgnoredInterruptStaysIgnored) {
+    const ProcessResult run = RunWithoutDisplay(
+        {"/usr/bin/timeout", "--preserve-status", "-s", "INT", "0.3", "/bin/bash", "-c",
+         std::string("trap '' INT; exec ") + VORLA3D_CLI_PATH +
+             " knot --census --max-frequency 7"},
+        m_folder.path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.errorOutput;
+    EXPECT_NE(run.output.find("not a knot (the curve lies flat)"), std::string::npos)
+        << run.output.substr(0, 400);
+}
+
 // A page refuses what it cannot draw before drawing, naming the flag, and
 // puts a file's name into its HTML as valid UTF-8, escaped.
 TEST_F(RenderCommandTest, APageIsValidWhateverItsSceneIsCalled) {
