@@ -39,6 +39,10 @@ std::optional<long> WholeFrequency(double frequency) {
     if (!std::isfinite(frequency) || std::abs(frequency) > kMaxWholeFrequency ||
         std::abs(frequency - std::round(frequency)) > 1e-9)
         return std::nullopt;
+    // Within the tolerance of 0 but not 0 (1e-300): no whole frequency. A
+    // whole 0 would make the curve a closed loop whose axis stands still.
+    if (frequency != 0.0 && std::lround(frequency) == 0)
+        return std::nullopt;
     return std::lround(frequency);
 }
 

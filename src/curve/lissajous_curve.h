@@ -35,7 +35,7 @@ inline constexpr double kMaxWholeFrequency = 1e9;
 
 // The frequency as a whole number when it is one (within 1e-9, as typed
 // values and sweeps arrive), of at most kMaxWholeFrequency in size; nothing
-// otherwise.
+// otherwise, also for a frequency near 0 that is not 0.
 std::optional<long> WholeFrequency(double frequency);
 
 } // namespace vorla

@@ -129,6 +129,13 @@ TEST(KnotAnalysis, CasesGiveTheirStatusCrossingsAndInvariants) {
          -1,
          {},
          "the z frequency 7.0000001 is not a whole number"},
+        // Nearest to 0 but not 0: no whole frequency, however close.
+        {"tiny",
+         Curve({1e-300, 2, 3}, {0, 0, 0}),
+         KnotStatus::NotClosed,
+         -1,
+         {},
+         "the x frequency 1e-300 is not a whole number"},
         {"large and whole",
          Curve({1000000, 1000001, 999999}, {20, 50, 0}),
          KnotStatus::MeetsItself,
