@@ -214,13 +214,23 @@ Result<TubeModel> PrepareTubeModel(const Scene& scene, const TubeModelOptions& o
             parameters.push_back(step * i);
     } else {
         const int maxRings = int(kMaxModelTriangles / (2.0 * model.segments));
+        const Status tooFine = Status::Failure(
+            "a tube within " + GeneralText(tolerance) +
+            " mm of the exact one would take more than " + GeneralText(kMaxModelTriangles / 1e6) +
+            " million triangles; a larger tolerance takes fewer");
+        // Every turn of an axis whose swing is wider than the tolerance needs
+        // two rings at the least: a frequency that alone asks for more than
+        // the limit is refused before any work.
+        double fastest = 0.0;
+        for (std::size_t a = 0; a < 3; ++a)
+            if (std::abs(curve.amplitude[a]) * placement.scale > tolerance)
+                fastest = std::max(fastest, std::abs(curve.n[a]) * curve.period / kTwoPi);
+        if (2.0 * fastest > maxRings)
+            return tooFine;
         parameters =
             CurvatureSpacedParameters(curve, placement.scale, model.radiusMm, tolerance, maxRings);
         if (parameters.empty())
-            return Status::Failure("a tube within " + GeneralText(tolerance) +
-                                   " mm of the exact one would take more than " +
-                                   GeneralText(kMaxModelTriangles / 1e6) +
-                                   " million triangles; a larger tolerance takes fewer");
+            return tooFine;
     }
     model.line.closed = closed;
     model.closed = closed;

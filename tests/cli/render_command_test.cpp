@@ -501,6 +501,11 @@ TEST_F(RenderCommandTest, MeshAndDiagramWriteFilesOrSayWhyNot) {
         {{"mesh", "--frequency", "3,2,7", "--phase", "0,0,0", "-o", "meets.stl"},
          1,
          "no model: the y and z phases put two strands on each other"},
+        // A frequency that alone needs more rings than the limit: refused before any work.
+        {{"mesh", "--frequency", "2147483647,2,3", "-o", "fast.stl"},
+         1,
+         "no model: a tube within 0.01 mm of the exact one would take more than 20 million "
+         "triangles"},
         {{"mesh", "--size-mm", "0.001", "-o", "tiny.stl"},
          2,
          "--size-mm: expected more than the default gap"},
