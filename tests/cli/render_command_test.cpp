@@ -522,6 +522,11 @@ TEST_F(RenderCommandTest, MeshAndDiagramWriteFilesOrSayWhyNot) {
         {{"render", "moved.vorla", "-o", "moved.png"}, 1, "gone.jpg: no such picture file"},
         {{"mesh", "-o", "knot.ply"}, 2, ".stl, .obj, .glb, .gltf or .3mf"},
         {{"mesh", "--size-mm", "-5", "-o", "bad.stl"}, 2, "--size-mm"},
+        // A number flag names itself and says what to write.
+        {{"mesh", "--size-mm", "80,5", "-o", "comma.stl"},
+         2,
+         "--size-mm: 80,5 is not a number: write a decimal point, not a comma"},
+        {{"knot", "--census", "--threads", "2.5"}, 2, "--threads: 2.5 is not a whole number"},
         {{"mesh", "--frequency", "3,4,7", "--phase", "20,50,0", "-o", "close.stl"},
          1,
          "the strands would fuse"},
