@@ -3,6 +3,7 @@
 #include "cli/value_parsers.h"
 #include "io/regular_file.h"
 #include "io/scene_file.h"
+#include "scene/number_text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -201,6 +202,19 @@ std::optional<CliError> ReadCurveInput(const CurveFlags& f, CurveInput& input, P
     }
     input.scene = std::move(scene);
     input.picturePath = use == PictureUse::Draw ? std::move(picture) : std::string();
+    return std::nullopt;
+}
+
+std::optional<CliError> CheckDrawableAmplitudes(const CurveFlags& flags, const Scene& scene,
+                                                const std::string& what) {
+    constexpr double kMaxDrawnAmplitude = 1e30;
+    for (const double a : scene.amplitude)
+        if (!(std::abs(a) <= kMaxDrawnAmplitude))
+            return CliError{flags.amplitude.empty() ? CliError::Failure : CliError::Usage,
+                            (flags.amplitude.empty() ? flags.sceneFile + ": its amplitude "
+                                                     : "--amplitude " + flags.amplitude + ": ") +
+                                GeneralText(a) + " is beyond what " + what +
+                                " draws (at most 1e30 in size)"};
     return std::nullopt;
 }
 

@@ -37,4 +37,10 @@ struct CurveInput {
 enum class PictureUse { Draw, Ignore };
 std::optional<CliError> ReadCurveInput(const CurveFlags& flags, CurveInput& input, PictureUse use);
 
+// Pictures and pages draw in single-precision numbers, as the window does:
+// an amplitude beyond 1e30 would draw nothing, so it is refused, naming the
+// flag or the scene file. `what`: "a picture", "a page".
+std::optional<CliError> CheckDrawableAmplitudes(const CurveFlags& flags, const Scene& scene,
+                                                const std::string& what);
+
 } // namespace vorla

@@ -33,15 +33,8 @@ std::optional<CliError> RunPage(const PageFlags& f) {
     CurveInput input;
     if (std::optional<CliError> error = ReadCurveInput(f.curve, input, PictureUse::Ignore))
         return error;
-    // The page draws in single-precision numbers, as the window does.
-    constexpr double kMaxPageAmplitude = 1e30;
-    for (const double a : input.scene.amplitude)
-        if (!(std::abs(a) <= kMaxPageAmplitude))
-            return CliError{
-                f.curve.amplitude.empty() ? CliError::Failure : CliError::Usage,
-                (f.curve.amplitude.empty() ? f.curve.sceneFile + ": its amplitude "
-                                           : "--amplitude " + f.curve.amplitude + ": ") +
-                    NumberText(a) + " is beyond what a page draws (at most 1e30 in size)"};
+    if (std::optional<CliError> error = CheckDrawableAmplitudes(f.curve, input.scene, "a page"))
+        return error;
     const WebPageContent page = WebPageOfScene(
         input.scene, f.tube, std::filesystem::path(f.curve.sceneFile).stem().string(), SolveKnot);
     if (std::optional<CliError> stopped = stops.Before())

@@ -147,7 +147,9 @@ std::optional<CliError> MakePlan(const RenderFlags& f, RenderPlan& plan) {
                                              "file"};
     if (singleFile)
         plan.pattern.reset();
-    return ReadCurveInput(f.curve, plan.input, PictureUse::Draw);
+    if (std::optional<CliError> error = ReadCurveInput(f.curve, plan.input, PictureUse::Draw))
+        return error;
+    return CheckDrawableAmplitudes(f.curve, plan.input.scene, "a picture");
 }
 
 // "frames 0-233 of 500 are complete in frames/; --resume draws the rest".

@@ -522,6 +522,10 @@ TEST_F(RenderCommandTest, MeshAndDiagramWriteFilesOrSayWhyNot) {
         {{"render", "moved.vorla", "-o", "moved.png"}, 1, "gone.jpg: no such picture file"},
         {{"mesh", "-o", "knot.ply"}, 2, ".stl, .obj, .glb, .gltf or .3mf"},
         {{"mesh", "--size-mm", "-5", "-o", "bad.stl"}, 2, "--size-mm"},
+        // Beyond single precision a picture would be blank: refused, as a page is.
+        {{"render", "--amplitude", "1e300,1,1", "-o", "blank.png"},
+         2,
+         "--amplitude 1e300,1,1: 1e+300 is beyond what a picture draws (at most 1e30 in size)"},
         // A number flag names itself and says what to write.
         {{"mesh", "--size-mm", "80,5", "-o", "comma.stl"},
          2,
