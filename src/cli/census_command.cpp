@@ -140,7 +140,8 @@ std::optional<Triple> NamedTriple(const fs::path& file) {
 
 // Reads every part in a folder a line at a time, keeping only their headers
 // in `parts` and handing the records of each triple's first part to `each`;
-// a reason when one is not whole or differs from another part of its triple.
+// a reason when one is not whole, differs from another part of its triple, or
+// belongs to a census of another bound.
 std::optional<CliError> ReadParts(const std::string& dir, std::map<Triple, CensusPart>& parts,
                                   const RecordSink& each) {
     std::error_code error;
@@ -154,6 +155,7 @@ std::optional<CliError> ReadParts(const std::string& dir, std::map<Triple, Censu
     if (error)
         return CliError{CliError::Failure, dir + ": " + error.message()};
     std::sort(files.begin(), files.end());
+    std::optional<int> folderBound; // the bound of this folder's first part
     for (const fs::path& file : files) {
         Result<FileHandle> opened = OpenRegularFile(file.string());
         if (!opened)
@@ -172,7 +174,22 @@ std::optional<CliError> ReadParts(const std::string& dir, std::map<Triple, Censu
         if (file.filename() != CensusPartFileName(part->frequency))
             return CliError{CliError::Failure,
                             file.string() + ": holds the triple " + TripleText(part->frequency)};
+        // Parts of censuses of other bounds hold other names for the same
+        // knots: said as such, before any other difference.
+        if (folderBound && *folderBound != part->maxFrequency)
+            return CliError{
+                CliError::Failure,
+                dir + ": parts of a census up to " +
+                    std::to_string(std::min(*folderBound, part->maxFrequency)) + " and up to " +
+                    std::to_string(std::max(*folderBound, part->maxFrequency)) + " in one folder"};
+        folderBound = part->maxFrequency;
         if (!first) {
+            const int otherBound = parts.at(part->frequency).maxFrequency;
+            if (otherBound != part->maxFrequency)
+                return CliError{CliError::Failure, file.string() + ": a part of a census up to " +
+                                                       std::to_string(part->maxFrequency) +
+                                                       ", beside parts of a census up to " +
+                                                       std::to_string(otherBound)};
             if (parts.at(part->frequency).digest != part->digest)
                 return CliError{CliError::Failure, file.string() +
                                                        ": differs from another part of " +

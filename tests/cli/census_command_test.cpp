@@ -238,6 +238,24 @@ TEST_F(CensusCommandTest, EachTypesPhaseRunAloneGivesItsInvariantsAndName) {
     }
 }
 
+// Parts of censuses of two bounds are refused as such, in one folder or in two.
+TEST_F(CensusCommandTest, PartsOfCensusesOfTwoBoundsAreRefusedAsSuch) {
+    ASSERT_EQ(Run({"--census", "--max-frequency", "5", "--output", File("five")}).exitCode, 0);
+    ASSERT_EQ(Run({"--census", "--max-frequency", "6", "--output", File("six")}).exitCode, 0);
+    const ProcessResult twoFolders = Run({"--census-merge", File("five"), File("six")});
+    EXPECT_EQ(twoFolders.exitCode, 1);
+    EXPECT_NE(
+        twoFolders.errorOutput.find("a part of a census up to 6, beside parts of a census up to 5"),
+        std::string::npos)
+        << twoFolders.errorOutput;
+    fs::copy_file(File("six/triple-1-5-6.jsonl"), File("five/triple-1-5-6.jsonl"));
+    const ProcessResult oneFolder = Run({"--census-merge", File("five")});
+    EXPECT_EQ(oneFolder.exitCode, 1);
+    EXPECT_NE(oneFolder.errorOutput.find("parts of a census up to 5 and up to 6 in one folder"),
+              std::string::npos)
+        << oneFolder.errorOutput;
+}
+
 TEST_F(CensusCommandTest, PartsOutOfOrderOrDifferingFromAnotherAreRefusedByName) {
     ASSERT_EQ(Run({"--census", "--max-frequency", "5", "--output", File("whole")}).exitCode, 0);
     const std::string part = "triple-2-3-5.jsonl";
