@@ -14,12 +14,10 @@ QString Text(const char* text) {
 }
 
 void Connect(QAction* action, const MenuRow& row) {
-    if (row.toggled) {
-        action->setCheckable(true);
+    if (row.toggled)
         QObject::connect(action, &QAction::toggled, action, row.toggled);
-    } else if (row.triggered) {
+    else if (row.triggered)
         QObject::connect(action, &QAction::triggered, action, [run = row.triggered] { run(); });
-    }
 }
 
 } // namespace

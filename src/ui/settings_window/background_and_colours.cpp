@@ -35,12 +35,12 @@ bool BackgroundAndColours::ChooseColour(Scene& next, std::uint32_t Scene::*colou
     // The preview starts from the document's scene of the moment, whose view
     // may have turned since the dialog opened.
     connect(&dialog, &QColorDialog::currentColorChanged, this, [this, colour](QColor c) {
-        Scene preview = m_document.scene();
-        preview.*colour = ColourFromRgb(c.red(), c.green(), c.blue());
+        Scene shown = m_document.scene();
+        shown.*colour = ColourFromRgb(c.red(), c.green(), c.blue());
         if (colour == &Scene::backgroundColour)
-            preview.hasImage = false;
-        if (this->preview)
-            this->preview(preview);
+            shown.hasImage = false;
+        if (preview)
+            preview(shown);
     });
     const bool accepted = RunOwnedDialog(dialog) == QDialog::Accepted;
     if (!accepted) {

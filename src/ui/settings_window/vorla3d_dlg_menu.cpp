@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -27,42 +28,25 @@ namespace {
 
 using Kind = MenuRow::Kind;
 
-// The View menu's texts for the view commands, whose keys come from the one
-// table the render window takes its keys from too.
-const char* ViewCommandText(ViewCommand command) {
-    switch (command) {
-    case ViewCommand::Reset:
-        return QT_TRANSLATE_NOOP("CVorla3DDlg", "&Reset view");
-    case ViewCommand::ZoomIn:
-        return QT_TRANSLATE_NOOP("CVorla3DDlg", "Zoom &in");
-    case ViewCommand::ZoomOut:
-        return QT_TRANSLATE_NOOP("CVorla3DDlg", "Zoom &out");
-    case ViewCommand::FrontView:
-        return QT_TRANSLATE_NOOP("CVorla3DDlg", "&Front view");
-    case ViewCommand::SideView:
-        return QT_TRANSLATE_NOOP("CVorla3DDlg", "&Side view");
-    case ViewCommand::TopView:
-        return QT_TRANSLATE_NOOP("CVorla3DDlg", "Top &view");
-    }
-    return "";
-}
+// The View menu's id and text of each view command, whose keys come from the
+// one table the render window takes its keys from too.
+struct ViewCommandRow {
+    ViewCommand command;
+    int id;
+    const char* text;
+};
+constexpr ViewCommandRow kViewCommandRows[] = {
+    {ViewCommand::Reset, MenuId::ResetView, QT_TRANSLATE_NOOP("CVorla3DDlg", "&Reset view")},
+    {ViewCommand::ZoomIn, MenuId::ZoomIn, QT_TRANSLATE_NOOP("CVorla3DDlg", "Zoom &in")},
+    {ViewCommand::ZoomOut, MenuId::ZoomOut, QT_TRANSLATE_NOOP("CVorla3DDlg", "Zoom &out")},
+    {ViewCommand::FrontView, MenuId::FrontView, QT_TRANSLATE_NOOP("CVorla3DDlg", "&Front view")},
+    {ViewCommand::SideView, MenuId::SideView, QT_TRANSLATE_NOOP("CVorla3DDlg", "&Side view")},
+    {ViewCommand::TopView, MenuId::TopView, QT_TRANSLATE_NOOP("CVorla3DDlg", "Top &view")},
+};
 
-int ViewCommandId(ViewCommand command) {
-    switch (command) {
-    case ViewCommand::Reset:
-        return MenuId::ResetView;
-    case ViewCommand::ZoomIn:
-        return MenuId::ZoomIn;
-    case ViewCommand::ZoomOut:
-        return MenuId::ZoomOut;
-    case ViewCommand::FrontView:
-        return MenuId::FrontView;
-    case ViewCommand::SideView:
-        return MenuId::SideView;
-    case ViewCommand::TopView:
-        return MenuId::TopView;
-    }
-    return 0;
+const ViewCommandRow& RowOf(ViewCommand command) {
+    return *std::find_if(std::begin(kViewCommandRows), std::end(kViewCommandRows),
+                         [command](const ViewCommandRow& row) { return row.command == command; });
 }
 
 QList<QKeySequence> KeysOf(const ViewCommandKeys& command) {
@@ -200,9 +184,8 @@ void CVorla3DDlg::FillMenuBar(QMenuBar* menuBar) {
     // The render window takes the same keys itself; a number field keeps its
     // digits and signs, as it takes them before any shortcut.
     for (const ViewCommandKeys& command : ViewCommands())
-        rows.push_back({Kind::Command, ViewCommandId(command.command),
-                        ViewCommandText(command.command), KeysOf(command),
-                        [this, which = command.command] {
+        rows.push_back({Kind::Command, RowOf(command.command).id, RowOf(command.command).text,
+                        KeysOf(command), [this, which = command.command] {
                             m_render->TurnView([which](ViewState& view, const CurveModel& curve) {
                                 ApplyViewCommand(which, view, curve);
                             });
