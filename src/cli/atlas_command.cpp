@@ -1,6 +1,6 @@
 #include "cli/atlas_command.h"
 
-#include "cli/held_stop_signals.h"
+#include "cli/stop_watch.h"
 
 #include "cli/progress_bar.h"
 #include "cli/value_parsers.h"
@@ -52,21 +52,11 @@ std::optional<CliError> RunAtlas(const AtlasFlags& f) {
     PhaseMap map = *PhaseMapOf(n); // n checked above
     if (!f.chambersOnly) {
         ProgressBar bar("atlas", 1000); // shown on a terminal only
-        try {
-            // A stop ends the work between two chambers.
-            IdentifyPhaseMap(map, [&](long done, long total) {
-                bar.Update(done * 1000 / total);
-                stops.ThrowIfStopped();
-            });
-        } catch (const StopRequested& stop) {
-            return StoppedBy(stop.signal, f.output + " not written");
-        }
+        IdentifyPhaseMap(map, [&](long done, long total) { bar.Update(done * 1000 / total); });
     }
-    if (std::optional<CliError> stopped = stops.Before())
-        return stopped;
-    if (const Status status = WritePhaseMap(f.output, map); !status)
+    const DiagramDrawing drawn = EncodePhaseMap(f.output, map);
+    if (const Status status = drawn ? stops.Write(*drawn) : drawn.status(); !status)
         return CliError{CliError::Failure, f.output + ": " + status.error};
-    stops.After();
     return std::nullopt;
 }
 

@@ -1,9 +1,9 @@
 #include "cli/census_command.h"
 
+#include "cli/census_folder.h"
 #include "cli/held_stop_signals.h"
 #include "cli/progress_bar.h"
 #include "io/atomic_file.h"
-#include "io/regular_file.h"
 #include "knot/analysis/knot_analysis.h"
 #include "knot/analysis/knot_answers.h"
 #include "knot/census/census_part.h"
@@ -45,10 +45,6 @@ std::string CsvField(const std::string& text) {
 
 std::string Number(double value, int significant = 6) {
     return GeneralText(value, significant);
-}
-
-std::string TripleText(const Triple& n) {
-    return std::to_string(n[0]) + "," + std::to_string(n[1]) + "," + std::to_string(n[2]);
 }
 
 // "40 s", "12 min", "3 h 20 min", "9 days".
@@ -128,85 +124,12 @@ void PrintCensus(const CensusResult& census, const CensusFlags& f, int maxFreque
 
 using RecordSink = std::function<void(ChamberRecord&&)>;
 
-// The triple a part's file name gives ("triple-2-3-5.jsonl"), or none.
-std::optional<Triple> NamedTriple(const fs::path& file) {
-    Triple n{};
-    char rest = 0;
-    if (std::sscanf(file.filename().c_str(), "triple-%d-%d-%d.jsonl%c", &n[0], &n[1], &n[2],
-                    &rest) != 3)
-        return std::nullopt;
-    return n;
-}
-
-// Reads every part in a folder a line at a time, keeping only their headers
-// in `parts` and handing the records of each triple's first part to `each`;
-// a reason when one is not whole, differs from another part of its triple, or
-// belongs to a census of another bound.
-std::optional<CliError> ReadParts(const std::string& dir, std::map<Triple, CensusPart>& parts,
-                                  const RecordSink& each) {
-    std::error_code error;
-    if (!fs::is_directory(dir, error))
-        return CliError{CliError::Failure, dir + ": not a folder"};
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir, error))
-        if (entry.path().extension() == ".jsonl" &&
-            entry.path().filename().string().rfind("triple-", 0) == 0)
-            files.push_back(entry.path());
-    if (error)
-        return CliError{CliError::Failure, dir + ": " + error.message()};
-    std::sort(files.begin(), files.end());
-    std::optional<int> folderBound; // the bound of this folder's first part
-    for (const fs::path& file : files) {
-        Result<FileHandle> opened = OpenRegularFile(file.string());
-        if (!opened)
-            return CliError{CliError::Failure, file.string() + ": " + opened.error()};
-        const std::optional<Triple> named = NamedTriple(file);
-        const bool first = named && !parts.count(*named);
-        StdioInput input(opened->get());
-        std::istream lines(&input);
-        Result<CensusPart> part = ReadCensusPart(
-            lines, first ? each : [](ChamberRecord&&) {});
-        if (std::ferror(opened->get()))
-            return CliError{CliError::Failure, file.string() + ": could not be read"};
-        if (!part)
-            return CliError{CliError::Failure,
-                            file.string() + ": not a census part: " + part.error()};
-        if (file.filename() != CensusPartFileName(part->frequency))
-            return CliError{CliError::Failure,
-                            file.string() + ": holds the triple " + TripleText(part->frequency)};
-        // Parts of censuses of other bounds hold other names for the same
-        // knots: said as such, before any other difference.
-        if (folderBound && *folderBound != part->maxFrequency)
-            return CliError{
-                CliError::Failure,
-                dir + ": parts of a census up to " +
-                    std::to_string(std::min(*folderBound, part->maxFrequency)) + " and up to " +
-                    std::to_string(std::max(*folderBound, part->maxFrequency)) + " in one folder"};
-        folderBound = part->maxFrequency;
-        if (!first) {
-            const int otherBound = parts.at(part->frequency).maxFrequency;
-            if (otherBound != part->maxFrequency)
-                return CliError{CliError::Failure, file.string() + ": a part of a census up to " +
-                                                       std::to_string(part->maxFrequency) +
-                                                       ", beside parts of a census up to " +
-                                                       std::to_string(otherBound)};
-            if (parts.at(part->frequency).digest != part->digest)
-                return CliError{CliError::Failure, file.string() +
-                                                       ": differs from another part of " +
-                                                       TripleText(part->frequency)};
-            continue;
-        }
-        parts.emplace(part->frequency, std::move(*part));
-    }
-    return std::nullopt;
-}
-
 std::optional<CliError> Merge(const CensusFlags& f) {
     std::map<Triple, CensusPart> parts;
     CensusTally tally;
     const RecordSink add = [&tally](ChamberRecord&& r) { tally.Add(r); };
     for (const std::string& dir : f.mergeDirs)
-        if (std::optional<CliError> error = ReadParts(dir, parts, add))
+        if (std::optional<CliError> error = ReadCensusFolder(dir, parts, add, DamagedPart::Refuse))
             return error;
     if (parts.empty())
         return CliError{CliError::Failure, Join(f.mergeDirs, ", ") + ": no census parts"};
@@ -256,7 +179,8 @@ std::optional<CliError> ResumeFromOutput(const CensusFlags& f, const std::vector
         if (ours.count(r.frequency))
             tally.Add(r);
     };
-    if (std::optional<CliError> readError = ReadParts(f.outputDir, done, addOurs))
+    if (std::optional<CliError> readError =
+            ReadCensusFolder(f.outputDir, done, addOurs, DamagedPart::SetAside))
         return readError;
     if (!done.empty() && !f.resume)
         return CliError{CliError::Failure, "--output " + f.outputDir + ": holds " +

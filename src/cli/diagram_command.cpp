@@ -1,6 +1,6 @@
 #include "cli/diagram_command.h"
 
-#include "cli/held_stop_signals.h"
+#include "cli/stop_watch.h"
 #include "diagram/table_diagram.h"
 #include "io/file_extension.h"
 #include "knot/analysis/knot_analysis.h"
@@ -40,12 +40,10 @@ std::optional<CliError> WriteSimplified(const DiagramFlags& f, const KnotAnalysi
                             (analysis.identity->invariants.simplifiedCrossings == 0
                                  ? std::string("the knot is the unknot, with no crossings")
                                  : drawing.error())};
-    if (std::optional<CliError> stopped = stops.Before())
-        return stopped;
-    const Status written = WriteTableDiagram(f.output, *drawing, f.style);
+    const DiagramDrawing drawn = EncodeTableDiagram(f.output, *drawing, f.style);
+    const Status written = drawn ? stops.Write(*drawn) : drawn.status();
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};
-    stops.After();
     return std::nullopt;
 }
 
@@ -78,12 +76,10 @@ std::optional<CliError> RunDiagram(const DiagramFlags& f) {
         return CliError{CliError::Failure, "no diagram: " + analysis.reason};
     if (f.simplified)
         return WriteSimplified(f, analysis, stops);
-    if (std::optional<CliError> stopped = stops.Before())
-        return stopped;
-    const Status written = WriteKnotDiagram(f.output, analysis, input.scene, f.style);
+    const DiagramDrawing drawn = EncodeKnotDiagram(f.output, analysis, input.scene, f.style);
+    const Status written = drawn ? stops.Write(*drawn) : drawn.status();
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};
-    stops.After();
     if (const std::string warning = DiagramColourWarning(input.scene, f.style); !warning.empty())
         std::fprintf(stderr, "vorla3d-cli: warning: %s\n", warning.c_str());
     return std::nullopt;

@@ -1,6 +1,5 @@
 #include "cli/held_stop_signals.h"
 
-#include <cstdio>
 #include <ctime>
 
 namespace vorla {
@@ -37,23 +36,6 @@ CliError StoppedBy(int signal, const std::string& onDisk) {
     return {signal == SIGTERM ? CliError::Terminated : CliError::Interrupted,
             std::string(signal == SIGTERM ? "stopped (SIGTERM)" : "interrupted (SIGINT)") + ": " +
                 onDisk};
-}
-
-std::optional<CliError> OneFileStops::Before() {
-    if (const std::optional<int> signal = m_held.Take())
-        return StoppedBy(*signal, m_file + " not written");
-    return std::nullopt;
-}
-
-void OneFileStops::ThrowIfStopped() {
-    if (const std::optional<int> signal = m_held.Take())
-        throw StopRequested(*signal);
-}
-
-void OneFileStops::After() {
-    if (const std::optional<int> signal = m_held.Take())
-        std::fprintf(stderr, "vorla3d-cli: %s was finished before the stop (%s) took effect\n",
-                     m_file.c_str(), *signal == SIGTERM ? "SIGTERM" : "SIGINT");
 }
 
 } // namespace vorla

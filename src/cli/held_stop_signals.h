@@ -25,6 +25,8 @@ public:
 
     // The signal that asked the process to stop, collected, if one came.
     std::optional<int> Take();
+    // The signals held: SIGINT and SIGTERM, less any inherited as ignored.
+    const sigset_t& signals() const { return m_stops; }
 
 private:
     sigset_t m_stops;
@@ -40,25 +42,6 @@ CliError StoppedBy(int signal, const std::string& onDisk);
 struct StopRequested : std::runtime_error {
     explicit StopRequested(int signal) : std::runtime_error("stop requested"), signal(signal) {}
     int signal;
-};
-
-// The stops of a command that writes one file at its end: a stop before the
-// file is written leaves none ("<file> not written", exit 130 or 143); one
-// that comes while it is written lets it finish whole, and the command says
-// so and succeeds.
-class OneFileStops {
-public:
-    explicit OneFileStops(std::string file) : m_file(std::move(file)) {}
-    // Between two steps before the file is written: the stop, if one came.
-    std::optional<CliError> Before();
-    // Throws StopRequested if a stop came: for progress calls.
-    void ThrowIfStopped();
-    // After the file is written: says it was finished, if a stop came.
-    void After();
-
-private:
-    HeldStopSignals m_held;
-    std::string m_file;
 };
 
 } // namespace vorla

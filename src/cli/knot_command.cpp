@@ -1,7 +1,7 @@
 #include "cli/knot_command.h"
 
 #include "cli/census_command.h"
-#include "cli/held_stop_signals.h"
+#include "cli/stop_watch.h"
 #include "knot/analysis/knot_analysis.h"
 #include "knot/words/knot_report.h"
 
@@ -53,15 +53,16 @@ std::optional<CliError> RunKnot(const KnotFlags& f) {
     if (!f.census.shard.empty() || !f.census.outputDir.empty() || f.census.resume)
         return CliError{CliError::Usage, "--shard, --output and --resume: only for a census"};
 
-    HeldStopSignals stops;
+    StopWatch stops;
+    stops.EndAtOnce("nothing printed");
     CurveInput input;
     if (std::optional<CliError> error = ReadCurveInput(f.curve, input, PictureUse::Ignore))
         return error;
     const KnotAnalysis analysis = AnalyzeKnot(KnotCurveOf(input.scene));
-    if (const std::optional<int> signal = stops.Take())
-        return StoppedBy(*signal, "nothing printed");
     const std::string report = f.json ? KnotReportJson(analysis) + "\n" : KnotReportText(analysis);
+    const StopWatch::Writing printing(stops); // the report whole or not at all
     std::fputs(report.c_str(), stdout);
+    std::fflush(stdout);
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #include "cli/mesh_command.h"
 
-#include "cli/held_stop_signals.h"
+#include "cli/stop_watch.h"
 #include "io/file_extension.h"
 #include "knot/analysis/knot_analysis.h"
 #include "knot/geometry/knot_curve.h"
@@ -114,15 +114,11 @@ std::optional<CliError> RunMesh(const MeshFlags& f) {
         return CliError{CliError::Failure,
                         FusedStrandsMessage(*model.fused, model.radiusMm, o.gapMm) +
                             " (--tube-mm), or write it anyway with --force"};
-    if (std::optional<CliError> stopped = stops.Before())
-        return stopped;
-    const TubeMesh mesh = BuildModelTube(model);
-    if (std::optional<CliError> stopped = stops.Before())
-        return stopped;
-    const Status written = WriteMeshFile(f.output, mesh, f.gltfLine ? &model.line : nullptr);
+    const Result<std::vector<std::uint8_t>> bytes =
+        EncodeMeshFile(f.output, BuildModelTube(model), f.gltfLine ? &model.line : nullptr);
+    const Status written = bytes ? stops.Write(*bytes) : bytes.status();
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};
-    stops.After();
     if (model.fused)
         std::fprintf(stderr, "vorla3d-cli: warning: %s\n",
                      FusedStrandsMessage(*model.fused, model.radiusMm, o.gapMm).c_str());

@@ -1,6 +1,6 @@
 #include "cli/page_command.h"
 
-#include "cli/held_stop_signals.h"
+#include "cli/stop_watch.h"
 #include "io/file_extension.h"
 #include "knot/analysis/knot_analysis.h"
 #include "knot/analysis/knot_solver.h"
@@ -37,12 +37,10 @@ std::optional<CliError> RunPage(const PageFlags& f) {
         return error;
     const WebPageContent page = WebPageOfScene(
         input.scene, f.tube, std::filesystem::path(f.curve.sceneFile).stem().string(), SolveKnot);
-    if (std::optional<CliError> stopped = stops.Before())
-        return stopped;
-    const Status written = WriteWebPage(f.output, page);
-    if (!written.ok)
+    if (const Status checked = CheckWebPageContent(page); !checked)
+        return CliError{CliError::Failure, f.output + ": no page: " + checked.error};
+    if (const Status written = stops.Write(WebPageHtml(page)); !written)
         return CliError{CliError::Failure, f.output + ": " + written.error};
-    stops.After();
     if (input.scene.hasImage)
         std::fprintf(stderr, "vorla3d-cli: warning: the page shows the background colour, not "
                              "the scene's background picture\n");

@@ -1,6 +1,6 @@
 #include "cli/render_command.h"
 
-#include "cli/held_stop_signals.h"
+#include "cli/stop_watch.h"
 #include "io/file_extension.h"
 #include "io/memory_available.h"
 #include "render/tiled_picture.h"
@@ -8,6 +8,7 @@
 #include "cli/animation.h"
 #include "cli/progress_bar.h"
 #include "cli/value_parsers.h"
+#include "io/atomic_file.h"
 #include "io/bitmap_file.h"
 #include "io/png_file.h"
 #include "render/animation_writer.h"
@@ -243,12 +244,28 @@ struct FrameDrawing {
     const TiledPicture& picture;
 };
 
+// One frame's file, atomically; a stop waits while it is written.
+Status WritePicture(const std::string& path, const FramePixels& pixels, PixelSize size, bool png,
+                    int pngLevel, StopWatch& stops) {
+    if (!png) {
+        const StopWatch::Writing writing(stops);
+        return WriteBitmapFile(path, size.width, size.height, pixels);
+    }
+    const Result<std::vector<std::uint8_t>> encoded =
+        EncodePng(pixels, size.width, size.height, pngLevel);
+    if (!encoded)
+        return encoded.status();
+    const StopWatch::Writing writing(stops);
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(*encoded)});
+}
+
 // PNG or BMP pictures, one a frame (or the one picture). Frames are written
 // in order, each atomically: when frame i fails or the run is stopped,
-// frames 0 to i - 1 are complete on disk and no other.
+// frames 0 to i - 1 are complete on disk and no other. A stop ends the work
+// at once, except while a file is written: then that file is finished.
 std::optional<CliError> WritePictures(const RenderFlags& f, const RenderPlan& plan,
                                       const FrameDrawing& drawing, PixelSize size,
-                                      HeldStopSignals& stopSignals) {
+                                      StopWatch& stops) {
     const int frames = plan.animation.frames;
     const bool curveChanges = CurveChanges(plan.animation);
     const auto onDisk = [&](int complete) {
@@ -265,22 +282,23 @@ std::optional<CliError> WritePictures(const RenderFlags& f, const RenderPlan& pl
             progress.Update(i + 1);
             continue;
         }
-        if (const std::optional<int> signal = stopSignals.Take())
-            return StoppedBy(*signal, onDisk(i));
+        stops.EndAtOnce(onDisk(i));
         const bool png = plan.kind == OutputKind::Png;
         const FramePixels pixels =
             DrawFrame(drawing.canvas, drawing.renderer, drawing.picture,
                       png ? PixelLayout::RgbTopDown : PixelLayout::BgrBottomUp, plan, i,
                       !curveApplied || curveChanges, f.tube);
         curveApplied = true;
-        const Status written = png ? WritePngFile(path, pixels, size.width, size.height, f.pngLevel)
-                                   : WriteBitmapFile(path, size.width, size.height, pixels);
+        const Status written = WritePicture(path, pixels, size, png, f.pngLevel, stops);
         if (!written.ok)
             return CliError{CliError::Failure,
                             path + ": " + written.error + (plan.pattern ? "; " + onDisk(i) : "")};
         progress.Update(i + 1);
+        if (plan.pattern && i + 1 < frames)
+            if (const std::optional<int> signal = stops.Take()) // came while frame i was written
+                return StoppedBy(*signal, onDisk(i + 1));
     }
-    if (const std::optional<int> signal = stopSignals.Take()) {
+    if (const std::optional<int> signal = stops.Take()) {
         if (plan.pattern)
             return StoppedBy(*signal, onDisk(frames));
         // One picture, finished and whole as the stop came: it stands.
@@ -333,8 +351,9 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
         return CliError{CliError::Failure,
                         "videos are written by vorla3d-cli-video, which was not started"};
 
-    // Before the GL driver starts its threads, so that they hold them too.
-    HeldStopSignals stopSignals;
+    // Before the GL driver starts its threads, so that they leave the stops
+    // to it.
+    StopWatch stops;
     Result<std::unique_ptr<EglCanvas>> made = EglCanvas::Create();
     if (!made)
         return CliError{CliError::Failure, "no OpenGL without a display: " + made.error()};
@@ -381,7 +400,7 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
                     palette.Update(done);
                 else
                     (writing ? *writing : writing.emplace("frames ", frames)).Update(done - frames);
-                return !(stoppedBy = stopSignals.Take());
+                return !(stoppedBy = stops.Take());
             }));
     }
     if (plan.kind == OutputKind::Video) {
@@ -397,11 +416,11 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
         ProgressBar progress("frames", frames);
         return ended(WriteVideoAnimation(**video, frames, draw, [&](int done) {
             progress.Update(done);
-            return !(stoppedBy = stopSignals.Take());
+            return !(stoppedBy = stops.Take());
         }));
     }
 
-    return WritePictures(f, plan, FrameDrawing{*canvas, renderer, picture}, size, stopSignals);
+    return WritePictures(f, plan, FrameDrawing{*canvas, renderer, picture}, size, stops);
 }
 
 } // namespace vorla

@@ -221,12 +221,17 @@ DiagramDrawing DrawKnotDiagram(DiagramFormat format, const KnotAnalysis& analysi
     return page.Finish();
 }
 
-Status WriteKnotDiagram(const std::string& path, const KnotAnalysis& analysis, const Scene& scene,
-                        const DiagramStyle& style) {
+DiagramDrawing EncodeKnotDiagram(const std::string& path, const KnotAnalysis& analysis,
+                                 const Scene& scene, const DiagramStyle& style) {
     const std::optional<DiagramFormat> format = DiagramFormatOf(path);
     if (!format)
         return Status::Failure("the file name must end in .svg, .pdf or .png");
-    const DiagramDrawing drawing = DrawKnotDiagram(*format, analysis, scene, style);
+    return DrawKnotDiagram(*format, analysis, scene, style);
+}
+
+Status WriteKnotDiagram(const std::string& path, const KnotAnalysis& analysis, const Scene& scene,
+                        const DiagramStyle& style) {
+    const DiagramDrawing drawing = EncodeKnotDiagram(path, analysis, scene, style);
     if (!drawing)
         return drawing.status();
     return WriteFileAtomically(path, {std::span<const std::uint8_t>(*drawing)});

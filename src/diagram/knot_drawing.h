@@ -49,7 +49,11 @@ DiagramLayout LayOutDiagram(const KnotAnalysis& analysis, const DiagramStyle& st
 DiagramDrawing DrawKnotDiagram(DiagramFormat format, const KnotAnalysis& analysis,
                                const Scene& scene, const DiagramStyle& style);
 
-// Draws into a file by its extension: .svg, .pdf or .png; atomically.
+// The file's bytes by its extension: .svg, .pdf or .png.
+DiagramDrawing EncodeKnotDiagram(const std::string& path, const KnotAnalysis& analysis,
+                                 const Scene& scene, const DiagramStyle& style);
+
+// The same, written atomically.
 Status WriteKnotDiagram(const std::string& path, const KnotAnalysis& analysis, const Scene& scene,
                         const DiagramStyle& style);
 

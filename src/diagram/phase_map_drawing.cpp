@@ -126,16 +126,19 @@ DiagramDrawing DrawPhaseMap(DiagramFormat format, const PhaseMap& map,
     return page.Finish();
 }
 
-Status WritePhaseMap(const std::string& path, const PhaseMap& map) {
+DiagramDrawing EncodePhaseMap(const std::string& path, const PhaseMap& map) {
     if (LowerExtension(path) == ".json") {
         const std::string json = PhaseMapJson(map);
-        return WriteFileAtomically(
-            path, {std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size())});
+        return std::vector<std::uint8_t>(json.begin(), json.end());
     }
     const std::optional<DiagramFormat> format = DiagramFormatOf(path);
     if (!format)
         return Status::Failure("the file name must end in .svg, .pdf, .png or .json");
-    const DiagramDrawing drawing = DrawPhaseMap(*format, map);
+    return DrawPhaseMap(*format, map);
+}
+
+Status WritePhaseMap(const std::string& path, const PhaseMap& map) {
+    const DiagramDrawing drawing = EncodePhaseMap(path, map);
     if (!drawing)
         return drawing.status();
     return WriteFileAtomically(path, {std::span<const std::uint8_t>(*drawing)});

@@ -15,7 +15,10 @@ namespace vorla {
 DiagramDrawing DrawPhaseMap(DiagramFormat format, const PhaseMap& map,
                             std::optional<PhasePoint> dot = std::nullopt);
 
-// By the file's extension: .svg, .pdf, .png, or .json (PhaseMapJson); atomically.
+// The file's bytes by its extension: .svg, .pdf, .png, or .json (PhaseMapJson).
+DiagramDrawing EncodePhaseMap(const std::string& path, const PhaseMap& map);
+
+// The same, written atomically.
 Status WritePhaseMap(const std::string& path, const PhaseMap& map);
 
 } // namespace vorla

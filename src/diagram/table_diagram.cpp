@@ -109,12 +109,17 @@ DiagramDrawing DrawTableDiagram(DiagramFormat format, const TableDrawing& drawin
     return page.Finish();
 }
 
-Status WriteTableDiagram(const std::string& path, const TableDrawing& drawing,
-                         const DiagramStyle& style) {
+DiagramDrawing EncodeTableDiagram(const std::string& path, const TableDrawing& drawing,
+                                  const DiagramStyle& style) {
     const std::optional<DiagramFormat> format = DiagramFormatOf(path);
     if (!format)
         return Status::Failure("the file name must end in .svg, .pdf or .png");
-    const DiagramDrawing drawn = DrawTableDiagram(*format, drawing, style);
+    return DrawTableDiagram(*format, drawing, style);
+}
+
+Status WriteTableDiagram(const std::string& path, const TableDrawing& drawing,
+                         const DiagramStyle& style) {
+    const DiagramDrawing drawn = EncodeTableDiagram(path, drawing, style);
     if (!drawn)
         return drawn.status();
     return WriteFileAtomically(path, {std::span<const std::uint8_t>(*drawn)});

@@ -15,7 +15,11 @@ namespace vorla {
 DiagramDrawing DrawTableDiagram(DiagramFormat format, const TableDrawing& drawing,
                                 const DiagramStyle& style);
 
-// Draws into a file by its extension: .svg, .pdf or .png; atomically.
+// The file's bytes by its extension: .svg, .pdf or .png.
+DiagramDrawing EncodeTableDiagram(const std::string& path, const TableDrawing& drawing,
+                                  const DiagramStyle& style);
+
+// The same, written atomically.
 Status WriteTableDiagram(const std::string& path, const TableDrawing& drawing,
                          const DiagramStyle& style);
 

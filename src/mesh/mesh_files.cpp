@@ -117,29 +117,31 @@ Status CheckMeshNumbers(const TubeMesh& mesh) {
     return {};
 }
 
-Status WriteMeshFile(const std::string& path, const TubeMesh& mesh, const CentreLine* gltfLine) {
+Result<std::vector<std::uint8_t>> EncodeMeshFile(const std::string& path, const TubeMesh& mesh,
+                                                 const CentreLine* gltfLine) {
     // The last check before anything is written: a slicer given a NaN or a
     // dangling corner crashes or prints nonsense.
     if (const Status numbers = CheckMeshNumbers(mesh); !numbers)
         return Status::Failure("no model written: " + numbers.error);
     const std::string extension = LowerExtension(path);
-    if (extension == ".stl") {
-        const std::vector<std::uint8_t> bytes = EncodeStl(mesh);
-        return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
-    }
+    if (extension == ".stl")
+        return EncodeStl(mesh);
     if (extension == ".obj") {
         const std::string text = EncodeObj(mesh);
-        return WriteFileAtomically(
-            path, {std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()),
-                                                 text.size())});
+        return std::vector<std::uint8_t>(text.begin(), text.end());
     }
-    if (extension == ".glb" || extension == ".gltf") {
-        const std::vector<std::uint8_t> bytes = EncodeGltf(mesh, extension == ".glb", gltfLine);
-        return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
-    }
+    if (extension == ".glb" || extension == ".gltf")
+        return EncodeGltf(mesh, extension == ".glb", gltfLine);
     if (extension == ".3mf")
-        return WriteThreeMf(path, mesh);
+        return EncodeThreeMf(mesh);
     return Status::Failure("the file name must end in .stl, .obj, .glb, .gltf or .3mf");
+}
+
+Status WriteMeshFile(const std::string& path, const TubeMesh& mesh, const CentreLine* gltfLine) {
+    const Result<std::vector<std::uint8_t>> bytes = EncodeMeshFile(path, mesh, gltfLine);
+    if (!bytes)
+        return bytes.status();
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(*bytes)});
 }
 
 } // namespace vorla

@@ -23,8 +23,12 @@ std::string EncodeObj(const TubeMesh& mesh);
 // otherwise the first culprit, in words.
 Status CheckMeshNumbers(const TubeMesh& mesh);
 
-// By the file name's extension (.stl, .obj, .glb, .gltf or .3mf), atomically; refused, with
-// nothing written, when CheckMeshNumbers finds a culprit.
+// The file's bytes by its name's extension (.stl, .obj, .glb, .gltf or
+// .3mf); refused when CheckMeshNumbers finds a culprit.
+Result<std::vector<std::uint8_t>> EncodeMeshFile(const std::string& path, const TubeMesh& mesh,
+                                                 const CentreLine* gltfLine = nullptr);
+
+// The same, written atomically; nothing is written when it is refused.
 Status WriteMeshFile(const std::string& path, const TubeMesh& mesh,
                      const CentreLine* gltfLine = nullptr);
 

@@ -1,7 +1,5 @@
 #include "mesh/threemf_file.h"
 
-#include "io/atomic_file.h"
-
 #include <Model/COM/NMR_DLLInterfaces.h>
 
 #include <algorithm>
@@ -41,7 +39,7 @@ MODELMESHCOLOR_SRGB Srgb(const std::array<float, 3>& c) {
 
 } // namespace
 
-Status WriteThreeMf(const std::string& path, const TubeMesh& mesh) {
+Result<std::vector<std::uint8_t>> EncodeThreeMf(const TubeMesh& mesh) {
     const auto failed = [](const char* what) {
         return Status::Failure(std::string("lib3mf could not ") + what);
     };
@@ -103,7 +101,7 @@ Status WriteThreeMf(const std::string& path, const TubeMesh& mesh) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (lib3mf_writer_writetobuffer(writer.get(), bytes.data(), size) != LIB3MF_OK)
         return lastError("make the package");
-    return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
+    return bytes;
 }
 
 } // namespace vorla

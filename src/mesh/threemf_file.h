@@ -10,10 +10,9 @@
 
 namespace vorla {
 
-// The tube as a 3MF package through lib3mf: one mesh object in millimetres,
-// with the vertex colours as each triangle's colour gradient when the mesh
-// has them. Written to a temporary file beside `path` and renamed over it,
-// so that a failure leaves no half-written package and keeps an old one.
-Status WriteThreeMf(const std::string& path, const TubeMesh& mesh);
+// The tube as a 3MF package through lib3mf, made in memory: one mesh object
+// in millimetres, with the vertex colours as each triangle's colour gradient
+// when the mesh has them.
+Result<std::vector<std::uint8_t>> EncodeThreeMf(const TubeMesh& mesh);
 
 } // namespace vorla

@@ -256,7 +256,7 @@ TEST_F(CensusCommandTest, PartsOfCensusesOfTwoBoundsAreRefusedAsSuch) {
         << oneFolder.errorOutput;
 }
 
-TEST_F(CensusCommandTest, PartsOutOfOrderOrDifferingFromAnotherAreRefusedByName) {
+TEST_F(CensusCommandTest, PartsDamagedOrContradictingThemselvesAreRefusedByName) {
     ASSERT_EQ(Run({"--census", "--max-frequency", "5", "--output", File("whole")}).exitCode, 0);
     const std::string part = "triple-2-3-5.jsonl";
     std::vector<std::string> lines;
@@ -277,22 +277,35 @@ TEST_F(CensusCommandTest, PartsOutOfOrderOrDifferingFromAnotherAreRefusedByName)
     std::swap(swapped[1], swapped[2]);
     writePart("swapped", swapped);
     // A name edited by hand: refused by the checksum line; with the checksum
-    // made anew, refused as differing from the other part of its triple.
+    // made anew, refused as the table names the knot otherwise; a class
+    // dropped with its count, as not covering the torus.
+    const auto rechecksummed = [](std::vector<std::string> text) {
+        std::uint64_t hash = 0xcbf29ce484222325ULL;
+        for (std::size_t i = 0; i + 1 < text.size(); ++i)
+            for (const unsigned char c : text[i] + "\n")
+                hash = (hash ^ c) * 0x100000001b3ULL;
+        char checksum[40];
+        std::snprintf(checksum, sizeof checksum, "{\"checksum\":\"%016llx\"}",
+                      static_cast<unsigned long long>(hash));
+        text.back() = checksum;
+        return text;
+    };
     std::vector<std::string> edited = lines;
-    const std::size_t name = edited[1].find("\"name\":\"");
-    ASSERT_NE(name, std::string::npos) << edited[1];
-    edited[1].insert(name + 8, "edited ");
+    const auto fiveTwo = std::find_if(edited.begin(), edited.end(), [](const std::string& line) {
+        return line.find("\"name\":\"5_2\"") != std::string::npos;
+    });
+    ASSERT_NE(fiveTwo, edited.end());
+    fiveTwo->replace(fiveTwo->find("\"name\":\"5_2\""), 12, "\"name\":\"3_1\"");
     writePart("edited", edited);
-    std::vector<std::string> renamed = edited;
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (std::size_t i = 0; i + 1 < renamed.size(); ++i)
-        for (const unsigned char c : renamed[i] + "\n")
-            hash = (hash ^ c) * 0x100000001b3ULL;
-    char checksum[40];
-    std::snprintf(checksum, sizeof checksum, "{\"checksum\":\"%016llx\"}",
-                  static_cast<unsigned long long>(hash));
-    renamed.back() = checksum;
-    writePart("renamed", renamed);
+    writePart("renamed", rechecksummed(edited));
+    std::vector<std::string> dropped = lines;
+    dropped.erase(dropped.begin() + 2);
+    const nlohmann::json header = nlohmann::json::parse(dropped[0]);
+    const int classes = header.at("classes").get<int>();
+    dropped[0].replace(dropped[0].find("\"classes\":" + std::to_string(classes)),
+                       10 + std::to_string(classes).size(),
+                       "\"classes\":" + std::to_string(classes - 1));
+    writePart("dropped", rechecksummed(dropped));
     std::vector<std::string> cut(lines.begin(), lines.end() - 1);
     writePart("cut", cut);
 
@@ -303,13 +316,33 @@ TEST_F(CensusCommandTest, PartsOutOfOrderOrDifferingFromAnotherAreRefusedByName)
         {"swapped", "not a census part: line 3: chamber"},
         {"edited", "its lines do not match its checksum: the part was edited or damaged"},
         {"cut", "it ends before its checksum line"},
-        {"renamed", "differs from another part of 2,3,5"},
+        {"renamed", "is called \"3_1\", but the table calls its invariants \"5_2\""},
+        {"dropped", "chambers of the triple"},
     };
     for (const auto& c : cases) {
         const ProcessResult merged = Run({"--census-merge", File("whole"), File(c.dir)});
         EXPECT_EQ(merged.exitCode, 1) << c.dir;
         EXPECT_NE(merged.errorOutput.find(c.message), std::string::npos)
             << c.dir << ": " << merged.errorOutput;
+        EXPECT_TRUE(merged.output.empty()) << c.dir;
+    }
+    // Going on in a folder, a damaged part is set aside and its triple worked
+    // out again.
+    for (const char* dir : {"cut", "renamed"}) {
+        SCOPED_TRACE(dir);
+        for (const auto& entry : fs::directory_iterator(File("whole")))
+            if (entry.path().filename() != part)
+                fs::copy_file(entry.path(),
+                              File(std::string(dir) + "/") + entry.path().filename().string());
+        const ProcessResult resumed =
+            Run({"--census", "--max-frequency", "5", "--output", File(dir), "--resume", "--json"});
+        EXPECT_EQ(resumed.exitCode, 0) << resumed.errorOutput;
+        EXPECT_NE(resumed.errorOutput.find(part + ".damaged, and its triple is worked out again"),
+                  std::string::npos)
+            << resumed.errorOutput;
+        EXPECT_EQ(resumed.output, Run({"--census-merge", File("whole"), "--json"}).output);
+        EXPECT_TRUE(fs::is_regular_file(File(std::string(dir) + "/" + part + ".damaged")));
+        EXPECT_EQ(Run({"--census-merge", File(dir)}).exitCode, 0);
     }
     // The same part twice is one part.
     fs::create_directory(File("again"));

@@ -146,4 +146,10 @@ KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
     return result;
 }
 
+std::string MirrorHomflyText(const std::string& homfly) {
+    if (!HomflyPolynomial::Parse(homfly))
+        return {};
+    return MirrorHomfly(homfly).str();
+}
+
 } // namespace vorla

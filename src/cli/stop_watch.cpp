@@ -1,0 +1,92 @@
+#include "cli/stop_watch.h"
+
+#include "io/atomic_file.h"
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+#include <utility>
+
+namespace vorla {
+
+StopWatch::StopWatch() : m_thread([this](std::stop_token stop) { Watch(stop); }) {}
+
+StopWatch::~StopWatch() {
+    m_thread.request_stop();
+    m_thread.join();
+}
+
+void StopWatch::Watch(std::stop_token stop) {
+    // Waits in short slices so that the destructor need not wake it.
+    const timespec slice{0, 50'000'000};
+    while (!stop.stop_requested()) {
+        const int signal = sigtimedwait(&m_held.signals(), nullptr, &slice);
+        if (signal > 0)
+            Stopped(signal);
+    }
+}
+
+void StopWatch::Stopped(int signal) {
+    const std::lock_guard lock(m_mutex);
+    if (!m_endAtOnce || m_writing > 0) {
+        if (!m_taken)
+            m_taken = signal;
+        return;
+    }
+    const CliError stopped = StoppedBy(signal, *m_endAtOnce);
+    // A progress bar may hold the line on a terminal.
+    std::fprintf(stderr, "%svorla3d-cli: %s\n", isatty(STDERR_FILENO) ? "\n" : "",
+                 stopped.message.c_str());
+    std::fflush(stderr);
+    // No destructor runs: the other threads are mid-work, and nothing of this
+    // run is on disk to clean up.
+    _exit(stopped.code);
+}
+
+void StopWatch::EndAtOnce(std::string onDisk) {
+    std::optional<int> held;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_endAtOnce = std::move(onDisk);
+        held = std::exchange(m_taken, std::nullopt);
+    }
+    if (held) // a stop that came before
+        Stopped(*held);
+}
+
+std::optional<int> StopWatch::Take() {
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_taken, std::nullopt);
+}
+
+StopWatch::Writing::Writing(StopWatch& watch) : m_watch(watch) {
+    const std::lock_guard lock(m_watch.m_mutex);
+    ++m_watch.m_writing;
+}
+
+StopWatch::Writing::~Writing() {
+    const std::lock_guard lock(m_watch.m_mutex);
+    --m_watch.m_writing;
+}
+
+OneFileStops::OneFileStops(std::string file) : m_file(std::move(file)) {
+    m_watch.EndAtOnce(m_file + " not written");
+}
+
+Status OneFileStops::Write(std::span<const std::uint8_t> bytes) {
+    Status written;
+    {
+        const StopWatch::Writing writing(m_watch);
+        written = WriteFileAtomically(m_file, {bytes});
+    }
+    if (const std::optional<int> signal = m_watch.Take(); signal && written)
+        std::fprintf(stderr, "vorla3d-cli: %s was finished before the stop (%s) took effect\n",
+                     m_file.c_str(), *signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    return written;
+}
+
+Status OneFileStops::Write(std::string_view text) {
+    return Write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+} // namespace vorla

@@ -1,0 +1,102 @@
+#include "knot/census/census_part_check.h"
+
+#include "knot/geometry/phase_chambers.h"
+#include "knot/invariants/hyperbolic_volume.h"
+#include "knot/invariants/knot_invariants.h"
+#include "knot/table/knot_identity.h"
+#include "knot/words/identity_report.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace vorla {
+
+namespace {
+
+__int128 Gcd(__int128 a, __int128 b) {
+    while (b != 0)
+        a = std::exchange(b, a % b);
+    return a < 0 ? -a : a;
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// The name the table gives these invariants, when they are enough to give
+// one: a HOMFLY-PT polynomial, or a diagram too large to have one.
+std::optional<KnotIdentity> IdentityOf(const CensusType& type) {
+    KnotInvariants invariants;
+    invariants.simplifiedCrossings = type.simplifiedCrossings;
+    if (!type.volume.empty()) {
+        char* end = nullptr;
+        const double volume = std::strtod(type.volume.c_str(), &end);
+        if (end == type.volume.c_str() || *end != '\0')
+            return std::nullopt;
+        invariants.volume = volume;
+    }
+    if (type.homfly.empty()) {
+        if (type.simplifiedCrossings <= kMaxCrossingsForPolynomials)
+            return std::nullopt; // not computed for a reason the part does not keep
+        invariants.polynomialsNote = PolynomialsNoteIn(invariants);
+    } else {
+        invariants.homfly = type.homfly;
+        invariants.mirrorHomfly = MirrorHomflyText(type.homfly);
+        if (invariants.mirrorHomfly.empty())
+            return std::nullopt;
+    }
+    return IdentifyKnot(invariants, KnotNameTable::BuiltIn());
+}
+
+} // namespace
+
+Status CensusPartCheck::Add(const ChamberRecord& r) {
+    const std::string chamber = "chamber " + std::to_string(r.chamber);
+    if (r.status != "knot") {
+        if (!r.key.empty() || !r.type.name.empty())
+            return Status::Failure(chamber + " is not a knot (" + r.status + "), yet it names one");
+    } else if (r.key != kUnidentifiedKey) {
+        if (r.key != CensusTypeKey(r.type))
+            return Status::Failure(chamber + ": its key is not that of its invariants");
+        if (!r.type.homfly.empty() && MirrorHomflyText(r.type.homfly).empty())
+            return Status::Failure(chamber + ": " + Quoted(r.type.homfly) +
+                                   " is not a HOMFLY-PT polynomial");
+        if (const std::optional<KnotIdentity> identity = IdentityOf(r.type)) {
+            const std::string name = IdentityText(*identity);
+            if (name != r.type.name)
+                return Status::Failure(chamber + " is called " + Quoted(r.type.name) +
+                                       ", but the table calls its invariants " + Quoted(name));
+            if (IdentityNames(*identity) != r.type.candidates)
+                return Status::Failure(chamber + ": its candidates are not those the table "
+                                                 "gives its invariants");
+        }
+    }
+    m_chambers += r.chambers;
+    if (m_areaOverflow)
+        return {};
+    const __int128 numerator =
+        m_areaNumerator * r.areaDenominator + __int128(r.areaNumerator) * m_areaDenominator;
+    const __int128 denominator = m_areaDenominator * r.areaDenominator;
+    const __int128 common = Gcd(numerator, denominator);
+    m_areaNumerator = numerator / common;
+    m_areaDenominator = denominator / common;
+    // Reduced, the sum's denominator is at most the product of the part's
+    // (which are below 2^63): past 2^63 the next product could overflow.
+    if (m_areaDenominator > __int128(INT64_MAX))
+        m_areaOverflow = true;
+    return {};
+}
+
+Status CensusPartCheck::Finish() const {
+    const long expected = ChamberCount(m_frequency);
+    if (m_chambers != expected)
+        return Status::Failure("its classes hold " + std::to_string(m_chambers) + " of the " +
+                               std::to_string(expected) + " chambers of the triple");
+    if (!m_areaOverflow && m_areaNumerator != m_areaDenominator)
+        return Status::Failure("the areas of its classes do not add up to the whole torus");
+    return {};
+}
+
+} // namespace vorla
