@@ -6,9 +6,9 @@
 
 #include <charconv>
 #include <cstdio>
-#include <system_error>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace vorla {
 

@@ -37,8 +37,19 @@ std::optional<CliError> RunPage(const PageFlags& f) {
         return error;
     const WebPageContent page = WebPageOfScene(
         input.scene, f.tube, std::filesystem::path(f.curve.sceneFile).stem().string(), SolveKnot);
-    if (const Status checked = CheckWebPageContent(page); !checked)
-        return CliError{CliError::Failure, f.output + ": no page: " + checked.error};
+    if (const Status checked = CheckWebPageContent(page); !checked) {
+        // A tube that cannot be made is most often a curve that runs back
+        // over itself or whose strands lie on each other: said as mesh says it.
+        const KnotAnalysis curve = CheckCurve(KnotCurveOf(input.scene));
+        const bool strandsMeet =
+            curve.status == KnotStatus::Repeats || curve.status == KnotStatus::MeetsItself;
+        return CliError{CliError::Failure,
+                        f.output + ": no page: " +
+                            (f.tube && page.positions.empty() && strandsMeet
+                                 ? "there is no tube to draw: " + curve.reason +
+                                       "; without --tube the page draws the curve as a line"
+                                 : checked.error)};
+    }
     if (const Status written = stops.Write(WebPageHtml(page)); !written)
         return CliError{CliError::Failure, f.output + ": " + written.error};
     if (input.scene.hasImage)

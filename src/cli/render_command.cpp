@@ -124,8 +124,8 @@ std::optional<CliError> MakePlan(const RenderFlags& f, RenderPlan& plan) {
     if (plan.kind == OutputKind::Video && plan.size) {
         // Refused before the first frame, with the figures, rather than ended
         // by the encoder's failed allocation part way.
-        const std::uint64_t needed =
-            VideoEncoderBytes(plan.videoFormat, plan.size->width, plan.size->height);
+        const std::uint64_t needed = VideoEncoderBytes(plan.videoFormat, plan.size->width,
+                                                       plan.size->height, plan.animation.frames);
         if (const std::optional<MemoryAvailable> available = AvailableMemory();
             available && needed > available->bytes)
             return CliError{CliError::Failure,
@@ -354,6 +354,10 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
     // Before the GL driver starts its threads, so that they leave the stops
     // to it.
     StopWatch stops;
+    // Nothing is on disk until the first frame is written.
+    stops.EndAtOnce(!plan.pattern ? f.output + " not written"
+                    : f.resume    ? "no further frame written; --resume draws the rest"
+                                  : SequenceReport(f.output, 0, plan.animation.frames));
     Result<std::unique_ptr<EglCanvas>> made = EglCanvas::Create();
     if (!made)
         return CliError{CliError::Failure, "no OpenGL without a display: " + made.error()};
@@ -391,6 +395,10 @@ std::optional<CliError> RunRender(const RenderFlags& f, const VideoSinkOpener& o
             return CliError{CliError::Failure, f.output + ": " + result.error};
         return std::nullopt;
     };
+    // An animation's file is written as it is drawn: a stop ends it between
+    // frames, and the file is dropped.
+    if (plan.kind == OutputKind::Gif || plan.kind == OutputKind::Video)
+        stops.Hold();
     if (plan.kind == OutputKind::Gif) {
         ProgressBar palette("palette", frames);
         std::optional<ProgressBar> writing;

@@ -54,6 +54,11 @@ void StopWatch::EndAtOnce(std::string onDisk) {
         Stopped(*held);
 }
 
+void StopWatch::Hold() {
+    const std::lock_guard lock(m_mutex);
+    m_endAtOnce.reset();
+}
+
 std::optional<int> StopWatch::Take() {
     const std::lock_guard lock(m_mutex);
     return std::exchange(m_taken, std::nullopt);

@@ -32,6 +32,9 @@ public:
 
     // From now on a stop ends the process at once with "<stopped>: onDisk".
     void EndAtOnce(std::string onDisk);
+    // From now on a stop is held again, for Take(): before a file is
+    // opened that is written step by step.
+    void Hold();
     // The stop that came and was held, collected.
     std::optional<int> Take();
 

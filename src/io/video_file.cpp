@@ -57,6 +57,10 @@ struct VideoWriter::State {
             const int written = av_interleaved_write_frame(format.get(), packet.get());
             if (written < 0)
                 return Status::Failure(AvError(written));
+            // The muxer writes through a buffer and reports a failed flush
+            // only at the end: a full disk is seen here, as it happens.
+            if (format->pb && format->pb->error < 0)
+                return Status::Failure(AvError(format->pb->error));
         }
     }
 };

@@ -18,10 +18,14 @@ CrfRange CrfRangeOf(VideoFormat format) {
     return format == VideoFormat::Mp4 ? CrfRange{0, 51, 23} : CrfRange{0, 63, 31};
 }
 
-std::uint64_t VideoEncoderBytes(VideoFormat format, int width, int height) {
+std::uint64_t VideoEncoderBytes(VideoFormat format, int width, int height, int frames) {
     const std::uint64_t pixels =
         std::uint64_t(std::max(width, 0)) * std::uint64_t(std::max(height, 0));
-    return 150ull * 1024 * 1024 + pixels * (format == VideoFormat::Mp4 ? 220u : 170u);
+    const std::uint64_t perPixel =
+        format == VideoFormat::WebM
+            ? 155u
+            : std::min<std::uint64_t>(230u, 38u + 7u * std::uint64_t(std::max(frames - 1, 0)));
+    return 150ull * 1024 * 1024 + pixels * perPixel;
 }
 
 Status CheckVideoOptions(const VideoOptions& options) {

@@ -33,10 +33,13 @@ struct CrfRange {
 };
 CrfRange CrfRangeOf(VideoFormat format);
 
-// About how much memory the encoder holds while it encodes frames of this
-// size with our settings: measured with x264 and libvpx at 720p to 1440p,
-// about 150 MB and 220 (MP4) or 170 (WebM) bytes a pixel.
-std::uint64_t VideoEncoderBytes(VideoFormat format, int width, int height);
+// About how much memory a whole run holds while it encodes `frames` frames
+// of this size with our settings, a little above the peaks measured at
+// 2048, 4096 and 8192 pixels square: 150 MiB, and per pixel 155 bytes for
+// WebM (libvpx keeps a few frames whatever the length), for MP4 38 bytes
+// and 7 more a frame up to 230 (x264's look-ahead fills with the first
+// frames).
+std::uint64_t VideoEncoderBytes(VideoFormat format, int width, int height, int frames);
 
 // Whether the options can make a video; when not (odd size, quality out of
 // range), why, in words that name the value.

@@ -99,7 +99,8 @@ const char* DrawingName(PageDrawing drawing) {
 
 Status CheckWebPageContent(const WebPageContent& c) {
     if (c.positions.empty())
-        return Status::Failure("there is no curve to draw");
+        return Status::Failure(c.whyNoDrawing.empty() ? "there is no curve to draw"
+                                                      : c.whyNoDrawing);
     if (c.colours.size() != c.positions.size())
         return Status::Failure("the colours do not match the vertices");
     if (c.drawing == PageDrawing::Tube &&

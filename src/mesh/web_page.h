@@ -25,6 +25,7 @@ struct WebPageContent {
     std::vector<std::array<float, 3>> colours; // per vertex, 0 to 1
     std::vector<std::array<float, 3>> normals; // Tube: unit, outwards
     std::vector<std::uint32_t> triangles;      // Tube: three indices each
+    std::string whyNoDrawing;                  // when there is nothing to draw, and why is known
     std::array<float, 3> background = {0.0f, 0.0f, 0.0f};
     float lineWidth = 1.0f;
     std::array<double, 3> rotationDegrees = {0.0, 0.0, 0.0};

@@ -32,8 +32,10 @@ void AddTube(WebPageContent& page, const Scene& scene, const std::vector<Vector3
         high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
     }
     const double extent = std::max({high.x - low.x, high.y - low.y, high.z - low.z});
-    if (!(extent > 0.0))
+    if (!(extent > 0.0)) {
+        page.whyNoDrawing = "there is no tube to draw: the curve is a single point";
         return;
+    }
     TubeModelOptions options;
     options.tubeMm = 0.025 * extent;
     options.toleranceMm = kPageTolerance * extent;
@@ -41,8 +43,10 @@ void AddTube(WebPageContent& page, const Scene& scene, const std::vector<Vector3
     // The size holds the ring's corners: the centre line keeps the window's scale.
     options.sizeMm = extent + 2.0 * RingVertexRadius(options.tubeMm, options.segments);
     const Result<TubeModel> model = PrepareTubeModel(scene, options);
-    if (!model)
+    if (!model) {
+        page.whyNoDrawing = "there is no tube to draw: " + model.error();
         return;
+    }
     const TubeMesh mesh = BuildModelTube(*model);
     // The model is centred on its box; the window's curve is where it is.
     const std::array<double, 3> centre = {0.5 * (low.x + high.x), 0.5 * (low.y + high.y),

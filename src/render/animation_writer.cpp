@@ -3,6 +3,7 @@
 #include "io/gif_file.h"
 
 #include <cmath>
+#include <string>
 
 namespace vorla {
 
@@ -50,7 +51,8 @@ AnimationResult WriteVideoAnimation(VideoSink& video, int frames, const Animatio
         if (!pixels)
             return Failed(pixels.error());
         if (const Status added = video.AddFrame(*pixels); !added)
-            return Failed(added.error);
+            return Failed(added.error + " (at frame " + std::to_string(i + 1) + " of " +
+                          std::to_string(frames) + ")");
         if (!carryOn(i + 1))
             return {AnimationEnd::Stopped, {}};
     }

@@ -45,5 +45,19 @@ check page.html page "${knot[@]}" -o "$disk/page.html"
 check p.png render "${knot[@]}" --size 640x480 -o "$disk/p.png"
 check p.bmp render "${knot[@]}" --size 640x480 -o "$disk/p.bmp"
 check v.mp4 render "${knot[@]}" --size 320x240 --frames 30 -o "$disk/v.mp4"
+# A long video ends at the first write that fails, not after its last frame:
+# with room for its header and a few frames.
+truncate -s -16K "$disk/.filler"
+said=$(env -u DISPLAY "$cli" render "${knot[@]}" --spin 7,11,0 --size 320x240 --frames 100000 \
+  -o "$disk/long.mp4" 2>&1 >/dev/null)
+frame=$(sed -n 's/.*(at frame \([0-9]*\) of 100000).*/\1/p' <<<"$said")
+if [[ -z $frame || $frame -gt 1000 || -n $(ls -A "$disk" | grep -v '^\.filler$') ]]; then
+  echo "FAIL long.mp4: $said"
+  failed=1
+else
+  echo "ok long.mp4: $said"
+fi
+rm -f "$disk"/long.mp4*
+cat /dev/zero >>"$disk/.filler" 2>/dev/null
 check v.gif render "${knot[@]}" --size 320x240 --frames 30 -o "$disk/v.gif"
 exit $failed

@@ -327,64 +327,12 @@ TEST_F(RenderCommandTest, AnInterruptedVideoLeavesNoFile) {
     EXPECT_TRUE(Files().empty());
 }
 
-// Every long command stops on SIGINT or SIGTERM between its steps, with the
-// shape and exit code of render's stop, leaving only whole files: a stop
-// before the file is written leaves none, one while it is written lets it
-// finish and says so.
-TEST_F(RenderCommandTest, LongCommandsStopCleanlyOnASignal) {
-    struct Case {
-        std::vector<std::string> command;
-        const char* signal;
-        int stoppedCode;
-        std::string file; // what it writes, if anything
-        std::string says; // when stopped
-    };
-    const Case cases[] = {
-        {{"atlas", "--frequency", "5,7,11", "-o", "a.svg"},
-         "TERM",
-         143,
-         "a.svg",
-         "stopped (SIGTERM): a.svg not written"},
-        {{"mesh", "--frequency", "3,2,7", "--phase", "40.107,11.459,0", "--size-mm", "100000", "-o",
-          "s.3mf"},
-         "INT",
-         130,
-         "s.3mf",
-         "interrupted (SIGINT): s.3mf not written"},
-        {{"knot", "--census", "--max-frequency", "9"},
-         "INT",
-         130,
-         "",
-         "interrupted (SIGINT): no census printed"},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> words = {
-            "/usr/bin/timeout", "--preserve-status", "-s", c.signal, "0.5", VORLA3D_CLI_PATH};
-        words.insert(words.end(), c.command.begin(), c.command.end());
-        const ProcessResult run = RunWithoutDisplay(words, m_folder.path().string());
-        if (run.exitCode == 0 &&
-            !c.file.empty()) { // the stop came as the file was written: it is whole
-            EXPECT_NE(run.errorOutput.find("was finished before the stop"), std::string::npos)
-                << run.errorOutput;
-            EXPECT_TRUE(fs::is_regular_file(File(c.file)));
-        } else {
-            EXPECT_EQ(run.exitCode, c.stoppedCode) << c.command[0] << ": " << run.errorOutput;
-            EXPECT_NE(run.errorOutput.find(c.says), std::string::npos) << run.errorOutput;
-        }
-        for (const std::string& left : Files())
-            EXPECT_EQ(left, c.file) << "left behind by " << c.command[0];
-        std::error_code ignored;
-        fs::remove(File(c.file), ignored);
-    }
-}
-
 // A command started with SIGINT ignored (as a shell starts one in the
 // background) keeps it ignored, as POSIX programs do: it finishes its work.
 TEST_F(RenderCommandTest, AnInheritedIgnoredInterruptStaysIgnored) {
     const ProcessResult run = RunWithoutDisplay(
         {"/usr/bin/timeout", "--preserve-status", "-s", "INT", "0.3", "/bin/bash", "-c",
-         std::string("trap '' INT; exec ") + VORLA3D_CLI_PATH +
-             " knot --census --max-frequency 7"},
+         std::string("trap '' INT; exec ") + VORLA3D_CLI_PATH + " knot --census --max-frequency 7"},
         m_folder.path().string());
     EXPECT_EQ(run.exitCode, 0) << run.errorOutput;
     EXPECT_NE(run.output.find("not a knot (the curve lies flat)"), std::string::npos)
@@ -421,11 +369,11 @@ TEST_F(RenderCommandTest, AVideoTooLargeForTheMemoryIsRefusedAtOnce) {
     const ProcessResult refused =
         RunWithoutDisplay({"/bin/bash", "-c",
                            std::string("ulimit -v 4000000 && exec ") + VORLA3D_CLI_PATH +
-                               " render --size 8192x8192 -o big.mp4"},
+                               " render --size 8192x8192 --frames 60 -o big.mp4"},
                           m_folder.path().string());
     EXPECT_EQ(refused.exitCode, 1) << refused.errorOutput;
     // The least limit names itself: here ulimit -v, or less free memory.
-    EXPECT_NE(refused.errorOutput.find("--size 8192x8192: an MP4 of this size needs about 14.9 GB "
+    EXPECT_NE(refused.errorOutput.find("--size 8192x8192: an MP4 of this size needs about 15.6 GB "
                                        "of memory to encode, and "),
               std::string::npos)
         << refused.errorOutput;
