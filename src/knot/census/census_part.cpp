@@ -16,7 +16,9 @@ namespace {
 
 using Json = nlohmann::json;
 constexpr const char* kFormat = "vorla3d census part";
-constexpr int kVersion = 3; // 3: a checksum line at the end
+// 3: a checksum line at the end; 4: a knot named outright has its table
+// knot's volume.
+constexpr int kVersion = 4;
 
 // A whole number within [low, high]; anything else is refused by name, never
 // cast.

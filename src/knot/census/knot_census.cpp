@@ -32,6 +32,18 @@ KnotCurve ChamberCurve(const std::array<int, 3>& frequency, PhasePoint phase) {
     return curve;
 }
 
+// A knot named outright is its table knot, volume and all: SnapPea may miss
+// the structure on one diagram of it and find it on another, and a volume
+// found at one point and not at the next must not make two types of one knot.
+std::string TypeVolume(const KnotIdentity& identity) {
+    if (identity.kind == KnotIdentity::Kind::Prime && identity.matches.size() == 1) {
+        const std::optional<double>& table = identity.matches[0].knot->volume;
+        return table ? VolumeText(*table) : std::string();
+    }
+    const std::optional<double>& found = identity.invariants.volume;
+    return found ? VolumeText(*found) : std::string();
+}
+
 ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber,
                       KnotAnswers* answers) {
     ChamberRecord record;
@@ -58,7 +70,7 @@ ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber,
                    IdentityText(identity),
                    IdentityNames(identity),
                    invariants.simplifiedCrossings,
-                   invariants.volume ? VolumeText(*invariants.volume) : std::string()};
+                   TypeVolume(identity)};
     record.key = CensusTypeKey(record.type);
     // Its last use: moved, not copied.
     record.identity = std::make_shared<const KnotIdentity>(std::move(*a.identity));

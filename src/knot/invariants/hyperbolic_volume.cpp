@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <mutex>
 
 namespace vorla {
 
@@ -19,6 +20,12 @@ HyperbolicVolume VolumeOf(const regina::Link& knot) {
                       std::to_string(kMaxCrossingsForVolume) + ")";
         return result;
     }
+    // SnapPea's kernel is C code with process-wide state that Regina does
+    // not promise to be safe from two threads at once: its calls are taken
+    // one at a time (they are a small share of an analysis), so that a
+    // census on many threads gets the volumes one thread gets.
+    static std::mutex kernel;
+    const std::lock_guard lock(kernel);
     try {
         const regina::SnapPeaTriangulation complement(knot);
         if (complement.isNull()) {
