@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
 
 using namespace vorla;
 
@@ -19,11 +21,26 @@ namespace {
 
 class StopsAndLimitsTest : public testing::Test {
 protected:
+    static void NoLeakCheckInStoppedProcesses() {
+#ifdef __SANITIZE_ADDRESS__
+        // A stopped process ends in the middle of its work, with the
+        // libraries' caches (FLINT's, libvpx's) still held: a leak check at
+        // that exit reports them, and takes a second of its own. The leaks
+        // of the paths that finish are checked by every other test.
+        const char* options = std::getenv("ASAN_OPTIONS");
+        const std::string noLeakCheck =
+            std::string(options ? options : "") + (options ? ":" : "") + "detect_leaks=0";
+        setenv("ASAN_OPTIONS", noLeakCheck.c_str(), 1);
+#endif
+    }
+
     ProcessResult Run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), VORLA3D_CLI_PATH);
         return RunWithoutDisplay(arguments, m_folder.path().string());
     }
-    std::string File(const std::string& name) const { return m_folder.file(name); }
+    std::string File(const std::string& name) const {
+        return m_folder.file(name);
+    }
     std::set<std::string> Files() const {
         std::set<std::string> names;
         for (const auto& entry : fs::recursive_directory_iterator(m_folder.path()))
@@ -88,6 +105,7 @@ TEST_F(StopsAndLimitsTest, EdgeInputsAreRefusedAtOnceByNameAndReason) {
 // the new one was written and renamed: then the new one is whole and the
 // command says so.
 TEST_F(StopsAndLimitsTest, LongCommandsStopWithinASecondOfASignal) {
+    NoLeakCheckInStoppedProcesses();
     struct Case {
         std::vector<std::string> command;
         const char* signal;

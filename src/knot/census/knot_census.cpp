@@ -247,6 +247,50 @@ void CensusTally::Add(const ChamberRecord& r) {
     t.areaByTriple[r.frequency] += area;
 }
 
+namespace {
+
+// How many of the invariants that tell types apart the type has.
+int KnownInvariants(const CensusType& type) {
+    return int(!type.homfly.empty()) + int(!type.volume.empty()) + int(!type.alexander.empty());
+}
+
+// Named outright (a table knot, a sum, the unknot): what it lacks, it lacks
+// (a torus knot has no volume), and it is its own type.
+bool NamedOutright(const CensusType& type) {
+    return type.name == "unknot" ||
+           (type.candidates.size() == 1 && type.candidates[0] == type.name);
+}
+
+// Whether the two could be one knot: every invariant both have is the same.
+bool Compatible(const CensusType& a, const CensusType& b) {
+    const auto same = [](const auto& x, const auto& y) { return x.empty() || y.empty() || x == y; };
+    return same(a.homfly, b.homfly) && same(a.volume, b.volume) && same(a.alexander, b.alexander);
+}
+
+} // namespace
+
+std::map<std::string, std::string> CensusTally::FilledTypes() const {
+    // A type missing an invariant (a volume SnapPea did not find there, an
+    // Alexander polynomial beyond its limit) is the type that has all three
+    // and agrees with it on the rest, when there is exactly one such.
+    std::map<std::string, std::string> into;
+    for (const auto& [key, t] : m_types) {
+        if (KnownInvariants(t.entry.type) == 3 || NamedOutright(t.entry.type))
+            continue;
+        const std::string* target = nullptr;
+        int targets = 0;
+        for (const auto& [other, u] : m_types)
+            if (other != key && KnownInvariants(u.entry.type) == 3 &&
+                Compatible(t.entry.type, u.entry.type)) {
+                target = &other;
+                ++targets;
+            }
+        if (targets == 1)
+            into.emplace(key, *target);
+    }
+    return into;
+}
+
 CensusResult CensusTally::Finish(long triples) const {
     CensusResult result;
     result.triples = triples;
@@ -255,7 +299,21 @@ CensusResult CensusTally::Finish(long triples) const {
     result.otherArea = TotalArea(m_otherArea);
     result.unidentifiedArea = TotalArea(m_unidentifiedArea);
     result.unidentifiedChambers = m_unidentifiedChambers;
+    const std::map<std::string, std::string> filled = FilledTypes();
+    std::map<std::string, Type> types;
     for (const auto& [key, t] : m_types) {
+        if (!filled.count(key)) {
+            types.try_emplace(key, t);
+            continue;
+        }
+        // Its chambers and areas count for the fuller type; the census shows
+        // that type's point, where the invariant was found.
+        Type& into = types.try_emplace(filled.at(key), m_types.at(filled.at(key))).first->second;
+        into.entry.chambers += t.entry.chambers;
+        for (const auto& [triple, area] : t.areaByTriple)
+            into.areaByTriple[triple] += area;
+    }
+    for (const auto& [key, t] : types) {
         result.entries.push_back(t.entry);
         result.entries.back().area = TotalArea(t.areaByTriple);
     }

@@ -115,7 +115,8 @@ std::vector<ChamberRecord> AnalyseChambers(const std::array<int, 3>& n,
                                            const ChamberOrder& order = {});
 
 // Folds records into a census one at a time, so that parts larger than
-// memory can be merged as they are read. Records may come in any order of
+// memory can be merged as they are read. Types that differ only by an
+// invariant one of them lacks are counted as one at the end. Records may come in any order of
 // triples, but within a triple in the order of their chambers (as parts and
 // analyses give them): areas are summed per triple and then in triple order,
 // and a type's representative is chosen by a total order, so any split of
@@ -131,6 +132,9 @@ private:
         int chamber = 0; // the representative's, breaking ties
         std::map<std::array<int, 3>, double> areaByTriple;
     };
+    // Types missing an invariant, by the key of the one type they are.
+    std::map<std::string, std::string> FilledTypes() const;
+
     std::map<std::string, Type> m_types;
     std::map<std::array<int, 3>, double> m_otherArea, m_unidentifiedArea;
     long m_chambers = 0, m_analysed = 0, m_unidentifiedChambers = 0;

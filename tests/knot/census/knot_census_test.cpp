@@ -109,3 +109,53 @@ TEST(Census, ThreadsAndRepeatsGiveTheSameRecords) {
     EXPECT_EQ(text(RunCensusTriples(triples, 3)), one);
     EXPECT_NE(one.find("volume 2.828122"), std::string::npos) << "5_2's volume keys its type";
 }
+
+// Types that differ only by an invariant one of them lacks are one type,
+// shown at the point that has it; a knot named outright is never folded
+// into another (5_1 has no volume, 10_132 shares its polynomials and has one).
+TEST(Census, ATypeLackingAnInvariantIsTheOneTypeThatHasIt) {
+    const auto record = [](int chamber, CensusType type) {
+        ChamberRecord r;
+        r.frequency = {3, 4, 5};
+        r.chamber = chamber;
+        r.areaNumerator = 1;
+        r.areaDenominator = 10;
+        r.status = "knot";
+        r.type = std::move(type);
+        r.key = CensusTypeKey(r.type);
+        return r;
+    };
+    const std::string notInTable = "not in the table";
+    const CensusType full{{"1", "-3", "1"}, "7", "x^2 y^2 + 1", notInTable, {}, 40, "12.345678"};
+    CensusType noVolume = full, noAlexander = full, otherVolume = full;
+    noVolume.volume.clear();
+    noVolume.homfly.clear(); // beyond 40 crossings
+    noVolume.simplifiedCrossings = 42;
+    noAlexander.alexander.clear();
+    otherVolume.volume = "9.999999";
+    CensusType torus{{"1", "-1", "1", "-1", "1"}, "5", "x^4 y^4 + 1", "5_1", {"5_1"}, 5, ""};
+    CensusType hyperbolic = torus;
+    hyperbolic.name = notInTable;
+    hyperbolic.candidates = {};
+    hyperbolic.volume = "8.000000";
+
+    CensusTally tally;
+    for (const ChamberRecord& r : {record(0, noVolume), record(1, full), record(2, noAlexander),
+                                   record(3, torus), record(4, hyperbolic)})
+        tally.Add(r);
+    const CensusResult census = tally.Finish(1);
+    ASSERT_EQ(census.entries.size(), 3u);
+    const auto entry = [&](const std::string& volume) {
+        return *std::find_if(census.entries.begin(), census.entries.end(),
+                             [&](const CensusEntry& e) { return e.type.volume == volume; });
+    };
+    EXPECT_EQ(entry("12.345678").chambers, 3);
+    EXPECT_DOUBLE_EQ(entry("12.345678").area, 0.3);
+    EXPECT_EQ(entry("12.345678").type.simplifiedCrossings, 40);
+    EXPECT_EQ(entry("").type.name, "5_1");
+    EXPECT_EQ(entry("8.000000").chambers, 1);
+
+    // Two fuller types the lacking one could be: it stays apart.
+    tally.Add(record(5, otherVolume));
+    EXPECT_EQ(tally.Finish(1).entries.size(), 5u);
+}
