@@ -24,7 +24,7 @@ HyperbolicVolume VolumeOf(const regina::Link& knot) {
     // not promise to be safe from two threads at once: its calls are taken
     // one at a time (they are a small share of an analysis), so that a
     // census on many threads gets the volumes one thread gets.
-    static std::mutex kernel;
+    static std::mutex kernel; // guards a library's process-wide state
     const std::lock_guard lock(kernel);
     try {
         const regina::SnapPeaTriangulation complement(knot);
