@@ -5,12 +5,14 @@
 #include "support/wait.h"
 #include "ui/common/user_language.h"
 #include "ui/dialog/control_ids.h"
+#include "ui/document/settings_form.h"
 #include "ui/help/help_window.h"
 #include "ui/knot/knot_window.h"
 #include "ui/settings_window/vorla3d_dlg.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -74,6 +76,29 @@ TEST_F(TranslationTest, MenusLabelsAndGuideSpeakTheLanguage) {
         EXPECT_TRUE(GuideHtml().contains(QStringLiteral("Guide to Vorla 3D")));
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                   QStringLiteral("Cancel"));
+    }
+}
+
+// Numbers as the user's locale writes them (here German, whatever the
+// language of the texts): "39,5" and "39.5" are both 39.5, what the field
+// shows is what the scene holds, and only text that is no number is marked.
+TEST_F(TranslationTest, AFieldReadsTheDecimalCommaOfTheLocale) {
+    CVorla3DDlg dialog;
+    dialog.OnInitDialog();
+    QLineEdit* field = dialog.form().Edit(ControlId::PhaseX);
+    const struct {
+        const char* typed;
+        double phase;
+        bool marked;
+    } cases[] = {
+        {"39,5", 39.5, false}, {"39.5", 39.5, false}, {"abc", 0.0, true}, {"-0,25", -0.25, false}};
+    for (const auto& c : cases) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(dialog.document().scene().phase[0], c.phase) << c.typed;
+        EXPECT_EQ(field->property("problem").toBool(), c.marked) << c.typed;
     }
 }
 

@@ -1,12 +1,9 @@
 #include "knot/census/census_part_check.h"
 
 #include "knot/geometry/phase_chambers.h"
-#include "knot/invariants/hyperbolic_volume.h"
 #include "knot/invariants/knot_invariants.h"
-#include "knot/table/knot_identity.h"
 #include "knot/words/identity_report.h"
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,31 +22,6 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-// The name the table gives these invariants, when they are enough to give
-// one: a HOMFLY-PT polynomial, or a diagram too large to have one.
-std::optional<KnotIdentity> IdentityOf(const CensusType& type) {
-    KnotInvariants invariants;
-    invariants.simplifiedCrossings = type.simplifiedCrossings;
-    if (!type.volume.empty()) {
-        char* end = nullptr;
-        const double volume = std::strtod(type.volume.c_str(), &end);
-        if (end == type.volume.c_str() || *end != '\0')
-            return std::nullopt;
-        invariants.volume = volume;
-    }
-    if (type.homfly.empty()) {
-        if (type.simplifiedCrossings <= kMaxCrossingsForPolynomials)
-            return std::nullopt; // not computed for a reason the part does not keep
-        invariants.polynomialsNote = PolynomialsNoteIn(invariants);
-    } else {
-        invariants.homfly = type.homfly;
-        invariants.mirrorHomfly = MirrorHomflyText(type.homfly);
-        if (invariants.mirrorHomfly.empty())
-            return std::nullopt;
-    }
-    return IdentifyKnot(invariants, KnotNameTable::BuiltIn());
-}
-
 } // namespace
 
 Status CensusPartCheck::Add(const ChamberRecord& r) {
@@ -63,7 +35,7 @@ Status CensusPartCheck::Add(const ChamberRecord& r) {
         if (!r.type.homfly.empty() && MirrorHomflyText(r.type.homfly).empty())
             return Status::Failure(chamber + ": " + Quoted(r.type.homfly) +
                                    " is not a HOMFLY-PT polynomial");
-        if (const std::optional<KnotIdentity> identity = IdentityOf(r.type)) {
+        if (const std::optional<KnotIdentity> identity = IdentityOfType(r.type)) {
             const std::string name = IdentityText(*identity);
             if (name != r.type.name)
                 return Status::Failure(chamber + " is called " + Quoted(r.type.name) +

@@ -4,7 +4,9 @@
 #include "knot/analysis/knot_answers.h"
 #include "knot/geometry/phase_chambers.h"
 #include "knot/invariants/hyperbolic_volume.h"
+#include "knot/invariants/knot_invariants.h"
 #include "knot/notation.h"
+#include "knot/table/knot_identity.h"
 #include "knot/words/identity_report.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <list>
 #include <map>
@@ -78,6 +81,29 @@ ChamberRecord Analyse(const std::array<int, 3>& n, const PhaseChamber& chamber,
 }
 
 } // namespace
+
+std::optional<KnotIdentity> IdentityOfType(const CensusType& type) {
+    KnotInvariants invariants;
+    invariants.simplifiedCrossings = type.simplifiedCrossings;
+    if (!type.volume.empty()) {
+        char* end = nullptr;
+        const double volume = std::strtod(type.volume.c_str(), &end);
+        if (end == type.volume.c_str() || *end != '\0')
+            return std::nullopt;
+        invariants.volume = volume;
+    }
+    if (type.homfly.empty()) {
+        if (type.simplifiedCrossings <= kMaxCrossingsForPolynomials)
+            return std::nullopt; // not computed for a reason the type does not keep
+        invariants.polynomialsNote = PolynomialsNoteIn(invariants);
+    } else {
+        invariants.homfly = type.homfly;
+        invariants.mirrorHomfly = MirrorHomflyText(type.homfly);
+        if (invariants.mirrorHomfly.empty())
+            return std::nullopt;
+    }
+    return IdentifyKnot(invariants, KnotNameTable::BuiltIn());
+}
 
 std::string CensusTypeKey(const CensusType& type) {
     const auto part = [](const std::string& text) { return text.empty() ? "-" : text; };
@@ -215,6 +241,17 @@ double TotalArea(const std::map<std::array<int, 3>, double>& areaByTriple) {
 
 } // namespace
 
+// Whether a point is a better representative of a type than its own: the
+// smallest frequencies, there the point farthest from its walls, and of
+// those the first chamber.
+bool CensusTally::ComesFirst(const std::array<int, 3>& frequency, double margin, int chamber,
+                             const Type& t) {
+    const CensusEntry& e = t.entry;
+    return frequency < e.frequency ||
+           (frequency == e.frequency &&
+            (margin > e.marginDegrees || (margin == e.marginDegrees && chamber < t.chamber)));
+}
+
 void CensusTally::Add(const ChamberRecord& r) {
     const double area = double(r.areaNumerator) / double(r.areaDenominator);
     m_chambers += r.chambers;
@@ -231,12 +268,7 @@ void CensusTally::Add(const ChamberRecord& r) {
     auto [it, inserted] = m_types.try_emplace(r.key);
     Type& t = it->second;
     CensusEntry& e = t.entry;
-    // The smallest frequencies, there the point farthest from its walls, and
-    // of those the first chamber.
-    if (inserted || r.frequency < e.frequency ||
-        (r.frequency == e.frequency &&
-         (r.marginDegrees > e.marginDegrees ||
-          (r.marginDegrees == e.marginDegrees && r.chamber < t.chamber)))) {
+    if (inserted || ComesFirst(r.frequency, r.marginDegrees, r.chamber, t)) {
         e.type = r.type;
         e.frequency = r.frequency;
         e.phase = r.phase;
@@ -306,9 +338,26 @@ CensusResult CensusTally::Finish(long triples) const {
             types.try_emplace(key, t);
             continue;
         }
-        // Its chambers and areas count for the fuller type; the census shows
-        // that type's point, where the invariant was found.
-        Type& into = types.try_emplace(filled.at(key), m_types.at(filled.at(key))).first->second;
+        // Its chambers and areas count for the fuller type. Which of the
+        // two has the invariant can be chance (SnapPea's), so the type's
+        // point is the first of both; where it lacks only the volume, that
+        // is filled in and its name worked out again with it.
+        const Type& full = m_types.at(filled.at(key));
+        Type& into = types.try_emplace(filled.at(key), full).first->second;
+        const CensusType& lacking = t.entry.type;
+        if (lacking.homfly == full.entry.type.homfly &&
+            lacking.alexander == full.entry.type.alexander &&
+            ComesFirst(t.entry.frequency, t.entry.marginDegrees, t.chamber, into)) {
+            const long chambers = into.entry.chambers;
+            into.entry = t.entry;
+            into.entry.chambers = chambers;
+            into.chamber = t.chamber;
+            into.entry.type.volume = full.entry.type.volume;
+            if (const std::optional<KnotIdentity> identity = IdentityOfType(into.entry.type)) {
+                into.entry.type.name = IdentityText(*identity);
+                into.entry.type.candidates = IdentityNames(*identity);
+            }
+        }
         into.entry.chambers += t.entry.chambers;
         for (const auto& [triple, area] : t.areaByTriple)
             into.areaByTriple[triple] += area;

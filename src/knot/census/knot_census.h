@@ -42,6 +42,12 @@ struct CensusType {
 // volume and the Alexander polynomial together ("-" for what is missing), so
 // that a type without polynomials is still told apart by its volume.
 std::string CensusTypeKey(const CensusType& type);
+// The identity the table gives a type's invariants, worked out again from
+// them, when they are enough to give one: a HOMFLY-PT polynomial, or a
+// diagram too large to have one. What a census part must agree with, and
+// what a type's name is made from when an invariant is filled in.
+std::optional<KnotIdentity> IdentityOfType(const CensusType& type);
+
 // The key of knots whose diagrams are too large to analyse: one group, never
 // counted as a type.
 inline constexpr const char* kUnidentifiedKey = "not identified";
@@ -132,6 +138,8 @@ private:
         int chamber = 0; // the representative's, breaking ties
         std::map<std::array<int, 3>, double> areaByTriple;
     };
+    static bool ComesFirst(const std::array<int, 3>& frequency, double margin, int chamber,
+                           const Type& t);
     // Types missing an invariant, by the key of the one type they are.
     std::map<std::string, std::string> FilledTypes() const;
 

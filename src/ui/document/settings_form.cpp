@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <algorithm>
 #include <optional>
@@ -78,8 +79,8 @@ QString AcceptedValues(FieldKind kind);
 
 // CheckField's words in the user's language; the one that quotes the
 // field's text is made here.
-QString ProblemInWords(const QString& problem, const QString& text) {
-    if (!IsWholeFieldNumber(text.toStdString()))
+QString ProblemInWords(const QString& problem, const QString& text, char decimalSeparator) {
+    if (!IsWholeFieldNumber(WithDecimalPoint(text.toStdString(), decimalSeparator)))
         return SettingsText::tr(kNotANumberText).arg(text);
     return SettingsText::tr(problem.toUtf8().constData());
 }
@@ -110,7 +111,8 @@ QString AcceptedValues(FieldKind kind) {
 } // namespace
 
 SettingsForm::SettingsForm(ControlMap controls, SceneDocument& document)
-    : m_controls(std::move(controls)), m_document(document) {
+    : m_controls(std::move(controls)), m_document(document),
+      m_decimalSeparator(QLocale().decimalPoint() == QLatin1String(",") ? ',' : '.') {
     DescribeNumberFields();
     ConnectControls();
 }
@@ -128,6 +130,10 @@ QLineEdit* SettingsForm::Edit(int id) const {
 
 QAbstractButton* SettingsForm::Button(int id) const {
     return qobject_cast<QAbstractButton*>(Item(id));
+}
+
+std::string SettingsForm::NumberText(int fieldId) const {
+    return WithDecimalPoint(ItemText(fieldId).toStdString(), m_decimalSeparator);
 }
 
 QString SettingsForm::ItemText(int id) const {
@@ -203,7 +209,7 @@ void SettingsForm::StepField(int fieldId, double step) {
     // Each press of an arrow is a step of its own; the field's change
     // notification makes it.
     m_document.BreakMerging();
-    SetItemDouble(fieldId, ParseFieldNumber(ItemText(fieldId).toStdString()) + step);
+    SetItemDouble(fieldId, ParseFieldNumber(NumberText(fieldId)) + step);
     m_document.BreakMerging();
 }
 
@@ -253,7 +259,7 @@ void SettingsForm::OnFieldEdited(int fieldId) {
         next.curveWidth = std::max(ItemInt(fieldId), 1);
         what = SettingsText::tr("curve width");
     } else if (const auto index = NumberFieldIndex(fieldId)) {
-        NumberValue(next, *index) = ParseFieldNumber(ItemText(fieldId).toStdString());
+        NumberValue(next, *index) = ParseFieldNumber(NumberText(fieldId));
         what = SettingsText::tr(kNumberFields[*index].stepName);
     }
     m_editingField = fieldId;
@@ -289,8 +295,7 @@ void SettingsForm::MarkFieldProblem(int fieldId) {
         return;
     const FieldKind kind = kNumberFields[*index].kind;
     QLineEdit* field = Edit(fieldId);
-    const QString problem =
-        QString::fromStdString(CheckField(kind, field->text().toStdString()).error);
+    const QString problem = QString::fromStdString(CheckField(kind, NumberText(fieldId)).error);
     // Nothing to redo while the field stays as it was marked.
     if (field->property("problemText").toString() == problem)
         return;
@@ -301,8 +306,8 @@ void SettingsForm::MarkFieldProblem(int fieldId) {
         field->setToolTip(Accepts(kind));
     } else {
         field->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d01010; }"));
-        field->setToolTip(ProblemInWords(problem, field->text()) + QStringLiteral("\n\n") +
-                          Accepts(kind));
+        field->setToolTip(ProblemInWords(problem, field->text(), m_decimalSeparator) +
+                          QStringLiteral("\n\n") + Accepts(kind));
     }
 }
 

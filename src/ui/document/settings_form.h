@@ -56,11 +56,15 @@ private:
     // Marks a number field whose text makes no picture (a red frame, a
     // tooltip saying what it takes), or takes the mark away.
     void MarkFieldProblem(int fieldId);
+    // A number field's text as the form reads it: a decimal comma, where the
+    // user's language writes one, is its point.
+    std::string NumberText(int fieldId) const;
 
     ControlMap m_controls;
     SceneDocument& m_document;
     bool m_showingScene = false; // the controls are being written from a scene
     int m_editingField = 0;      // the field whose typing makes the current change
+    char m_decimalSeparator;     // as the user's language writes numbers
 };
 
 } // namespace vorla

@@ -150,4 +150,14 @@ std::string FormatFieldNumber(double value) {
     return sign + text;
 }
 
+std::string WithDecimalPoint(std::string_view text, char decimalSeparator) {
+    std::string read(text);
+    if (decimalSeparator != ',' || read.find('.') != std::string::npos)
+        return read;
+    const std::size_t comma = read.find(',');
+    if (comma != std::string::npos && read.find(',', comma + 1) == std::string::npos)
+        read[comma] = '.';
+    return read;
+}
+
 } // namespace vorla

@@ -155,6 +155,21 @@ TEST(Census, ATypeLackingAnInvariantIsTheOneTypeThatHasIt) {
     EXPECT_EQ(entry("").type.name, "5_1");
     EXPECT_EQ(entry("8.000000").chambers, 1);
 
+    // A point where only the volume was missed, farther from its walls: it
+    // shows the type, with the volume filled in.
+    CensusType volumeMissed = full;
+    volumeMissed.volume.clear();
+    ChamberRecord farther = record(5, volumeMissed);
+    farther.marginDegrees = 5.0;
+    CensusTally withIt;
+    for (const ChamberRecord& r : {record(1, full), farther})
+        withIt.Add(r);
+    const std::vector<CensusEntry> shown = withIt.Finish(1).entries;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].marginDegrees, 5.0);
+    EXPECT_EQ(shown[0].type.volume, "12.345678");
+    EXPECT_EQ(shown[0].chambers, 2);
+
     // Two fuller types the lacking one could be: it stays apart.
     tally.Add(record(5, otherVolume));
     EXPECT_EQ(tally.Finish(1).entries.size(), 5u);

@@ -59,6 +59,22 @@ TEST(ParseFieldNumber, IgnoresTheProcessLocale) {
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
+// Where the user's language writes a decimal comma, the form reads one as
+// its point; a point, or text it would not make a number, stays as it is.
+TEST(WithDecimalPoint, ReadsACommaOnlyWhereTheLanguageWritesOne) {
+    const struct {
+        const char* text;
+        char separator;
+        const char* read;
+    } cases[] = {
+        {"39,5", ',', "39.5"},   {"39.5", ',', "39.5"},       {"-,5", ',', "-.5"},
+        {"1,5e3", ',', "1.5e3"}, {"1,000,5", ',', "1,000,5"}, {"1.000,5", ',', "1.000,5"},
+        {"abc", ',', "abc"},     {"39,5", '.', "39,5"},       {"", ',', ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithDecimalPoint(c.text, c.separator), c.read) << c.text << " " << c.separator;
+}
+
 TEST(ParseFieldInteger, WholeTextOrZero) {
     struct Case {
         const char* text;
