@@ -49,8 +49,15 @@ double ContrastWithWhite(const std::array<float, 3>& c) {
     return 1.05 / (RelativeLuminance(c) + 0.05);
 }
 
+// The colour as the lightest 8-bit colour it may be drawn as: the ratio
+// must hold after the drawing rounds it.
+std::array<float, 3> LightestInEightBits(const std::array<float, 3>& c) {
+    const auto up = [](float v) { return float(std::min(255.0, std::ceil(v * 255.0)) / 255.0); };
+    return {up(c[0]), up(c[1]), up(c[2])};
+}
+
 // The colour darkened just enough (all channels by one factor, so its hue
-// stays) to stand out from a white page.
+// stays) to stand out from a white page, in the 8 bits a picture has too.
 std::array<float, 3> ReadableOnWhite(const std::array<float, 3>& c) {
     if (ContrastWithWhite(c) >= kLeastContrast)
         return c;
@@ -58,7 +65,7 @@ std::array<float, 3> ReadableOnWhite(const std::array<float, 3>& c) {
     for (int i = 0; i < 40; ++i) {
         const double mid = (low + high) / 2;
         const std::array<float, 3> darker{float(c[0] * mid), float(c[1] * mid), float(c[2] * mid)};
-        (ContrastWithWhite(darker) >= kLeastContrast ? low : high) = mid;
+        (ContrastWithWhite(LightestInEightBits(darker)) >= kLeastContrast ? low : high) = mid;
     }
     return {float(c[0] * low), float(c[1] * low), float(c[2] * low)};
 }

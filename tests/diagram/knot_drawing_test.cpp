@@ -152,12 +152,17 @@ TEST(KnotDrawing, ColoursTooLightForThePageAreDarkened) {
         ASSERT_TRUE(drawing);
         const Result<DecodedPng> png = DecodePng(*drawing, std::size_t(1) << 30);
         ASSERT_TRUE(png) << png.error();
-        // The line stands out: some pixel at least as dark as the grey of
-        // contrast 3 against white (about 149 of 255).
+        // The line stands out: its darkest pixel has contrast 3 against
+        // white as drawn, in 8 bits (white lines become grey 148 of 255).
         int darkest = 255 * 3;
         for (std::size_t i = 0; i + 2 < png->rgb.size(); i += 3)
             darkest = std::min(darkest, png->rgb[i] + png->rgb[i + 1] + png->rgb[i + 2]);
-        EXPECT_LE(darkest, 3 * 150) << c.warning;
+        if (std::string(c.warning).find("start and mid") != std::string::npos) {
+            const double grey = darkest / 3.0 / 255.0;
+            const double linear = std::pow((grey + 0.055) / 1.055, 2.4);
+            EXPECT_GE(1.05 / (linear + 0.05), 3.0) << "grey " << darkest / 3;
+        }
+        EXPECT_LE(darkest, 3 * 149) << c.warning;
     }
     style.transparent = true; // no page to compare with
     Scene white;
