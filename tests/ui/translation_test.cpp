@@ -1,6 +1,7 @@
 // The window program in the user's language. CTest runs this twice with
 // LANG=de_DE.UTF-8: once as it is (German expected) and once with
 // LANGUAGE=en (English expected); VORLA_EXPECT_LANGUAGE says which.
+#include "knot/census/phase_map.h"
 #include "support/menu_letters.h"
 #include "support/wait.h"
 #include "ui/common/user_language.h"
@@ -137,3 +138,28 @@ TEST_F(TranslationTest, MenuLettersStayUnique) {
 }
 
 } // namespace
+
+// The Guide's lesson speaks of the chambers of 3,2,5 as the phase map cuts
+// and names them: 6_1 and its mirror image large, 5_2 thin.
+TEST_F(TranslationTest, TheGuidesSharesAreThePhaseMaps) {
+    Result<PhaseMap> map = PhaseMapOf({2, 3, 5});
+    ASSERT_TRUE(map);
+    IdentifyPhaseMap(*map);
+    const auto percent = [&](const std::string& name) {
+        for (const PhaseMapType& type : map->types)
+            if (type.name == name)
+                return QString::number(type.area * 100.0, 'f', 1);
+        return QString();
+    };
+    const QString sixOne = percent("6_1"), fiveTwo = percent("5_2");
+    EXPECT_EQ(percent("mirror image of 6_1"), sixOne);
+    EXPECT_EQ(percent("mirror image of 5_2"), fiveTwo);
+    const QString guide = GuideHtml();
+    const auto written = [](QString share) {
+        return ExpectGerman()
+                   ? share.replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" %")
+                   : share + QStringLiteral("%");
+    };
+    EXPECT_TRUE(guide.contains(written(sixOne))) << sixOne.toStdString();
+    EXPECT_TRUE(guide.contains(written(fiveTwo))) << fiveTwo.toStdString();
+}
