@@ -303,23 +303,36 @@ bool Compatible(const CensusType& a, const CensusType& b) {
 
 std::map<std::string, std::string> CensusTally::FilledTypes() const {
     // A type missing an invariant (a volume SnapPea did not find there, an
-    // Alexander polynomial beyond its limit) is the type that has all three
-    // and agrees with it on the rest, when there is exactly one such.
+    // Alexander polynomial beyond its limit) is the type that agrees with it
+    // on every invariant it has and has the most others, when there is
+    // exactly one such.
     std::map<std::string, std::string> into;
     for (const auto& [key, t] : m_types) {
-        if (KnownInvariants(t.entry.type) == 3 || NamedOutright(t.entry.type))
+        const int known = KnownInvariants(t.entry.type);
+        if (known == 3 || NamedOutright(t.entry.type))
             continue;
         const std::string* target = nullptr;
-        int targets = 0;
-        for (const auto& [other, u] : m_types)
-            if (other != key && KnownInvariants(u.entry.type) == 3 &&
-                Compatible(t.entry.type, u.entry.type)) {
-                target = &other;
-                ++targets;
+        int most = known, targets = 0;
+        for (const auto& [other, u] : m_types) {
+            const int more = KnownInvariants(u.entry.type);
+            if (other == key || more < most || more == known ||
+                !Compatible(t.entry.type, u.entry.type))
+                continue;
+            if (more > most) {
+                most = more;
+                targets = 0;
             }
+            target = &other;
+            ++targets;
+        }
         if (targets == 1)
             into.emplace(key, *target);
     }
+    // A target that lacks an invariant itself goes on to its own: what it
+    // agrees with, the type it joins agrees with too.
+    for (auto& [key, target] : into)
+        while (into.count(target))
+            target = into.at(target);
     return into;
 }
 

@@ -170,6 +170,20 @@ TEST(Census, ATypeLackingAnInvariantIsTheOneTypeThatHasIt) {
     EXPECT_EQ(shown[0].type.volume, "12.345678");
     EXPECT_EQ(shown[0].chambers, 2);
 
+    // Beyond the polynomials' limit, a point without the volume is the
+    // type of the points with it; one lacking both goes on to the full type.
+    CensusType onlyAlexander = noVolume; // no HOMFLY-PT, no volume
+    CensusType noHomfly = full;
+    noHomfly.homfly.clear();
+    CensusTally beyond;
+    for (const ChamberRecord& r : {record(1, noHomfly), record(2, onlyAlexander)})
+        beyond.Add(r);
+    ASSERT_EQ(beyond.Finish(1).entries.size(), 1u);
+    EXPECT_EQ(beyond.Finish(1).entries[0].chambers, 2);
+    beyond.Add(record(3, full));
+    ASSERT_EQ(beyond.Finish(1).entries.size(), 1u);
+    EXPECT_EQ(beyond.Finish(1).entries[0].chambers, 3);
+
     // Two fuller types the lacking one could be: it stays apart.
     tally.Add(record(5, otherVolume));
     EXPECT_EQ(tally.Finish(1).entries.size(), 5u);
