@@ -1,8 +1,8 @@
 #include "cli/census_command.h"
 
 #include "cli/census_folder.h"
-#include "cli/held_stop_signals.h"
 #include "cli/progress_bar.h"
+#include "cli/stop_watch.h"
 #include "io/atomic_file.h"
 #include "knot/analysis/knot_analysis.h"
 #include "knot/analysis/knot_answers.h"
@@ -241,7 +241,14 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
         f.threads > 0 ? f.threads : int(std::max(1u, std::thread::hardware_concurrency()));
     SayPlan(f, mine.size(), all.size(), shards > 1, todo, threads);
 
-    HeldStopSignals stops; // before the threads start, so that they hold the stops too
+    // Before the threads start, so that they leave the stops to it. A stop
+    // ends the census at once, except while a triple's part is written.
+    StopWatch stops;
+    const std::string stoppedOnDisk =
+        f.outputDir.empty() ? "no census printed"
+                            : "no census printed; the triples finished before are kept in " +
+                                  f.outputDir + ", and --resume goes on from them";
+    stops.EndAtOnce(stoppedOnDisk);
     TripleRecords keep;
     if (!f.outputDir.empty())
         keep = [&](const std::vector<ChamberRecord>& triple) {
@@ -250,35 +257,34 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
             const std::string text = CensusPartText(part);
             const std::string path =
                 (fs::path(f.outputDir) / CensusPartFileName(part.frequency)).string();
-            const Status status = WriteFileAtomically(
-                path, {std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())});
+            Status status;
+            {
+                const StopWatch::Writing writing(stops);
+                status = WriteFileAtomically(
+                    path,
+                    {std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())});
+            }
             if (!status.ok)
                 throw std::runtime_error(path + ": " + status.error);
+            if (const std::optional<int> signal = stops.Take()) // came while it was written
+                throw StopRequested(*signal);
         };
     try {
         ProgressBar bar("census", 1000); // ends its line before the results
         KnotAnswers answers(false);      // a diagram met twice is worked out once
         // Each triple's records come together, in the order of its chambers.
         for (const ChamberRecord& r : RunCensusTriples(
-                 todo, threads,
-                 [&](long done, long total) {
-                     bar.Update(done * 1000 / total);
-                     if (const std::optional<int> signal = stops.Take())
-                         throw StopRequested(*signal);
-                 },
+                 todo, threads, [&](long done, long total) { bar.Update(done * 1000 / total); },
                  keep, &answers))
             tally.Add(r);
     } catch (const StopRequested& stop) {
-        return StoppedBy(stop.signal,
-                         f.outputDir.empty()
-                             ? "no census printed"
-                             : "no census printed; the triples finished before are kept in " +
-                                   f.outputDir + ", and --resume goes on from them");
+        return StoppedBy(stop.signal, stoppedOnDisk);
     } catch (const std::runtime_error& e) {
         return CliError{CliError::Failure, std::string(e.what()) +
                                                "; the triples finished before are kept, and "
                                                "--resume goes on from them"};
     }
+    stops.Hold(); // the census is printed whole
     PrintCensus(tally.Finish(long(mine.size())), f, f.maxFrequency);
     return std::nullopt;
 }
