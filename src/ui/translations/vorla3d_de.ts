@@ -1318,7 +1318,7 @@ Der Rest der Szene wurde geladen.</translation>
     </message>
     <message>
         <source>this scene</source>
-        <translation>diese Szene</translation>
+        <translation>dieser Szene</translation>
     </message>
     <message>
         <source>Save changes to %1 before %2?</source>
@@ -1452,7 +1452,7 @@ das Mausrad zoomt, die mittlere Taste verschiebt, Pos1 zeigt die ganze Karte.</t
     </message>
     <message>
         <source>%1: %2; this chamber %3 % of the torus, phase margin %4° at its middle</source>
-        <translation>%1: %2; diese Kammer %3 % des Torus, Phasenabstand %4° in ihrer Mitte</translation>
+        <translation>%1: %2; diese Kammer bedeckt %3 % des Torus, Phasenabstand %4° in ihrer Mitte</translation>
     </message>
     <message>
         <source>The dot at %1</source>
