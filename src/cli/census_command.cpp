@@ -3,7 +3,6 @@
 #include "cli/census_folder.h"
 #include "cli/progress_bar.h"
 #include "cli/stop_watch.h"
-#include "io/atomic_file.h"
 #include "knot/analysis/knot_analysis.h"
 #include "knot/analysis/knot_answers.h"
 #include "knot/census/census_part.h"
@@ -254,16 +253,9 @@ std::optional<CliError> RunCensusCommand(const CensusFlags& f) {
         keep = [&](const std::vector<ChamberRecord>& triple) {
             CensusPart part{f.maxFrequency, triple.empty() ? Triple{} : triple[0].frequency,
                             triple};
-            const std::string text = CensusPartText(part);
             const std::string path =
                 (fs::path(f.outputDir) / CensusPartFileName(part.frequency)).string();
-            Status status;
-            {
-                const StopWatch::Writing writing(stops);
-                status = WriteFileAtomically(
-                    path,
-                    {std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())});
-            }
+            const Status status = stops.WriteWhole(path, CensusPartText(part));
             if (!status.ok)
                 throw std::runtime_error(path + ": " + status.error);
             if (const std::optional<int> signal = stops.Take()) // came while it was written

@@ -1,7 +1,5 @@
 #include "cli/held_stop_signals.h"
 
-#include <ctime>
-
 namespace vorla {
 
 HeldStopSignals::HeldStopSignals() {
@@ -20,16 +18,6 @@ HeldStopSignals::HeldStopSignals() {
 
 HeldStopSignals::~HeldStopSignals() {
     pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
-}
-
-std::optional<int> HeldStopSignals::Take() {
-    sigset_t pending;
-    if (sigpending(&pending) != 0 ||
-        (!sigismember(&pending, SIGINT) && !sigismember(&pending, SIGTERM)))
-        return std::nullopt;
-    const timespec now{0, 0};
-    const int signal = sigtimedwait(&m_stops, nullptr, &now);
-    return signal > 0 ? std::optional<int>(signal) : std::nullopt;
 }
 
 CliError StoppedBy(int signal, const std::string& onDisk) {

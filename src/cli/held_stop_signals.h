@@ -2,7 +2,6 @@
 
 #include "cli/cli_error.h"
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -11,11 +10,10 @@
 namespace vorla {
 
 // While alive, Ctrl-C (SIGINT) and SIGTERM do not end the process wherever
-// it is but wait, pending, until Take() collects them at a point where the
-// work can stop cleanly and say what it left on disk. Made before any thread
-// starts (the GL driver's included), so that every thread holds them too.
-// A signal not taken is delivered as usual when this is destroyed. A signal
-// the process inherited as ignored stays ignored.
+// it is but wait, pending, for the thread that takes them (StopWatch). Made
+// before any thread starts (the GL driver's included), so that every thread
+// holds them too. A signal not taken is delivered as usual when this is
+// destroyed. A signal the process inherited as ignored stays ignored.
 class HeldStopSignals {
 public:
     HeldStopSignals();
@@ -23,8 +21,6 @@ public:
     HeldStopSignals(const HeldStopSignals&) = delete;
     HeldStopSignals& operator=(const HeldStopSignals&) = delete;
 
-    // The signal that asked the process to stop, collected, if one came.
-    std::optional<int> Take();
     // The signals held: SIGINT and SIGTERM, less any inherited as ignored.
     const sigset_t& signals() const { return m_stops; }
 

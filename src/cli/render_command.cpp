@@ -8,7 +8,6 @@
 #include "cli/animation.h"
 #include "cli/progress_bar.h"
 #include "cli/value_parsers.h"
-#include "io/atomic_file.h"
 #include "io/bitmap_file.h"
 #include "io/png_file.h"
 #include "render/animation_writer.h"
@@ -255,8 +254,7 @@ Status WritePicture(const std::string& path, const FramePixels& pixels, PixelSiz
         EncodePng(pixels, size.width, size.height, pngLevel);
     if (!encoded)
         return encoded.status();
-    const StopWatch::Writing writing(stops);
-    return WriteFileAtomically(path, {std::span<const std::uint8_t>(*encoded)});
+    return stops.WriteWhole(path, *encoded);
 }
 
 // PNG or BMP pictures, one a frame (or the one picture). Frames are written
@@ -302,8 +300,7 @@ std::optional<CliError> WritePictures(const RenderFlags& f, const RenderPlan& pl
         if (plan.pattern)
             return StoppedBy(*signal, onDisk(frames));
         // One picture, finished and whole as the stop came: it stands.
-        std::fprintf(stderr, "vorla3d-cli: %s was finished before the stop (%s) took effect\n",
-                     f.output.c_str(), *signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        SayFinishedBeforeStop(f.output, *signal);
     }
     return std::nullopt;
 }

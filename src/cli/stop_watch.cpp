@@ -64,6 +64,20 @@ std::optional<int> StopWatch::Take() {
     return std::exchange(m_taken, std::nullopt);
 }
 
+Status StopWatch::WriteWhole(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const Writing writing(*this);
+    return WriteFileAtomically(path, {bytes});
+}
+
+Status StopWatch::WriteWhole(const std::string& path, std::string_view text) {
+    return WriteWhole(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+void SayFinishedBeforeStop(const std::string& file, int signal) {
+    std::fprintf(stderr, "vorla3d-cli: %s was finished before the stop (%s) took effect\n",
+                 file.c_str(), signal == SIGTERM ? "SIGTERM" : "SIGINT");
+}
+
 StopWatch::Writing::Writing(StopWatch& watch) : m_watch(watch) {
     const std::lock_guard lock(m_watch.m_mutex);
     ++m_watch.m_writing;
@@ -79,14 +93,9 @@ OneFileStops::OneFileStops(std::string file) : m_file(std::move(file)) {
 }
 
 Status OneFileStops::Write(std::span<const std::uint8_t> bytes) {
-    Status written;
-    {
-        const StopWatch::Writing writing(m_watch);
-        written = WriteFileAtomically(m_file, {bytes});
-    }
+    const Status written = m_watch.WriteWhole(m_file, bytes);
     if (const std::optional<int> signal = m_watch.Take(); signal && written)
-        std::fprintf(stderr, "vorla3d-cli: %s was finished before the stop (%s) took effect\n",
-                     m_file.c_str(), *signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        SayFinishedBeforeStop(m_file, *signal);
     return written;
 }
 

@@ -38,6 +38,11 @@ public:
     // The stop that came and was held, collected.
     std::optional<int> Take();
 
+    // Writes the file atomically (WriteFileAtomically) while a stop waits;
+    // Take() collects a stop that came meanwhile.
+    Status WriteWhole(const std::string& path, std::span<const std::uint8_t> bytes);
+    Status WriteWhole(const std::string& path, std::string_view text);
+
     // While alive, a stop waits: for the final write and rename of a file.
     class Writing {
     public:
@@ -61,6 +66,10 @@ private:
     std::optional<int> m_taken;
     std::jthread m_thread; // last: it uses the members above
 };
+
+// "vorla3d-cli: <file> was finished before the stop (SIGINT) took effect",
+// on stderr.
+void SayFinishedBeforeStop(const std::string& file, int signal);
 
 // The stops of a command that writes one file at its end: a stop before the
 // file is written ends the command at once ("<file> not written", exit 130

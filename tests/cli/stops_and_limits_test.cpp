@@ -106,46 +106,26 @@ TEST_F(StopsAndLimitsTest, EdgeInputsAreRefusedAtOnceByNameAndReason) {
 // command says so.
 TEST_F(StopsAndLimitsTest, LongCommandsStopWithinASecondOfASignal) {
     NoLeakCheckInStoppedProcesses();
+    // The exit code and the message's head follow from the signal.
     struct Case {
         std::vector<std::string> command;
-        const char* signal;
-        int stoppedCode;
-        std::string file; // what it writes, if anything
-        std::string says; // when stopped
+        bool term;               // SIGTERM, else SIGINT
+        std::string file;        // what it writes, if anything
+        std::string onDisk = {}; // empty: "<file> not written"
     };
     const Case cases[] = {
-        {{"atlas", "--frequency", "5,7,11", "-o", "a.svg"},
-         "TERM",
-         143,
-         "a.svg",
-         "stopped (SIGTERM): a.svg not written"},
+        {{"atlas", "--frequency", "5,7,11", "-o", "a.svg"}, true, "a.svg"},
         {{"mesh", "--frequency", "3,2,7", "--phase", "40.107,11.459,0", "--size-mm", "100000", "-o",
           "s.3mf"},
-         "INT",
-         130,
-         "s.3mf",
-         "interrupted (SIGINT): s.3mf not written"},
-        {{"render", "--size", "8000x8000", "-o", "r.png"},
-         "INT",
-         130,
-         "r.png",
-         "interrupted (SIGINT): r.png not written"},
+         false,
+         "s.3mf"},
+        {{"render", "--size", "8000x8000", "-o", "r.png"}, false, "r.png"},
         {{"diagram", "--frequency", "3,5,7", "--phase", "40,11,0", "--page-size", "10000", "-o",
           "d.png"},
-         "TERM",
-         143,
-         "d.png",
-         "stopped (SIGTERM): d.png not written"},
-        {{"render", "--size", "64x48", "--frames", "100000", "-o", "v.webm"},
-         "TERM",
-         143,
-         "v.webm",
-         "stopped (SIGTERM): v.webm not written"},
-        {{"knot", "--census", "--max-frequency", "9"},
-         "INT",
-         130,
-         "",
-         "interrupted (SIGINT): no census printed"},
+         true,
+         "d.png"},
+        {{"render", "--size", "64x48", "--frames", "100000", "-o", "v.webm"}, true, "v.webm"},
+        {{"knot", "--census", "--max-frequency", "9"}, false, "", "no census printed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command[0] + " " + c.file);
@@ -154,7 +134,8 @@ TEST_F(StopsAndLimitsTest, LongCommandsStopWithinASecondOfASignal) {
             ASSERT_TRUE(WriteBytes(File(c.file), old));
         }
         std::vector<std::string> words = {
-            "/usr/bin/timeout", "--preserve-status", "-s", c.signal, "1", VORLA3D_CLI_PATH};
+            "/usr/bin/timeout", "--preserve-status", "-s", c.term ? "TERM" : "INT", "1",
+            VORLA3D_CLI_PATH};
         words.insert(words.end(), c.command.begin(), c.command.end());
         const auto start = std::chrono::steady_clock::now();
         const ProcessResult run = RunWithoutDisplay(words, m_folder.path().string());
@@ -167,8 +148,11 @@ TEST_F(StopsAndLimitsTest, LongCommandsStopWithinASecondOfASignal) {
                 << run.errorOutput;
             EXPECT_NE(ReadBytes(File(c.file)), old);
         } else {
-            EXPECT_EQ(run.exitCode, c.stoppedCode) << run.errorOutput;
-            EXPECT_NE(run.errorOutput.find(c.says), std::string::npos) << run.errorOutput;
+            const std::string says =
+                std::string(c.term ? "stopped (SIGTERM): " : "interrupted (SIGINT): ") +
+                (c.onDisk.empty() ? c.file + " not written" : c.onDisk);
+            EXPECT_EQ(run.exitCode, c.term ? 143 : 130) << run.errorOutput;
+            EXPECT_NE(run.errorOutput.find(says), std::string::npos) << run.errorOutput;
             if (!c.file.empty()) {
                 EXPECT_EQ(ReadBytes(File(c.file)), old);
             }

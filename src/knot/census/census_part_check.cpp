@@ -1,7 +1,6 @@
 #include "knot/census/census_part_check.h"
 
 #include "knot/geometry/phase_chambers.h"
-#include "knot/invariants/knot_invariants.h"
 #include "knot/words/identity_report.h"
 
 #include <optional>
@@ -32,10 +31,12 @@ Status CensusPartCheck::Add(const ChamberRecord& r) {
     } else if (r.key != kUnidentifiedKey) {
         if (r.key != CensusTypeKey(r.type))
             return Status::Failure(chamber + ": its key is not that of its invariants");
-        if (!r.type.homfly.empty() && MirrorHomflyText(r.type.homfly).empty())
-            return Status::Failure(chamber + ": " + Quoted(r.type.homfly) +
-                                   " is not a HOMFLY-PT polynomial");
-        if (const std::optional<KnotIdentity> identity = IdentityOfType(r.type)) {
+        const std::optional<KnotIdentity> identity = IdentityOfType(r.type);
+        if (!identity && !r.type.homfly.empty())
+            return Status::Failure(chamber + ": " + Quoted(r.type.homfly) + " and " +
+                                   Quoted(r.type.volume) +
+                                   " are not a HOMFLY-PT polynomial and a volume");
+        if (identity) {
             const std::string name = IdentityText(*identity);
             if (name != r.type.name)
                 return Status::Failure(chamber + " is called " + Quoted(r.type.name) +

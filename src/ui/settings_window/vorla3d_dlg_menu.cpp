@@ -183,13 +183,15 @@ void CVorla3DDlg::FillMenuBar(QMenuBar* menuBar) {
     };
     // The render window takes the same keys itself; a number field keeps its
     // digits and signs, as it takes them before any shortcut.
-    for (const ViewCommandKeys& command : ViewCommands())
-        rows.push_back({Kind::Command, RowOf(command.command).id, RowOf(command.command).text,
-                        KeysOf(command), [this, which = command.command] {
-                            m_render->TurnView([which](ViewState& view, const CurveModel& curve) {
-                                ApplyViewCommand(which, view, curve);
-                            });
-                        }});
+    for (const ViewCommandKeys& command : ViewCommands()) {
+        const ViewCommandRow& row = RowOf(command.command);
+        rows.push_back(
+            {Kind::Command, row.id, row.text, KeysOf(command), [this, which = command.command] {
+                 m_render->TurnView([which](ViewState& view, const CurveModel& curve) {
+                     ApplyViewCommand(which, view, curve);
+                 });
+             }});
+    }
 
     // The presets' titles are the knot library's phrases, worded here.
     rows.push_back({Kind::Menu, 0, QT_TRANSLATE_NOOP("CVorla3DDlg", "&Presets")});
