@@ -12,7 +12,7 @@ packages=(
   slurm-wlm munge
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   python3-dev pybind11-dev python3-numpy python3-pytest python3-jsonschema jupyter-nbconvert python3-ipykernel
-  xvfb xauth locales fonts-dejavu-core fonts-noto-core
+  xvfb xauth openbox wmctrl dbus-daemon locales fonts-dejavu-core fonts-noto-core
   desktop-file-utils appstream shared-mime-info file bash-completion groff-base
 )
 

@@ -94,6 +94,8 @@ void GLRenderWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void GLRenderWindow::keyPressEvent(QKeyEvent* event) {
+    if (m_owner.TakeOtherKey(event->keyCombination()))
+        return;
     const double step = event->modifiers() & Qt::ShiftModifier ? kShiftKeyStep : kKeyStep;
     const int key = event->key();
     const QByteArray keyText = QKeySequence(key).toString(QKeySequence::PortableText).toUtf8();

@@ -23,6 +23,9 @@ public:
     virtual void DrawScene() = 0;
     virtual void TurnView(const std::function<void(ViewState&, const CurveModel&)>& turn) = 0;
     virtual void RequestClose() = 0;
+    // A key the rest of the program takes (the keys to its other windows);
+    // true when it was taken.
+    virtual bool TakeOtherKey(QKeyCombination key) = 0;
 };
 
 // A drag of the left button: where the pointer was last seen.

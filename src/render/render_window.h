@@ -91,11 +91,14 @@ public:
     // The view's owner (the window program's scene document): takes every
     // turned or zoomed view, so that the renderer's is only ever its copy.
     std::function<void(const ViewState&)> takeView;
+    // Keys of the program's other windows, pressed here; true when taken.
+    std::function<bool(QKeyCombination)> otherKey;
     SampledFrame sampledFrame; // frames are drawn here, then resolved into the back buffer
 
     SceneRenderer& Renderer() override { return renderer; }
     // Asks closeRequested; without it ends the program.
     void RequestClose() override;
+    bool TakeOtherKey(QKeyCombination key) override { return otherKey && otherKey(key); }
 
 private:
     Status OpenFailed(const char* text);

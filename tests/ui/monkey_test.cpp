@@ -39,7 +39,7 @@ protected:
         if (dialog().animation().playing())
             dialog().animation().Toggle();
         if (dialog().knotWindow() != nullptr)
-            dialog().knotWindow()->hide();
+            dialog().knotWindow()->close();
         SettingsDialogTest::TearDown();
     }
 

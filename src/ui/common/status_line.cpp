@@ -1,12 +1,14 @@
 #include "ui/common/status_line.h"
 
-#include <QDesktopServices>
+#include "ui/common/show_in_folder.h"
+
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 
 namespace vorla {
 
@@ -18,13 +20,24 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
     m_showInFolder->setFocusPolicy(Qt::NoFocus); // the form's tab order stays as it is
     m_showInFolder->hide();
     connect(m_showInFolder, &QPushButton::clicked, this, [this] {
-        if (!m_file.isEmpty())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(m_file).absolutePath()));
+        if (m_file.isEmpty())
+            return;
+        const QString file = m_file;
+        ShowInFolder(file, this, [this, file] { SayNoFileManager(file); });
+    });
+    m_copyPath = new QPushButton(tr("Copy path"), this);
+    m_copyPath->setFocusPolicy(Qt::NoFocus);
+    m_copyPath->hide();
+    connect(m_copyPath, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(QDir::toNativeSeparators(m_file));
+        Say(tr("Copied the path of %1 in %2").arg(QFileInfo(m_file).fileName(), FolderText(m_file)),
+            m_file);
     });
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 2, 8, 4);
     layout->addWidget(m_label, 1);
     layout->addWidget(m_showInFolder);
+    layout->addWidget(m_copyPath);
     // The height of a line and the button, whether or not the button shows.
     setMinimumHeight(m_showInFolder->sizeHint().height() + 6);
 }
@@ -33,8 +46,19 @@ void StatusLine::Say(const QString& text, const QString& file) {
     m_text = text;
     m_file = file;
     m_showInFolder->setVisible(!file.isEmpty());
+    m_copyPath->hide();
     m_label->setToolTip(text);
     Elide();
+}
+
+void StatusLine::SayNoFileManager(const QString& file) {
+    if (file != m_file)
+        return; // the line has moved on
+    Say(tr("No file manager answered: %1 is in %2")
+            .arg(QFileInfo(file).fileName(), FolderText(file)),
+        file);
+    m_showInFolder->hide();
+    m_copyPath->show();
 }
 
 void StatusLine::resizeEvent(QResizeEvent* event) {
@@ -61,11 +85,11 @@ void StatusLine::Elide() {
         }
         QString before = text.left(at), after = text.mid(at + name.size());
         if (wide(text) > width)
-            after = metrics.elidedText(after, Qt::ElideRight,
-                                       std::max(0, width - wide(before + name)));
+            after =
+                metrics.elidedText(after, Qt::ElideRight, std::max(0, width - wide(before + name)));
         if (wide(before + name + after) > width)
-            before = metrics.elidedText(before, Qt::ElideLeft,
-                                        std::max(0, width - wide(name + after)));
+            before =
+                metrics.elidedText(before, Qt::ElideLeft, std::max(0, width - wide(name + after)));
         text = before + name + after;
     }
     m_label->setText(metrics.elidedText(text, Qt::ElideMiddle, width));

@@ -10,7 +10,8 @@ namespace vorla {
 
 // The line at the foot of the settings window that says what just
 // happened ("Saved video spin.mp4 (4.0 s, 188 KB) in ~/Videos"), with
-// "Show in folder" after a file was written.
+// "Show in folder" after a file was written, and "Copy path" in its place
+// when no file manager answered.
 class StatusLine : public QWidget {
     Q_OBJECT
 public:
@@ -24,15 +25,18 @@ public:
     QString shownText() const;
     QString file() const { return m_file; }
     QPushButton* showInFolder() const { return m_showInFolder; }
+    QPushButton* copyPath() const { return m_copyPath; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Elide();
+    void SayNoFileManager(const QString& file);
 
     QLabel* m_label = nullptr;
     QPushButton* m_showInFolder = nullptr;
+    QPushButton* m_copyPath = nullptr;
     QString m_text;
     QString m_file;
 };

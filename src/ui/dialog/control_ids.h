@@ -78,6 +78,8 @@ inline constexpr int FrontView = 40018;
 inline constexpr int SideView = 40019;
 inline constexpr int TopView = 40020;
 inline constexpr int Guide = 40021;
+inline constexpr int RenderWindow = 40022;
+inline constexpr int SettingsWindow = 40023;
 inline constexpr int FindKnot = 40099;
 inline constexpr int FirstPreset = 40100; // preset i is FirstPreset + i
 } // namespace MenuId

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace vorla {
 
@@ -49,6 +50,12 @@ void BuildMenuBar(QMenuBar* menuBar, const std::vector<MenuRow>& rows) {
             action->setData(row.id);
             if (!row.keys.isEmpty())
                 action->setShortcuts(row.keys);
+            if (row.fromAnyWindow) {
+                // Shown in the menu; pressed, they go to the program-wide shortcut.
+                action->setShortcutContext(Qt::WidgetShortcut);
+                for (const QKeySequence& key : row.keys)
+                    new QShortcut(key, menuBar, row.fromAnyWindow, Qt::ApplicationShortcut);
+            }
             if (row.kind == MenuRow::Kind::Checkable)
                 action->setCheckable(true);
             Connect(action, row);

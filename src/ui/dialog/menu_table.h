@@ -28,10 +28,15 @@ struct MenuRow {
     // An action made elsewhere (the undo stack's Undo and Redo), in place
     // of one made from the text.
     std::function<QAction*(QMenu* menu)> make = {};
+    // When set, the keys work from every window of the program and run this
+    // (a window's key brings it forward rather than closing it); the menu
+    // shows them beside the command.
+    std::function<void()> fromAnyWindow = {};
 };
 
 // Fills the menu bar from the table. Each action is its command's receiver,
-// so a connection ends with its menu.
+// so a connection ends with its menu; keys that work from every window are
+// shortcuts owned by the menu bar.
 void BuildMenuBar(QMenuBar* menuBar, const std::vector<MenuRow>& rows);
 
 } // namespace vorla

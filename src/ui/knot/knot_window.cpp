@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -103,7 +104,7 @@ QLabel* ReportLabel(QWidget* parent) {
 
 KnotWindow::KnotWindow(std::shared_ptr<KnotAnswers> answers,
                        std::shared_ptr<const EngineModules> modules, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_answers(std::move(answers)), m_modules(std::move(modules)) {
+    : QWidget(parent, Qt::Window), m_answers(std::move(answers)), m_modules(std::move(modules)) {
     setWindowTitle(tr("Vorla 3D | knot"));
     // The curve and which knot beside the picture, the numbers below; all of
     // it scrolls when the screen is short.
@@ -224,9 +225,9 @@ bool KnotWindow::picturesBeside() const {
     return m_upper->direction() == QBoxLayout::LeftToRight;
 }
 
-void KnotWindow::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    emit hidden();
+void KnotWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
 }
 
 QString KnotWindow::text() const {

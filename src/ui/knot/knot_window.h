@@ -52,12 +52,13 @@ public:
 
 signals:
     void analysisShown();
-    void hidden();
+    // Closed by its title bar (not minimised, not hidden by the program).
+    void closed();
 
 protected:
     // Says why the knot was not worked out, when a module did not load.
     void ShowMissing(const std::string& missing);
-    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

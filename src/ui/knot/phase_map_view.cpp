@@ -52,7 +52,8 @@ QString TickText(double degrees, double step) {
 
 PhaseMapView::PhaseMapView(PhaseMapViewOwner* owner, QWidget* parent)
     : QWidget(parent), m_owner(owner) {
-    setMinimumSize(260 + kMargin + kLegendWidth, 260 + kMargin);
+    // Narrow, the legend goes below the map (a tab beside the settings window).
+    setMinimumSize(300, 300);
     setMouseTracking(true); // the chamber under the pointer is named
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -75,14 +76,32 @@ void PhaseMapView::SetViewed(QRectF viewed) {
 }
 
 QRectF PhaseMapView::MapRect() const {
+    return Arrange().map;
+}
+
+PhaseMapView::Arrangement PhaseMapView::Arrange() const {
     // Room for the tick labels and the axes' names, in the window's font.
     const QFontMetricsF metrics(font());
     const double left =
         metrics.lineSpacing() + metrics.horizontalAdvance(QStringLiteral("360°")) + 10;
     const double bottom = 2 * metrics.lineSpacing() + 8;
-    const double side = std::max(
-        50.0, std::min(width() - kLegendWidth - left - kMargin, height() - kMargin - bottom));
-    return {left, double(kMargin), side, side};
+    // The legend's lines: three, a gap, and a row for each type shown.
+    const PhaseMap* map = m_owner->map();
+    const int rows = map ? std::min<int>(int(map->types.size()), kLegendRows) : 1;
+    const double legendHeight = (3.5 + rows) * metrics.lineSpacing() + kMargin;
+    // Beside or below, whichever leaves the larger map.
+    const double besideSide =
+        std::min(width() - kLegendWidth - left - kMargin, height() - kMargin - bottom);
+    // Below, the right edge keeps room for half the last tick label.
+    const double right = kMargin + metrics.horizontalAdvance(QStringLiteral("360°")) / 2;
+    const double belowSide =
+        std::min(width() - left - right, height() - kMargin - bottom - legendHeight);
+    const bool below = belowSide > besideSide;
+    const double side = std::max(50.0, below ? belowSide : besideSide);
+    const QRectF mapRect(left, double(kMargin), side, side);
+    const QPointF legend = below ? QPointF(left, mapRect.bottom() + bottom + kMargin)
+                                 : QPointF(mapRect.right() + kMargin, mapRect.top());
+    return {mapRect, legend, below};
 }
 
 int PhaseMapView::HeightForWidth(int width) const {
@@ -207,10 +226,10 @@ void PhaseMapView::DrawAxes(QPainter& painter) const {
 
 void PhaseMapView::DrawLegend(QPainter& painter) const {
     const PhaseMap& map = *m_owner->map();
-    const QRectF r = MapRect();
-    const double x = r.right() + kMargin;
+    const QPointF corner = Arrange().legend;
+    const double x = corner.x();
     const QFontMetricsF metrics(font());
-    double y = r.top() + metrics.ascent();
+    double y = corner.y() + metrics.ascent();
     painter.setPen(palette().windowText().color());
     painter.drawText(QPointF(x, y), tr("Frequencies %1, %2, %3; dz = 0")
                                         .arg(map.frequency[0])

@@ -67,6 +67,12 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    struct Arrangement {
+        QRectF map;
+        QPointF legend; // its top-left corner
+        bool legendBelow = false;
+    };
+    Arrangement Arrange() const;
     void DrawMap(QPainter& painter) const;
     void DrawAxes(QPainter& painter) const;
     void DrawLegend(QPainter& painter) const;

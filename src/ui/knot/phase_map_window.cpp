@@ -8,7 +8,7 @@
 #include "scene/number_text.h"
 #include "ui/common/engine_modules.h"
 
-#include <QHideEvent>
+#include <QCloseEvent>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -31,7 +31,7 @@ double Wrap(double degrees) {
 
 PhaseMapWindow::PhaseMapWindow(std::shared_ptr<KnotAnswers> answers,
                                std::shared_ptr<const EngineModules> modules, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_answers(std::move(answers)), m_modules(std::move(modules)) {
+    : QWidget(parent, Qt::Window), m_answers(std::move(answers)), m_modules(std::move(modules)) {
     setWindowTitle(tr("Vorla 3D | phase map"));
     m_view = new PhaseMapView(this, this);
     m_view->setToolTip(
@@ -229,9 +229,9 @@ void PhaseMapWindow::Choose(PhasePoint onMap, bool dragging) {
                       Wrap(onMap.dy + m_frequency[1] * shift), dragging);
 }
 
-void PhaseMapWindow::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    emit hidden();
+void PhaseMapWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
 }
 
 int PhaseMapWindow::ChamberAt(PhasePoint onMap) const {

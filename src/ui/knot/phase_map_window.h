@@ -62,10 +62,11 @@ signals:
     void phasesChosen(double dx, double dy, bool dragging);
     void dragFinished();
     void mapShown();
-    void hidden();
+    // Closed by its title bar (not minimised, not hidden by the program).
+    void closed();
 
 protected:
-    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Start(const std::array<int, 3>& n);

@@ -4,6 +4,7 @@
 #include "knot/geometry/knot_curve.h"
 #include "ui/common/engine_modules.h"
 #include "ui/document/scene_document.h"
+#include "ui/knot/knot_tabs.h"
 #include "ui/knot/knot_window.h"
 #include "ui/knot/phase_map_window.h"
 #include "ui/settings_window/window_placement.h"
@@ -29,10 +30,9 @@ void SetTicked(QAction* command, bool on) {
 
 } // namespace
 
-KnotWindows::KnotWindows(QWidget& settings, SceneDocument& document,
-                         std::shared_ptr<const EngineModules> modules, WindowPlacement& placement)
-    : m_settings(settings), m_document(document), m_modules(std::move(modules)),
-      m_placement(placement) {}
+KnotWindows::KnotWindows(SceneDocument& document, std::shared_ptr<const EngineModules> modules,
+                         WindowPlacement& placement)
+    : m_document(document), m_modules(std::move(modules)), m_placement(placement) {}
 
 KnotWindows::~KnotWindows() = default;
 
@@ -51,59 +51,99 @@ bool KnotWindows::KnotWindowRemembered() {
     return QSettings().value(kKnotWindowKey, false).toBool();
 }
 
-void KnotWindows::ShowKnotWindow(bool show) {
-    QSettings().setValue(kKnotWindowKey, show);
-    SetTicked(m_knotCommand, show);
-    if (!show) {
-        if (m_knotWindow)
-            m_knotWindow->hide();
+void KnotWindows::MakeWindows() {
+    if (m_knotWindow)
+        return;
+    m_knotWindow = std::make_unique<KnotWindow>(Answers(), m_modules);
+    m_phaseMapWindow = std::make_unique<PhaseMapWindow>(Answers(), m_modules);
+    // Closed by its title bar, a window is unticked in the menu as well.
+    connect(m_knotWindow.get(), &KnotWindow::closed, this, [this] { ShowKnotWindow(false); });
+    connect(m_phaseMapWindow.get(), &PhaseMapWindow::closed, this,
+            [this] { ShowPhaseMapWindow(false); });
+    connect(m_phaseMapWindow.get(), &PhaseMapWindow::phasesChosen, this,
+            &KnotWindows::ChoosePhases);
+    connect(m_phaseMapWindow.get(), &PhaseMapWindow::dragFinished, this,
+            [this] { ++m_phaseDrags; });
+    if (m_placement.RoomForBoth(*m_knotWindow, *m_phaseMapWindow)) {
+        m_placement.SetKnotWindow(m_knotWindow.get());
+        m_placement.SetPhaseMapWindow(m_phaseMapWindow.get());
         return;
     }
-    if (!m_knotWindow) {
-        m_knotWindow = std::make_unique<KnotWindow>(Answers(), m_modules, &m_settings);
-        // It only shows; the keyboard stays where the user works.
-        m_knotWindow->setAttribute(Qt::WA_ShowWithoutActivating);
-        // Closed by its title bar, it is unticked in the menu as well.
-        connect(m_knotWindow.get(), &KnotWindow::hidden, this, [this] {
-            if (m_settings.isVisible())
-                ShowKnotWindow(false);
-        });
-        m_placement.SetKnotWindow(m_knotWindow.get());
+    // Four windows do not fit side by side: rather tabs than a window over the curve.
+    m_tabs = std::make_unique<KnotTabs>();
+    connect(m_tabs.get(), &KnotTabs::closed, this, [this] {
+        ShowKnotWindow(false);
+        ShowPhaseMapWindow(false);
+    });
+    m_placement.SetKnotWindow(m_tabs.get());
+}
+
+QWidget* KnotWindows::sharedWindow() {
+    return m_tabs.get();
+}
+
+void KnotWindows::Present(QWidget& page, const QString& tabLabel, bool takeKeyboard) {
+    QWidget& window = m_tabs ? static_cast<QWidget&>(*m_tabs) : page;
+    if (m_tabs)
+        m_tabs->Show(page, tabLabel);
+    if (!window.isVisible()) {
+        if (&window == m_phaseMapWindow.get())
+            m_placement.PlacePhaseMapWindow();
+        else
+            m_placement.PlaceKnotWindow();
     }
+    window.setAttribute(Qt::WA_ShowWithoutActivating, !takeKeyboard);
+    if (window.isMinimized())
+        window.showNormal();
+    else
+        window.show();
+    window.raise();
+    if (takeKeyboard) {
+        window.activateWindow();
+        if (&page == m_phaseMapWindow.get())
+            m_phaseMapWindow->view()->setFocus(Qt::ShortcutFocusReason);
+        else
+            page.setFocus(Qt::ShortcutFocusReason);
+    }
+}
+
+void KnotWindows::Withdraw(QWidget& page) {
+    if (m_tabs)
+        m_tabs->Remove(page);
+    else
+        page.hide();
+}
+
+void KnotWindows::ShowKnotWindow(bool show, bool takeKeyboard) {
+    QSettings().setValue(kKnotWindowKey, show);
+    SetTicked(m_knotCommand, show);
+    m_knotShown = show;
+    if (!show) {
+        if (m_knotWindow)
+            Withdraw(*m_knotWindow);
+        return;
+    }
+    MakeWindows();
     if (titlesChanged)
         titlesChanged();
     m_knotWindow->Analyse(KnotCurveOf(m_document.scene()));
-    m_placement.PlaceKnotWindow();
-    m_knotWindow->show();
-    m_knotWindow->raise();
+    Present(*m_knotWindow, tr("Knot"), takeKeyboard);
 }
 
-void KnotWindows::ShowPhaseMapWindow(bool show) {
+void KnotWindows::ShowPhaseMapWindow(bool show, bool takeKeyboard) {
     SetTicked(m_phaseMapCommand, show);
+    m_phaseMapShown = show;
     if (!show) {
         if (m_phaseMapWindow)
-            m_phaseMapWindow->hide();
+            Withdraw(*m_phaseMapWindow);
         return;
     }
-    if (!m_phaseMapWindow) {
-        m_phaseMapWindow = std::make_unique<PhaseMapWindow>(Answers(), m_modules, &m_settings);
-        connect(m_phaseMapWindow.get(), &PhaseMapWindow::hidden, this, [this] {
-            if (m_settings.isVisible())
-                ShowPhaseMapWindow(false);
-        });
-        connect(m_phaseMapWindow.get(), &PhaseMapWindow::phasesChosen, this,
-                &KnotWindows::ChoosePhases);
-        connect(m_phaseMapWindow.get(), &PhaseMapWindow::dragFinished, this,
-                [this] { ++m_phaseDrags; });
-        m_placement.SetPhaseMapWindow(m_phaseMapWindow.get());
-    }
+    MakeWindows();
     if (titlesChanged)
         titlesChanged();
-    m_placement.PlacePhaseMapWindow();
     const Scene& scene = m_document.scene();
     m_phaseMapWindow->ShowCurve(scene.frequency, scene.phase);
-    m_phaseMapWindow->show();
-    m_phaseMapWindow->raise();
+    Present(*m_phaseMapWindow, tr("Phase map"), takeKeyboard);
 }
 
 void KnotWindows::ChoosePhases(double dx, double dy, bool dragging) {
@@ -115,9 +155,9 @@ void KnotWindows::ChoosePhases(double dx, double dy, bool dragging) {
 }
 
 void KnotWindows::Follow(const Scene& scene) {
-    if (m_knotWindow && m_knotWindow->isVisible())
+    if (m_knotWindow && m_knotShown)
         m_knotWindow->Analyse(KnotCurveOf(scene));
-    if (m_phaseMapWindow && m_phaseMapWindow->isVisible())
+    if (m_phaseMapWindow && m_phaseMapShown)
         m_phaseMapWindow->ShowCurve(scene.frequency, scene.phase);
 }
 
@@ -126,6 +166,8 @@ void KnotWindows::SetTitles(const QString& lead) {
         m_knotWindow->setWindowTitle(lead + tr(" | knot"));
     if (m_phaseMapWindow)
         m_phaseMapWindow->setWindowTitle(lead + tr(" | phase map"));
+    if (m_tabs)
+        m_tabs->setWindowTitle(lead + tr(" | knot"));
 }
 
 } // namespace vorla

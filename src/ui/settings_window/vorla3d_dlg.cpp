@@ -35,6 +35,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QUndoStack>
@@ -69,7 +70,7 @@ CVorla3DDlg::CVorla3DDlg(QWidget* parent)
     m_files->titleChanged = [this] { UpdateTitle(); };
     m_files->loaded = [this] { OnDocumentChanged(); };
     m_files->SetRecentMenu(MenuCommand(MenuId::OpenRecent)->menu());
-    m_knots = std::make_unique<KnotWindows>(*this, m_document, m_modules, *m_placement);
+    m_knots = std::make_unique<KnotWindows>(m_document, m_modules, *m_placement);
     m_knots->SetMenuCommands(MenuCommand(MenuId::KnotWindow), MenuCommand(MenuId::PhaseMap));
     m_knots->titlesChanged = [this] { UpdateTitle(); };
     m_backgroundAndColours =
@@ -95,6 +96,7 @@ CVorla3DDlg::CVorla3DDlg(QWidget* parent)
 CVorla3DDlg::~CVorla3DDlg() {
     m_render->closeRequested = nullptr; // it asks this dialog
     m_render->takeView = nullptr;
+    m_render->otherKey = nullptr;
 }
 
 void CVorla3DDlg::BuildForm() {
@@ -124,10 +126,11 @@ void CVorla3DDlg::BuildForm() {
     // focus in its field rather than giving it to the scroll area.
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(form);
+    m_statusLine = new StatusLine(this);
     const QScreen* screen = QGuiApplication::primaryScreen();
     constexpr int kTitleAndFrame = 48; // a window manager's title bar and borders, roughly
     const int room = screen ? screen->availableGeometry().height() - kTitleAndFrame -
-                                  m_menuBar->sizeHint().height()
+                                  m_menuBar->sizeHint().height() - m_statusLine->sizeHint().height()
                             : form->height();
     if (form->height() <= room) {
         scroll->setFixedSize(form->size());
@@ -136,7 +139,6 @@ void CVorla3DDlg::BuildForm() {
         scroll->setFixedSize(form->width() + bar, std::max(room, 100));
     }
     layout->addWidget(scroll);
-    m_statusLine = new StatusLine(this);
     m_statusLine->setFixedWidth(scroll->width());
     layout->addWidget(m_statusLine);
 }
@@ -179,6 +181,15 @@ void CVorla3DDlg::OnInitDialog() {
     }
     m_render->closeRequested = [this] { ExitProgram(); };
     m_render->takeView = [this](const ViewState& view) { TakeView(view); };
+    // The render window is no widget: the program-wide keys are passed on from it.
+    m_render->otherKey = [this](QKeyCombination key) {
+        for (QShortcut* shortcut : m_menuBar->findChildren<QShortcut*>())
+            if (shortcut->key() == QKeySequence(key)) {
+                emit shortcut->activated();
+                return true;
+            }
+        return false;
+    };
     m_showingNewScene = true;
     OnDocumentChanged();
     m_showingNewScene = false;
@@ -196,7 +207,7 @@ void CVorla3DDlg::OnInitDialog() {
     // give the keyboard back to this window (field A) after it.
     if (KnotWindows::KnotWindowRemembered())
         QTimer::singleShot(0, this, [this] {
-            MenuCommand(MenuId::KnotWindow)->setChecked(true);
+            m_knots->ShowKnotWindow(true, false);
             if (isVisible()) {
                 activateWindow();
                 m_form->Item(ControlId::AmplitudeA)->setFocus(Qt::OtherFocusReason);
@@ -208,7 +219,7 @@ void CVorla3DDlg::OnInitDialog() {
 // asked for.
 void CVorla3DDlg::ShowHelpPage(HelpWindow::Page page) {
     if (!m_helpWindow) {
-        m_helpWindow = std::make_unique<HelpWindow>(m_modules, this);
+        m_helpWindow = std::make_unique<HelpWindow>(m_modules); // minimised on its own
         m_placement->PlaceAside(*m_helpWindow);
     }
     m_helpWindow->ShowPage(page);
@@ -223,6 +234,22 @@ void CVorla3DDlg::reject() {
     // Escape and the title bar's close button end the program.
     if (m_files->MaySetSceneAside(tr("closing")))
         QDialog::reject();
+}
+
+void CVorla3DDlg::GoToRenderWindow() {
+    if (!m_render->window)
+        return;
+    if (m_render->window->windowStates() & Qt::WindowMinimized)
+        m_render->window->showNormal();
+    m_render->window->raise();
+    m_render->window->requestActivate();
+}
+
+void CVorla3DDlg::GoToSettingsWindow() {
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
 }
 
 void CVorla3DDlg::ShowAbout() {

@@ -72,6 +72,9 @@ public:
     // Menu commands.
     void ExitProgram();
     void ShowAbout();
+    // Brings the window forward with the keyboard in it.
+    void GoToRenderWindow();
+    void GoToSettingsWindow();
     void NewScene();
     void SetTubeView(bool on);
     void ApplyPreset(int index);

@@ -24,8 +24,10 @@ const QScreen* WindowPlacement::Screen() const {
 
 void WindowPlacement::FollowRenderWindow() {
     PlaceBesideRenderWindow();
-    connect(m_render.window.get(), &QWindow::widthChanged, this,
-            &WindowPlacement::KeepBesideRenderWindow, Qt::UniqueConnection);
+    // Also as the window manager frames it, which moves its contents.
+    for (auto changed : {&QWindow::widthChanged, &QWindow::xChanged, &QWindow::yChanged})
+        connect(m_render.window.get(), changed, this, &WindowPlacement::KeepBesideRenderWindow,
+                Qt::UniqueConnection);
     connect(m_render.window.get(), &QWindow::windowStateChanged, this,
             &WindowPlacement::OnRenderWindowState, Qt::UniqueConnection);
 }
@@ -124,7 +126,8 @@ void WindowPlacement::PutInto(QWidget& window, const QRect& room) const {
 }
 
 std::optional<QRect> WindowPlacement::FreeRoomFor(const QWidget& window, QSize wanted,
-                                                  bool belowRenderFirst) const {
+                                                  bool belowRenderFirst,
+                                                  const std::vector<QRect>& alsoTaken) const {
     const QScreen* screen = Screen();
     if (!screen)
         return std::nullopt;
@@ -133,7 +136,8 @@ std::optional<QRect> WindowPlacement::FreeRoomFor(const QWidget& window, QSize w
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QRect settings = m_settings.frameGeometry();
     const QRect render = m_render.window ? m_render.window->frameGeometry() : QRect();
-    std::vector<QRect> taken = {settings};
+    std::vector<QRect> taken = alsoTaken;
+    taken.push_back(settings);
     if (render.isValid())
         taken.push_back(render);
     for (const QWidget* other : {static_cast<const QWidget*>(m_knotWindow.data()),
@@ -158,6 +162,15 @@ std::optional<QRect> WindowPlacement::FreeRoomFor(const QWidget& window, QSize w
 void WindowPlacement::PlaceAside(QWidget& window) {
     if (const std::optional<QRect> room = FreeRoomFor(window, window.size(), false))
         PutInto(window, *room);
+}
+
+bool WindowPlacement::RoomForBoth(const QWidget& first, const QWidget& second) const {
+    // The first where it goes when shown (as large as it asks for, room
+    // permitting), the second at its least size.
+    const std::optional<QRect> firstRoom = FreeRoomFor(first, first.sizeHint(), false);
+    return firstRoom && FreeRoomFor(second, second.minimumSizeHint(), true,
+                                    {firstRoom->marginsAdded(WindowFrame())})
+                            .has_value();
 }
 
 void WindowPlacement::PlaceKnotWindow() {

@@ -42,6 +42,10 @@ public:
     void PlacePhaseMapWindow();
     // Where it covers no other window, if the screen has room; else as it is.
     void PlaceAside(QWidget& window);
+    // Whether the screen has room for both windows beside the settings and
+    // render windows and each other: the first as it is placed when shown,
+    // the second at its least size.
+    bool RoomForBoth(const QWidget& first, const QWidget& second) const;
 
 private:
     void PlaceBesideRenderWindow();
@@ -54,9 +58,10 @@ private:
     QMargins WindowFrame() const;
     // Where `window` (contents, without frame) can go at up to `wanted`
     // without covering the other windows; below the render window first,
-    // or beside the settings window first.
-    std::optional<QRect> FreeRoomFor(const QWidget& window, QSize wanted,
-                                     bool belowRenderFirst) const;
+    // or beside the settings window first; `alsoTaken` are frames to keep
+    // clear of as well.
+    std::optional<QRect> FreeRoomFor(const QWidget& window, QSize wanted, bool belowRenderFirst,
+                                     const std::vector<QRect>& alsoTaken = {}) const;
     // Moves `window` so that its contents fill `room`.
     void PutInto(QWidget& window, const QRect& room) const;
 

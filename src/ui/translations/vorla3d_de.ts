@@ -349,6 +349,14 @@ Auf und Ab ändern den Wert wie seine Pfeile; mit Umschalt um ein Zehntel davon,
         <source>&amp;Find a knot...</source>
         <translation>Knoten &amp;finden...</translation>
     </message>
+    <message>
+        <source>Render &amp;window</source>
+        <translation>Zeichen&amp;fenster</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation>Einste&amp;llungen</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -1400,6 +1408,14 @@ Kontakt: über den Issue-Tracker des Projekts</translation>
         <source>Vorla 3D | render window</source>
         <translation>Vorla 3D | Zeichenfenster</translation>
     </message>
+    <message>
+        <source>Knot</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Phase map</source>
+        <translation>Phasenkarte</translation>
+    </message>
 </context>
 <context>
     <name>vorla::HelpWindow</name>
@@ -1539,6 +1555,18 @@ das Mausrad zoomt, die mittlere Taste verschiebt, Pos1 zeigt die ganze Karte.</t
     <message>
         <source>Show in folder</source>
         <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>Copied the path of %1 in %2</source>
+        <translation>Pfad von %1 in %2 kopiert</translation>
+    </message>
+    <message>
+        <source>No file manager answered: %1 is in %2</source>
+        <translation>Keine Dateiverwaltung hat geantwortet: %1 liegt in %2</translation>
     </message>
 </context>
 </TS>

@@ -344,6 +344,14 @@ Copy the picture beside the scene?</source>
         <source>&amp;Find a knot...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Render &amp;window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -1384,6 +1392,14 @@ The rest of the scene was.</source>
         <source>Vorla 3D | render window</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Knot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase map</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorla::HelpWindow</name>
@@ -1519,6 +1535,18 @@ the wheel zooms, the middle button pans, Home shows the whole map.</source>
     <name>vorla::StatusLine</name>
     <message>
         <source>Show in folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied the path of %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file manager answered: %1 is in %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -60,7 +60,7 @@ TEST_F(KnotWindowTest, PresetsFillTheFieldsAndTheKnotWindowFollows) {
     EXPECT_TRUE(dialog().knotWindow()->text().contains(QStringLiteral("Does not close.")));
     EXPECT_TRUE(dialog().knotWindow()->text().contains(QStringLiteral("not a whole number")))
         << dialog().knotWindow()->text().toStdString();
-    dialog().knotWindow()->hide();
+    dialog().knotWindow()->close();
 }
 
 // View > Knot is a switch: ticked while the window shows, unticked when the
