@@ -1,5 +1,9 @@
 #include "scene/wording.h"
 
+#include "scene/number_text.h"
+
+#include <algorithm>
+
 namespace vorla {
 
 std::string FillIn(const std::string& pattern, const std::vector<std::string>& args) {
@@ -20,6 +24,12 @@ std::string FillIn(const std::string& pattern, const std::vector<std::string>& a
 
 std::string Wording::operator()(const char* english, const std::vector<std::string>& args) const {
     return FillIn(m_translator ? m_translator(english) : std::string(english), args);
+}
+
+std::string Wording::Number(double value, int digits) const {
+    std::string text = FixedText(value, digits);
+    std::replace(text.begin(), text.end(), '.', m_decimalMark);
+    return text;
 }
 
 } // namespace vorla

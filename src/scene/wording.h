@@ -24,12 +24,18 @@ public:
     using Translator = std::function<std::string(const char* english)>;
 
     Wording() = default;
-    explicit Wording(Translator translator) : m_translator(std::move(translator)) {}
+    // `decimalMark`: how the reader's language writes the decimal point
+    // (a comma in German); files and the command line keep the point.
+    explicit Wording(Translator translator, char decimalMark = '.')
+        : m_translator(std::move(translator)), m_decimalMark(decimalMark) {}
 
     std::string operator()(const char* english, const std::vector<std::string>& args = {}) const;
+    // `value` with `digits` decimals, written with the reader's decimal mark.
+    std::string Number(double value, int digits) const;
 
 private:
     Translator m_translator;
+    char m_decimalMark = '.';
 };
 
 // %1 ... %9 of the pattern replaced by the arguments in order.

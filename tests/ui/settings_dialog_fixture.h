@@ -82,6 +82,13 @@ public:
             dialog().show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
         }
+        // Asked of the X server too, and waited for: a window a test before
+        // opened from the menu took the keyboard, and the server's word of it
+        // may still be on its way.
+        // (The server may also refuse, its clock past our request's: then
+        // Qt's own word has to do.)
+        dialog().activateWindow();
+        WaitFor([] { return QGuiApplication::focusWindow() == dialog().windowHandle(); }, 1000);
         QApplication::setActiveWindow(&dialog());
         ASSERT_TRUE(WaitFor([] { return dialog().isActiveWindow(); }));
         dialog().NewScene();

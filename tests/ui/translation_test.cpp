@@ -115,7 +115,8 @@ TEST_F(TranslationTest, AFieldReadsTheDecimalCommaOfTheLocale) {
     }
 }
 
-// The knot window's analysis, with the knot's names and the reasons.
+// The knot window's analysis, with the knot's names and the reasons, its
+// numbers as the locale (German in both runs) writes them.
 TEST_F(TranslationTest, TheKnotWindowSpeaksTheLanguage) {
     CVorla3DDlg dialog;
     dialog.OnInitDialog();
@@ -128,15 +129,24 @@ TEST_F(TranslationTest, TheKnotWindowSpeaksTheLanguage) {
     const QString text = dialog.knotWindow()->text();
     const QStringList expected =
         ExpectGerman()
-            ? QStringList{QStringLiteral("Die Kurve"), QStringLiteral("Welcher Knoten"),
-                          QStringLiteral("Phasenabstand"), QString::fromUtf8("in Rolfsens Tabelle"),
-                          QStringLiteral("Chiralität: chiral")}
-            : QStringList{QStringLiteral("The curve"), QStringLiteral("Which knot"),
-                          QStringLiteral("Phase margin"), QStringLiteral("in Rolfsen's table"),
-                          QStringLiteral("Chirality: chiral")};
+            ? QStringList{QStringLiteral("Die Kurve"),
+                          QStringLiteral("Welcher Knoten"),
+                          QStringLiteral("Phasenabstand: 11,424°"),
+                          QString::fromUtf8("in Rolfsens Tabelle"),
+                          QStringLiteral("Chiral: Sein HOMFLY-PT-Polynom"),
+                          QStringLiteral("von vorn (entlang der z-Achse)")}
+            : QStringList{QStringLiteral("The curve"),
+                          QStringLiteral("Which knot"),
+                          QStringLiteral("Phase margin: 11,424°"), // the locale's numbers
+                          QStringLiteral("in Rolfsen's table"),
+                          QStringLiteral("Chiral: its HOMFLY-PT polynomial"),
+                          QStringLiteral("from the front (along the z axis)")};
     for (const QString& words : expected)
         EXPECT_TRUE(text.contains(words))
             << words.toStdString() << " not in " << text.toStdString();
+    // The answer is not labelled with its own word.
+    EXPECT_FALSE(text.contains(QStringLiteral("Chirality")) ||
+                 text.contains(QStringLiteral("Chiralität")));
     dialog.knotWindow()->close();
 }
 

@@ -13,10 +13,6 @@ namespace vorla {
 
 namespace {
 
-std::string Fixed(double value, int digits) {
-    return FixedText(value, digits);
-}
-
 std::string Capitalised(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
         text[0] = char(text[0] - 'a' + 'A');
@@ -52,12 +48,12 @@ std::string CurveSection(const KnotAnalysis& a, const Wording& say) {
         html += Paragraph(say(Phrase("knot", "<b>The strands nearly meet:</b> the phases are "
                                              "within %1° of a setting where two strands touch "
                                              "(the phase map shows the dot red)."),
-                              {Fixed(kNearlyMeetingDegrees, 1)}));
+                              {say.Number(kNearlyMeetingDegrees, 1)}));
     if (a.phaseMarginDegrees && a.status != KnotStatus::MeetsItself)
         html += Paragraph(say(Phrase("knot", "Phase margin: %1°. The phases can move this far "
                                              "before two strands touch; closer than that, the "
                                              "knot stays the same."),
-                              {Fixed(*a.phaseMarginDegrees, 3)}));
+                              {say.Number(*a.phaseMarginDegrees, 3)}));
     return html;
 }
 
@@ -95,8 +91,8 @@ std::string KnotSection(const KnotAnalysis& a, const Wording& say) {
             Paragraph(say(Phrase("knot", "Its names: %1."),
                           {HtmlEscaped(TableNamesExplained(*identity.matches.front().knot, say))}));
     if (ChiralityOf(identity) != Chirality::NotComputed)
-        html += Paragraph(
-            say(Phrase("knot", "Chirality: %1."), {HtmlEscaped(ChiralityText(identity, say))}));
+        // The words lead with the answer ("chiral: ..."): no label before them.
+        html += Paragraph(HtmlEscaped(Capitalised(ChiralityText(identity, say))) + ".");
     if (HasMirrorImage(identity))
         html += Paragraph(HtmlEscaped(
             say(Phrase("knot", "A table draws each knot once; \"mirror image of\" means this curve "
@@ -116,13 +112,13 @@ std::string KnotSection(const KnotAnalysis& a, const Wording& say) {
 
 std::string StrandSection(const StrandClearance& clearance, const Wording& say) {
     return Heading(say(Phrase("knot", "Closest strands"))) +
-           Paragraph(
-               say(Phrase("knot", "The strands come no closer than %1 of the largest "
-                                  "amplitude: the point at t = %2 and the point at s = %3."),
-                   {Fixed(clearance.distance, 4), Fixed(clearance.t, 4), Fixed(clearance.s, 4)})) +
+           Paragraph(say(Phrase("knot", "The strands come no closer than %1 of the largest "
+                                        "amplitude: the point at t = %2 and the point at s = %3."),
+                         {say.Number(clearance.distance, 4), say.Number(clearance.t, 4),
+                          say.Number(clearance.s, 4)})) +
            Paragraph(say(Phrase("knot", "t and s are two moments along the curve, in radians: "
                                         "the curve is x = A<sub>x</sub> cos(n<sub>x</sub> t + "
-                                        "p<sub>x</sub>) and the same for y and z, and t runs "
+                                        "φ<sub>x</sub>) and the same for y and z, and t runs "
                                         "from 0 to 2π once round.")));
 }
 
@@ -162,7 +158,7 @@ std::string PolynomialSection(const KnotAnalysis& a, const Wording& say) {
             html += Paragraph(say(Phrase("knot", "Hyperbolic volume of the space around the knot: "
                                                  "%1 (another invariant: knots with different "
                                                  "volumes differ)"),
-                                  {VolumeText(*inv.volume)}));
+                                  {say.Number(*inv.volume, 6)}));
         else if (!inv.volumeNote.empty() && inv.simplifiedCrossings > 0)
             html += Paragraph(say(Phrase("knot", "Hyperbolic volume: %1."),
                                   {HtmlEscaped(VolumeNoteIn(inv, say))}));

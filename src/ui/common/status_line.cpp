@@ -1,4 +1,5 @@
 #include "ui/common/status_line.h"
+#include "ui/common/user_language.h"
 
 #include "ui/common/show_in_folder.h"
 
@@ -104,7 +105,7 @@ QString FileSizeText(qint64 bytes) {
         return QObject::tr("%n bytes", nullptr, int(bytes));
     if (bytes < 1024 * 1024)
         return QObject::tr("%1 KB").arg((bytes + 512) / 1024);
-    return QObject::tr("%1 MB").arg(double(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
+    return QObject::tr("%1 MB").arg(DecimalText(double(bytes) / (1024.0 * 1024.0), 1));
 }
 
 QString FolderText(const QString& path) {

@@ -28,9 +28,29 @@ bool UseUserLanguage(QCoreApplication& application) {
 }
 
 Wording KnotWording() {
-    return Wording([](const char* english) {
-        return QCoreApplication::translate("knot", english).toStdString();
-    });
+    return Wording(
+        [](const char* english) {
+            return QCoreApplication::translate("knot", english).toStdString();
+        },
+        QLocale().decimalPoint() == QLatin1String(",") ? ',' : '.');
+}
+
+namespace {
+
+QLocale NumberLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+QString DecimalText(double value, int digits) {
+    return NumberLocale().toString(value, 'f', digits);
+}
+
+QString ShortDecimalText(double value, int significant) {
+    return NumberLocale().toString(value, 'g', significant);
 }
 
 } // namespace vorla

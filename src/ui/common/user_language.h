@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "scene/wording.h"
 
 class QCoreApplication;
@@ -15,5 +17,11 @@ bool UseUserLanguage(QCoreApplication& application);
 
 // The knot texts' phrases (context "knot") in the language installed above.
 Wording KnotWording();
+
+// `value` with `digits` decimals as the user's language writes it ("0,47"
+// in German); files, fields and the command line keep the point.
+QString DecimalText(double value, int digits);
+// `value` to `significant` digits, without trailing zeros ("12,5", "100").
+QString ShortDecimalText(double value, int significant);
 
 } // namespace vorla

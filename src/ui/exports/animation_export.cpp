@@ -1,4 +1,5 @@
 // File > Export animation... and Export web page....
+#include "ui/common/user_language.h"
 #include "ui/exports/export_commands.h"
 
 #include "io/png_file.h"
@@ -163,7 +164,7 @@ void ExportCommands::Animation(const Scene& scene, const QString& sceneName,
         if (done)
             done(QObject::tr("Export cancelled: no file written"), QString());
     };
-    const QString seconds = QObject::tr("%1 s").arg(QString::number(frames / chosen->fps, 'f', 1));
+    const QString seconds = QObject::tr("%1 s").arg(DecimalText(frames / chosen->fps, 1));
     const auto ended = [&](const AnimationResult& result) {
         if (result.end == AnimationEnd::Failed)
             failed(result.error);

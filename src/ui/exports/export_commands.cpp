@@ -1,5 +1,6 @@
 // File > Export picture..., Export 3-D model... and Export knot diagram....
 #include "ui/exports/export_commands.h"
+#include "ui/common/user_language.h"
 
 #include "diagram/diagram_module.h"
 #include "io/bitmap_file.h"
@@ -159,12 +160,9 @@ void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
                 "The strands would fuse in the print: at t = %1 and t = %2 the centre lines are "
                 "%3 mm apart, less than two tubes of %4 mm and a gap of %5 mm.\n\n"
                 "The largest radius that prints cleanly is %6 mm.")
-                .arg(f.t, 0, 'f', 4)
-                .arg(f.s, 0, 'f', 4)
-                .arg(f.distanceMm, 0, 'f', 2)
-                .arg(model->radiusMm, 0, 'f', 2)
-                .arg(options.gapMm, 0, 'f', 2)
-                .arg(clean, 0, 'f', 2);
+                .arg(DecimalText(f.t, 4), DecimalText(f.s, 4), DecimalText(f.distanceMm, 2),
+                     DecimalText(model->radiusMm, 2), DecimalText(options.gapMm, 2),
+                     DecimalText(clean, 2));
         switch (m_questions.askFusedChoice(&m_window, message, clean)) {
         case FusedChoice::Cancel:
             return;
@@ -200,7 +198,7 @@ void ExportCommands::Model(const Scene& scene, const QString& sceneName) {
     else
         // A ribbon has no thickness to print: the model is the tube around it.
         Written(QObject::tr("3-D model"), *path,
-                QObject::tr("%1 mm across").arg(options.sizeMm, 0, 'g', 4) +
+                QObject::tr("%1 mm across").arg(ShortDecimalText(options.sizeMm, 4)) +
                     (scene.ribbon ? QObject::tr(", the ribbon printed as a tube") : QString()));
 }
 

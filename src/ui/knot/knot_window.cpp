@@ -102,6 +102,18 @@ QLabel* ReportLabel(QWidget* parent) {
 
 } // namespace
 
+// Named as the View menu names the view that looks along the same axis.
+QString KnotWindow::ProjectionCaption(int axis) {
+    switch (axis) {
+    case 0:
+        return tr("The curve seen from the side (along the x axis)");
+    case 1:
+        return tr("The curve seen from the top (along the y axis)");
+    default:
+        return tr("The curve seen from the front (along the z axis)");
+    }
+}
+
 KnotWindow::KnotWindow(std::shared_ptr<KnotAnswers> answers,
                        std::shared_ptr<const EngineModules> modules, QWidget* parent)
     : QWidget(parent, Qt::Window), m_answers(std::move(answers)), m_modules(std::move(modules)) {
@@ -204,11 +216,7 @@ void KnotWindow::ShowAnalysis(const KnotAnalysis& analysis, const QByteArray& di
     m_tableCaption->setVisible(ShowPng(m_table, split < 0 ? QByteArray() : tablePng, ratio));
     const bool projection = ShowPng(m_diagram, split < 0 ? QByteArray() : diagramPng, ratio);
     if (projection)
-        m_diagramCaption->setText(
-            analysis.diagram->axis == 2
-                ? tr("The curve seen from above")
-                : tr("The curve seen along the %1 axis")
-                      .arg(QLatin1Char(kAxisNames[analysis.diagram->axis][0])));
+        m_diagramCaption->setText(ProjectionCaption(analysis.diagram->axis));
     m_diagramCaption->setVisible(projection);
     emit analysisShown();
 }

@@ -49,6 +49,8 @@ public:
     // Whether the pictures stand beside the text (a wide window) or below it.
     bool picturesBeside() const;
     QSize sizeHint() const override { return {640, 620}; }
+    // The caption of the curve's projection along axis 0, 1 or 2 (x, y, z).
+    static QString ProjectionCaption(int axis);
 
 signals:
     void analysisShown();

@@ -45,7 +45,7 @@ double TickStep(double degreesPerPixel, double pixels) {
 
 QString TickText(double degrees, double step) {
     const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
-    return QStringLiteral("%1°").arg(degrees, 0, 'f', decimals);
+    return DecimalText(degrees, decimals) + QStringLiteral("°");
 }
 
 } // namespace
@@ -242,8 +242,9 @@ void PhaseMapView::DrawLegend(QPainter& painter) const {
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(QPointF(x + 6, y - metrics.ascent() / 2 + 1), 5, 5);
     painter.setPen(palette().windowText().color());
-    painter.drawText(QPointF(x + 18, y),
-                     tr("red: strands closer than %1° of phase").arg(kNearlyMeetingDegrees));
+    painter.drawText(
+        QPointF(x + 18, y),
+        tr("red: strands closer than %1° of phase").arg(DecimalText(kNearlyMeetingDegrees, 1)));
     y += 1.5 * metrics.lineSpacing();
     if (!map.identified) {
         painter.drawText(QPointF(x, y), tr("Identifying the knots..."));
@@ -262,7 +263,7 @@ void PhaseMapView::DrawLegend(QPainter& painter) const {
             QPointF(x + 18, y),
             QStringLiteral("%1  %2 %")
                 .arg(QString::fromStdString(SubscriptedNames(PhaseMapLabel(type, KnotWording()))))
-                .arg(100.0 * type.area, 0, 'f', 1));
+                .arg(DecimalText(100.0 * type.area, 1)));
         y += metrics.lineSpacing();
     }
     if (int(map.types.size()) > shown)

@@ -155,9 +155,8 @@ bool PhaseMapWindow::dotOnWall() const {
 QString PhaseMapWindow::DescribeChamberAt(PhasePoint onMap) const {
     if (!m_map || !m_locator)
         return {};
-    const QString where = tr("dx %1°, dy %2°")
-                              .arg(QString::fromStdString(FixedText(onMap.dx, 2)),
-                                   QString::fromStdString(FixedText(onMap.dy, 2)));
+    const QString where =
+        tr("dx %1°, dy %2°").arg(DecimalText(onMap.dx, 2), DecimalText(onMap.dy, 2));
     const int c = (*m_locator)(onMap);
     if (c < 0)
         return tr("%1: on a wall, where strands meet").arg(where);
@@ -168,8 +167,8 @@ QString PhaseMapWindow::DescribeChamberAt(PhasePoint onMap) const {
                   m_map->types[std::size_t(m_map->typeOf[std::size_t(c)])], KnotWording())))
             : tr("not identified yet");
     return tr("%1: %2; this chamber %3 % of the torus, phase margin %4° at its middle")
-        .arg(where, type, QString::fromStdString(FixedText(100.0 * chamber.Area(), 2)),
-             QString::fromStdString(FixedText(chamber.inradiusDegrees, 2)));
+        .arg(where, type, DecimalText(100.0 * chamber.Area(), 2),
+             DecimalText(chamber.inradiusDegrees, 2));
 }
 
 QString PhaseMapWindow::chamberLine() const {

@@ -39,9 +39,12 @@ constexpr ViewCommandRow kViewCommandRows[] = {
     {ViewCommand::Reset, MenuId::ResetView, QT_TRANSLATE_NOOP("CVorla3DDlg", "&Reset view")},
     {ViewCommand::ZoomIn, MenuId::ZoomIn, QT_TRANSLATE_NOOP("CVorla3DDlg", "Zoom &in")},
     {ViewCommand::ZoomOut, MenuId::ZoomOut, QT_TRANSLATE_NOOP("CVorla3DDlg", "Zoom &out")},
-    {ViewCommand::FrontView, MenuId::FrontView, QT_TRANSLATE_NOOP("CVorla3DDlg", "&Front view")},
-    {ViewCommand::SideView, MenuId::SideView, QT_TRANSLATE_NOOP("CVorla3DDlg", "&Side view")},
-    {ViewCommand::TopView, MenuId::TopView, QT_TRANSLATE_NOOP("CVorla3DDlg", "Top &view")},
+    {ViewCommand::FrontView, MenuId::FrontView,
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "&Front view (along z)")},
+    {ViewCommand::SideView, MenuId::SideView,
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "&Side view (along x)")},
+    {ViewCommand::TopView, MenuId::TopView,
+     QT_TRANSLATE_NOOP("CVorla3DDlg", "Top &view (along y)")},
 };
 
 const ViewCommandRow& RowOf(ViewCommand command) {

@@ -313,18 +313,6 @@ Copy the picture beside the scene?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Front view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Side view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top &amp;view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Presets</source>
         <translation type="unfinished"></translation>
     </message>
@@ -352,6 +340,18 @@ Copy the picture beside the scene?</source>
         <source>S&amp;ettings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Front view (along z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Side view (along x)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top &amp;view (along y)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -375,11 +375,11 @@ Copy the picture beside the scene?</source>
 <context>
     <name>Guide</name>
     <message>
-        <source>&lt;h2&gt;Guide to Vorla 3D&lt;/h2&gt;&lt;h3&gt;A Lissajous curve&lt;/h3&gt;&lt;p&gt;Three points swing back and forth on the three axes, each at its own speed: x = A cos(n&lt;sub&gt;x&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;x&lt;/sub&gt;), y = B cos(n&lt;sub&gt;y&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;y&lt;/sub&gt;), z = C cos(n&lt;sub&gt;z&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;z&lt;/sub&gt;). Together they trace a Lissajous curve. In the settings window, &lt;b&gt;A, B, C&lt;/b&gt; are the amplitudes (how far each swing goes), &lt;b&gt;X, Y, Z&lt;/b&gt; under Frequency are the speeds n&lt;sub&gt;x&lt;/sub&gt;, n&lt;sub&gt;y&lt;/sub&gt;, n&lt;sub&gt;z&lt;/sub&gt;, and the Phase fields are the starting angles &amp;phi; in degrees. Here is the curve of frequencies 3, 2, 7 and phases 39, 12, 0 seen from the front, shaded from blue at t = 0 to orange at the end:&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:curve&apos;&gt;&lt;/p&gt;&lt;h3&gt;A Lissajous knot&lt;/h3&gt;&lt;p&gt;When the three frequencies are whole numbers with no common factor in any pair, the curve closes after one turn of t. If it also never meets itself, it is a closed loop in space: a knot, called a &lt;b&gt;Lissajous knot&lt;/b&gt;. Which knot it is depends on the frequencies and on the phases. The curve above is the knot 5&lt;sub&gt;2&lt;/sub&gt;, the three-twist knot.&lt;/p&gt;&lt;h3&gt;Why the trefoil and the figure-eight knot never appear&lt;/h3&gt;&lt;p&gt;The two simplest knots, the &lt;b&gt;trefoil&lt;/b&gt; 3&lt;sub&gt;1&lt;/sub&gt; and the &lt;b&gt;figure-eight knot&lt;/b&gt; 4&lt;sub&gt;1&lt;/sub&gt;, are not Lissajous knots, whatever the frequencies and phases. Every Lissajous knot has Arf invariant 0 (the Arf invariant is the coefficient of z&lt;sup&gt;2&lt;/sup&gt; in the Conway polynomial, taken mod 2), while the trefoil and the figure-eight knot both have Arf invariant 1. That is why the Presets start with 5&lt;sub&gt;2&lt;/sub&gt;. A sum of two trefoils, the square knot, has Arf invariant 0 and does occur.&lt;/p&gt;&lt;h3&gt;Reading the knot window (View &amp;gt; Knot)&lt;/h3&gt;&lt;p&gt;&lt;b&gt;The curve&lt;/b&gt; says whether the curve closes and meets itself, and its &lt;b&gt;phase margin&lt;/b&gt;: how far the phases can move before two strands touch. While the phases stay closer than that, the knot stays the same. When the margin is under 0.1 degrees, the window says the strands nearly meet.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Which knot&lt;/b&gt; gives the knot&apos;s name in the tables of knots (Rolfsen&apos;s table up to 10 crossings, the Dowker-Thistlethwaite table, the census), whether it is chiral (different from its mirror image), and two pictures: the knot as a table draws it, with as few crossings as could be found, and the curve itself seen along an axis, with all its crossings:&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:table&apos;&gt; &lt;img src=&apos;guide:projection&apos;&gt;&lt;/p&gt;&lt;p&gt;Below come how close the strands come in space, and the knot&apos;s polynomials (Alexander, Jones, HOMFLY-PT), which tell knots apart.&lt;/p&gt;&lt;h3&gt;Reading the phase map (View &amp;gt; Phase map)&lt;/h3&gt;&lt;p&gt;Moving all three phases together only starts the curve at another point, so the map moves the z phase to 0 and shows the other two, dx across and dy up, from 0 to 360 degrees. On the thin lines, the &lt;b&gt;walls&lt;/b&gt;, two strands meet. Between the walls lie the &lt;b&gt;chambers&lt;/b&gt;: in one chamber every point gives the same knot, coloured as the legend says, with the share of the map it covers. The dot is the current phases; it turns &lt;b&gt;red&lt;/b&gt; when the strands meet or nearly meet (closer than 0.1 degrees of phase to a wall), exactly when the knot window says so.&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:map&apos;&gt;&lt;/p&gt;&lt;p&gt;Click a chamber to move the phases into it, or drag the dot. The arrow keys move the dot by 1 degree (Shift: 0.1, Ctrl: 10), Page Up and Page Down step to the next chamber. The wheel zooms about the pointer, a drag with the middle button pans, and Home shows the whole map again. Hovering names the chamber under the pointer.&lt;/p&gt;&lt;h3&gt;A lesson in five steps&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Choose &lt;b&gt;Presets &amp;gt; Three-twist knot 5&lt;sub&gt;2&lt;/sub&gt;&lt;/b&gt;. The fields fill in; turn the curve with the mouse in the render window.&lt;/li&gt;&lt;li&gt;Open &lt;b&gt;View &amp;gt; Knot&lt;/b&gt;. Compare the table&apos;s picture with the curve&apos;s own picture: both are 5&lt;sub&gt;2&lt;/sub&gt;, drawn with 5 and with more crossings.&lt;/li&gt;&lt;li&gt;Open &lt;b&gt;View &amp;gt; Phase map&lt;/b&gt;. Drag the dot into a chamber of another colour and watch the knot window name the new knot.&lt;/li&gt;&lt;li&gt;Change the frequency z from 7 to 5. The map is cut anew: the stevedore knot 6&lt;sub&gt;1&lt;/sub&gt; and its mirror image now take the largest chambers of knots (18.3% of the map each), and 5&lt;sub&gt;2&lt;/sub&gt; keeps only thin ones (1.7% each): zoom in with the wheel to find them.&lt;/li&gt;&lt;li&gt;Ask the class why no chamber holds a trefoil, then save the scene with &lt;b&gt;File &amp;gt; Save&lt;/b&gt; and export its picture for the worksheet.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;A video, a web page and a printed knot&lt;/h3&gt;&lt;p&gt;&lt;b&gt;File &amp;gt; Export animation&lt;/b&gt; makes a video of the curve spinning about the axes ticked under Animation, or morphing from one scene to another. &lt;b&gt;File &amp;gt; Export web page&lt;/b&gt; writes one HTML file that shows the curve in 3-D in any browser, to share or put on a class page. &lt;b&gt;File &amp;gt; Export 3-D model&lt;/b&gt; makes a tube around the curve, closed and thick enough to print (STL or 3MF for a 3-D printer, glTF for other programs); it refuses curves whose strands would fuse. &lt;b&gt;File &amp;gt; Export knot diagram&lt;/b&gt; draws the knot for paper.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Guide to Vorla 3D&lt;/h2&gt;&lt;h3&gt;A Lissajous curve&lt;/h3&gt;&lt;p&gt;Three points swing back and forth on the three axes, each at its own speed: x = A cos(n&lt;sub&gt;x&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;x&lt;/sub&gt;), y = B cos(n&lt;sub&gt;y&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;y&lt;/sub&gt;), z = C cos(n&lt;sub&gt;z&lt;/sub&gt; t + &amp;phi;&lt;sub&gt;z&lt;/sub&gt;). Together they trace a Lissajous curve. In the settings window, the fields &lt;b&gt;A, B, C&lt;/b&gt; are the amplitudes (how far each swing goes), the fields &lt;b&gt;x, y, z&lt;/b&gt; are the frequencies (the speeds n&lt;sub&gt;x&lt;/sub&gt;, n&lt;sub&gt;y&lt;/sub&gt;, n&lt;sub&gt;z&lt;/sub&gt;) and the fields &lt;b&gt;dx, dy, dz&lt;/b&gt; are the phases (the starting angles &amp;phi;&lt;sub&gt;x&lt;/sub&gt;, &amp;phi;&lt;sub&gt;y&lt;/sub&gt;, &amp;phi;&lt;sub&gt;z&lt;/sub&gt;, in degrees). Here is the curve of frequencies 3, 2, 7 and phases 39, 12, 0 seen from the front (along the z axis, as View &amp;gt; Front view shows it), shaded from blue at t = 0 to orange at the end:&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:curve&apos;&gt;&lt;/p&gt;&lt;h3&gt;A Lissajous knot&lt;/h3&gt;&lt;p&gt;When the three frequencies are whole numbers with no common factor in any pair, the curve closes after one turn of t. If it also never meets itself, it is a closed loop in space: a knot, called a &lt;b&gt;Lissajous knot&lt;/b&gt;. Which knot it is depends on the frequencies and on the phases. The curve above is the knot 5&lt;sub&gt;2&lt;/sub&gt;, the three-twist knot.&lt;/p&gt;&lt;h3&gt;Why the trefoil and the figure-eight knot never appear&lt;/h3&gt;&lt;p&gt;The two simplest knots, the &lt;b&gt;trefoil&lt;/b&gt; 3&lt;sub&gt;1&lt;/sub&gt; and the &lt;b&gt;figure-eight knot&lt;/b&gt; 4&lt;sub&gt;1&lt;/sub&gt;, are not Lissajous knots, whatever the frequencies and phases. Every Lissajous knot has Arf invariant 0 (the Arf invariant is the coefficient of z&lt;sup&gt;2&lt;/sup&gt; in the Conway polynomial, taken mod 2), while the trefoil and the figure-eight knot both have Arf invariant 1. That is why the Presets start with 5&lt;sub&gt;2&lt;/sub&gt;. A sum of two trefoils, the square knot, has Arf invariant 0 and does occur.&lt;/p&gt;&lt;h3&gt;Reading the knot window (View &amp;gt; Knot)&lt;/h3&gt;&lt;p&gt;&lt;b&gt;The curve&lt;/b&gt; says whether the curve closes and meets itself, and its &lt;b&gt;phase margin&lt;/b&gt;: how far the phases can move before two strands touch. While the phases stay closer than that, the knot stays the same. When the margin is under 0.1 degrees, the window says the strands nearly meet.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Which knot&lt;/b&gt; gives the knot&apos;s name in the tables of knots (Rolfsen&apos;s table up to 10 crossings, the Dowker-Thistlethwaite table, the census), whether it is chiral (different from its mirror image), and two pictures: the knot as a table draws it, with as few crossings as could be found, and the curve itself seen along an axis, with all its crossings:&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:table&apos;&gt; &lt;img src=&apos;guide:projection&apos;&gt;&lt;/p&gt;&lt;p&gt;Below come how close the strands come in space, and the knot&apos;s polynomials (Alexander, Jones, HOMFLY-PT), which tell knots apart.&lt;/p&gt;&lt;h3&gt;Reading the phase map (View &amp;gt; Phase map)&lt;/h3&gt;&lt;p&gt;Moving all three phases together only starts the curve at another point, so the map moves the z phase to 0 and shows the other two, dx across and dy up, from 0 to 360 degrees. On the thin lines, the &lt;b&gt;walls&lt;/b&gt;, two strands meet. Between the walls lie the &lt;b&gt;chambers&lt;/b&gt;: in one chamber every point gives the same knot, coloured as the legend says, with the share of the map it covers. The dot is the current phases; it turns &lt;b&gt;red&lt;/b&gt; when the strands meet or nearly meet (closer than 0.1 degrees of phase to a wall), exactly when the knot window says so.&lt;/p&gt;&lt;p&gt;&lt;img src=&apos;guide:map&apos;&gt;&lt;/p&gt;&lt;p&gt;Click a chamber to move the phases into it, or drag the dot. The arrow keys move the dot by 1 degree (Shift: 0.1, Ctrl: 10), Page Up and Page Down step to the next chamber. The wheel zooms about the pointer, a drag with the middle button pans, and Home shows the whole map again. Hovering names the chamber under the pointer.&lt;/p&gt;&lt;h3&gt;A lesson in five steps&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Choose &lt;b&gt;Presets &amp;gt; Three-twist knot 5&lt;sub&gt;2&lt;/sub&gt;&lt;/b&gt;. The fields fill in; turn the curve with the mouse in the render window.&lt;/li&gt;&lt;li&gt;Open &lt;b&gt;View &amp;gt; Knot&lt;/b&gt;. Compare the table&apos;s picture with the curve&apos;s own picture: both are 5&lt;sub&gt;2&lt;/sub&gt;, drawn with 5 and with more crossings.&lt;/li&gt;&lt;li&gt;Open &lt;b&gt;View &amp;gt; Phase map&lt;/b&gt;. Drag the dot into a chamber of another colour and watch the knot window name the new knot.&lt;/li&gt;&lt;li&gt;Change the field z (the frequency n&lt;sub&gt;z&lt;/sub&gt;) from 7 to 5. The map is cut anew: the stevedore knot 6&lt;sub&gt;1&lt;/sub&gt; and its mirror image now take the largest chambers of knots (18.3% of the map each), and 5&lt;sub&gt;2&lt;/sub&gt; keeps only thin ones (1.7% each): zoom in with the wheel to find them.&lt;/li&gt;&lt;li&gt;Ask the class why no chamber holds a trefoil, then save the scene with &lt;b&gt;File &amp;gt; Save&lt;/b&gt; and export its picture for the worksheet.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;A video, a web page and a printed knot&lt;/h3&gt;&lt;p&gt;&lt;b&gt;File &amp;gt; Export animation&lt;/b&gt; makes a video of the curve spinning about the axes ticked under Animation, or morphing from one scene to another. &lt;b&gt;File &amp;gt; Export web page&lt;/b&gt; writes one HTML file that shows the curve in 3-D in any browser, to share or put on a class page. &lt;b&gt;File &amp;gt; Export 3-D model&lt;/b&gt; makes a tube around the curve, closed and thick enough to print (STL or 3MF for a 3-D printer, glTF for other programs); it refuses curves whose strands would fuse. &lt;b&gt;File &amp;gt; Export knot diagram&lt;/b&gt; draws the knot for paper.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Render window&lt;/h3&gt;&lt;table cellspacing=&apos;4&apos;&gt;&lt;tr&gt;&lt;td&gt;Drag with the left button&lt;/td&gt;&lt;td&gt;turn the curve&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Wheel, +, -&lt;/td&gt;&lt;td&gt;move the curve nearer or farther&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Arrow keys&lt;/td&gt;&lt;td&gt;turn by 0.2 degrees (Shift: 5 degrees)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;1, 3, 7&lt;/td&gt;&lt;td&gt;front, side, top view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Home&lt;/td&gt;&lt;td&gt;reset the view&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Settings window&lt;/h3&gt;&lt;table cellspacing=&apos;4&apos;&gt;&lt;tr&gt;&lt;td&gt;Up, Down in a number field&lt;/td&gt;&lt;td&gt;step it as its arrows do&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Shift+Up, Shift+Down&lt;/td&gt;&lt;td&gt;step it by a tenth of that&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Up, Ctrl+Down, Page Up, Page Down&lt;/td&gt;&lt;td&gt;step it ten times as far&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+N, Ctrl+O&lt;/td&gt;&lt;td&gt;new scene, load a scene&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+S, Ctrl+Shift+S&lt;/td&gt;&lt;td&gt;save, save as&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y&lt;/td&gt;&lt;td&gt;undo, redo a change of the scene&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+C&lt;/td&gt;&lt;td&gt;copy the picture (outside a text field)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;export the picture&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;+, -, 1, 3, 7, Home&lt;/td&gt;&lt;td&gt;as in the render window (outside a text field)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Alt and a menu&apos;s underlined letter&lt;/td&gt;&lt;td&gt;open that menu&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;this list&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Shift+F1&lt;/td&gt;&lt;td&gt;the Guide&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Q, Esc&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Phase map&lt;/h3&gt;&lt;table cellspacing=&apos;4&apos;&gt;&lt;tr&gt;&lt;td&gt;Click a chamber&lt;/td&gt;&lt;td&gt;move the phases into it&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Drag the dot&lt;/td&gt;&lt;td&gt;move the phases with the pointer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Arrow keys&lt;/td&gt;&lt;td&gt;move the dot by 1 degree (Shift: 0.1, Ctrl: 10)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Page Up, Page Down&lt;/td&gt;&lt;td&gt;to the next chamber right, left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Wheel&lt;/td&gt;&lt;td&gt;zoom about the pointer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Drag with the middle button&lt;/td&gt;&lt;td&gt;pan&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Home&lt;/td&gt;&lt;td&gt;show the whole map&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <source>&lt;h3&gt;Render window&lt;/h3&gt;&lt;table cellspacing=&apos;4&apos;&gt;&lt;tr&gt;&lt;td&gt;Drag with the left button&lt;/td&gt;&lt;td&gt;turn the curve&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Wheel, +, -&lt;/td&gt;&lt;td&gt;move the curve nearer or farther&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Arrow keys&lt;/td&gt;&lt;td&gt;turn by 0.2 degrees (Shift: 5 degrees)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;1, 3, 7&lt;/td&gt;&lt;td&gt;front view (along z), side view (along x), top view (along y)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Home&lt;/td&gt;&lt;td&gt;reset the view&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Settings window&lt;/h3&gt;&lt;table cellspacing=&apos;4&apos;&gt;&lt;tr&gt;&lt;td&gt;Up, Down in a number field&lt;/td&gt;&lt;td&gt;step it as its arrows do&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Shift+Up, Shift+Down&lt;/td&gt;&lt;td&gt;step it by a tenth of that&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Up, Ctrl+Down, Page Up, Page Down&lt;/td&gt;&lt;td&gt;step it ten times as far&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+N, Ctrl+O&lt;/td&gt;&lt;td&gt;new scene, load a scene&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+S, Ctrl+Shift+S&lt;/td&gt;&lt;td&gt;save, save as&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y&lt;/td&gt;&lt;td&gt;undo, redo a change of the scene&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+C&lt;/td&gt;&lt;td&gt;copy the picture (outside a text field)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;export the picture&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;+, -, 1, 3, 7, Home&lt;/td&gt;&lt;td&gt;as in the render window (outside a text field)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Alt and a menu&apos;s underlined letter&lt;/td&gt;&lt;td&gt;open that menu&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+4&lt;/td&gt;&lt;td&gt;to the render window, the settings window, the knot window, the phase map (from any window)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;this list&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Shift+F1&lt;/td&gt;&lt;td&gt;the Guide&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Q, Esc&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Phase map&lt;/h3&gt;&lt;table cellspacing=&apos;4&apos;&gt;&lt;tr&gt;&lt;td&gt;Click a chamber&lt;/td&gt;&lt;td&gt;move the phases into it&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Drag the dot&lt;/td&gt;&lt;td&gt;move the phases with the pointer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Arrow keys&lt;/td&gt;&lt;td&gt;move the dot by 1 degree (Shift: 0.1, Ctrl: 10)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Page Up, Page Down&lt;/td&gt;&lt;td&gt;to the next chamber right, left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Wheel&lt;/td&gt;&lt;td&gt;zoom about the pointer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Drag with the middle button&lt;/td&gt;&lt;td&gt;pan&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Home&lt;/td&gt;&lt;td&gt;show the whole map&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -709,10 +709,6 @@ The largest radius that prints cleanly is %6 mm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Chirality: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A table draws each knot once; &quot;mirror image of&quot; means this curve ties the knot as a mirror shows the table&apos;s drawing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -730,10 +726,6 @@ The largest radius that prints cleanly is %6 mm.</source>
     </message>
     <message>
         <source>The strands come no closer than %1 of the largest amplitude: the point at t = %2 and the point at s = %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t and s are two moments along the curve, in radians: the curve is x = A&lt;sub&gt;x&lt;/sub&gt; cos(n&lt;sub&gt;x&lt;/sub&gt; t + p&lt;sub&gt;x&lt;/sub&gt;) and the same for y and z, and t runs from 0 to 2π once round.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1026,6 +1018,10 @@ The largest radius that prints cleanly is %6 mm.</source>
     </message>
     <message>
         <source>%1 is not a Lissajous knot: it is a torus knot, and no torus knot is a Lissajous knot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t and s are two moments along the curve, in radians: the curve is x = A&lt;sub&gt;x&lt;/sub&gt; cos(n&lt;sub&gt;x&lt;/sub&gt; t + φ&lt;sub&gt;x&lt;/sub&gt;) and the same for y and z, and t runs from 0 to 2π once round.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1427,15 +1423,19 @@ The rest of the scene was.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The curve seen from above</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The curve seen along the %1 axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Which knot this is was not worked out: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The curve seen from the side (along the x axis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The curve seen from the top (along the y axis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The curve seen from the front (along the z axis)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -48,10 +48,18 @@ TEST(KnotExplanation, NamesTheKnotAndItsMirrorInWords) {
     EXPECT_TRUE(Contains(knot, "5₂ in Rolfsen's table of knots up to 10 crossings; 5a_1 in the "
                                "Dowker-Thistlethwaite table"))
         << knot;
-    EXPECT_TRUE(Contains(knot, "chiral: its HOMFLY-PT polynomial differs")) << knot;
+    EXPECT_TRUE(Contains(knot, "<p>Chiral: its HOMFLY-PT polynomial differs")) << knot;
     const std::string mirror = KnotExplanationHtml(AnalyzeKnot(Curve({3, 2, 7}, {39, 12, 180})));
     EXPECT_TRUE(Contains(mirror, "The knot: <b>mirror image of 5₂</b>")) << mirror;
     EXPECT_FALSE(Contains(knot, "mirror image of")) << knot;
+}
+
+TEST(KnotExplanation, WritesNumbersWithTheReadersDecimalMark) {
+    const KnotAnalysis analysis = AnalyzeKnot(Curve({3, 2, 7}, {39, 12, 0}));
+    const std::string german = KnotExplanationHtml(analysis, Wording(Wording::Translator(), ','));
+    for (const char* number : {"Phase margin: 11,424°", "0,1973 of the largest", "2,828122"})
+        EXPECT_TRUE(Contains(german, number)) << number << "\n" << german;
+    EXPECT_TRUE(Contains(KnotExplanationHtml(analysis), "Phase margin: 11.424°"));
 }
 
 TEST(KnotExplanation, EscapesTextForHtml) {
