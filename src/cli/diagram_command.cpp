@@ -4,6 +4,7 @@
 #include "diagram/table_diagram.h"
 #include "io/file_extension.h"
 #include "knot/analysis/knot_analysis.h"
+#include "knot/words/identity_report.h"
 
 #include <CLI/CLI.hpp>
 
@@ -74,9 +75,13 @@ std::optional<CliError> RunDiagram(const DiagramFlags& f) {
     const KnotAnalysis analysis = AnalyzeKnot(KnotCurveOf(input.scene));
     if (!analysis.diagram)
         return CliError{CliError::Failure, "no diagram: " + analysis.reason};
+    // A printed page names its knot above the drawing.
+    DiagramFlags titled = f;
+    if (ext == ".pdf" && analysis.identity)
+        titled.style.title = IdentitySentence(*analysis.identity);
     if (f.simplified)
-        return WriteSimplified(f, analysis, stops);
-    const DiagramDrawing drawn = EncodeKnotDiagram(f.output, analysis, input.scene, f.style);
+        return WriteSimplified(titled, analysis, stops);
+    const DiagramDrawing drawn = EncodeKnotDiagram(f.output, analysis, input.scene, titled.style);
     const Status written = drawn ? stops.Write(*drawn) : drawn.status();
     if (!written.ok)
         return CliError{CliError::Failure, f.output + ": " + written.error};

@@ -84,4 +84,45 @@ DiagramDrawing CairoPage::Finish() {
     return std::move(*m_bytes);
 }
 
+double TitleBand(double pageWidth) {
+    return std::ceil(2.2 * std::max(12.0, pageWidth / 28.0)); // whole points: PNG rows
+}
+
+void DrawPageTitle(cairo_t* cr, const std::string& title, double pageWidth) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, std::max(12.0, pageWidth / 28.0));
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, title.c_str(), &extents);
+    const double band = TitleBand(pageWidth);
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    cairo_move_to(cr, (pageWidth - extents.width) / 2 - extents.x_bearing,
+                  band / 2 - (extents.y_bearing + extents.height / 2));
+    cairo_show_text(cr, title.c_str());
+    cairo_restore(cr);
+}
+
+void DrawCrossingNumbers(cairo_t* cr, const std::vector<PagePoint>& crossings,
+                         const std::vector<std::string>& texts,
+                         const std::vector<std::vector<PagePoint>>& strands, double lineWidth) {
+    cairo_save(cr);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, std::max(8.0, 4.0 * lineWidth));
+    std::vector<CrossingLabel> labels;
+    std::vector<cairo_text_extents_t> sizes(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        cairo_text_extents(cr, texts[i].c_str(), &sizes[i]);
+        labels.push_back({crossings[i], sizes[i].width, sizes[i].height});
+    }
+    const std::vector<PagePoint> places = PlaceCrossingLabels(labels, strands, lineWidth);
+    cairo_set_source_rgb(cr, 0.8, 0.0, 0.0);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        cairo_move_to(cr, places[i].x - sizes[i].x_bearing - sizes[i].width / 2,
+                      places[i].y - sizes[i].y_bearing - sizes[i].height / 2);
+        cairo_show_text(cr, texts[i].c_str());
+    }
+    cairo_restore(cr);
+}
+
 } // namespace vorla

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagram/crossing_labels.h"
 #include "scene/status.h"
 
 #include <cstdint>
@@ -48,5 +49,18 @@ private:
     std::unique_ptr<cairo_surface_t, SurfaceFree> m_surface;
     std::unique_ptr<cairo_t, ContextFree> m_context;
 };
+
+// The height of the band above a drawing that holds a page title of a page
+// `pageWidth` wide.
+double TitleBand(double pageWidth);
+// `title` centred in the band at the top of the page.
+void DrawPageTitle(cairo_t* cr, const std::string& title, double pageWidth);
+
+// Crossing numbers `texts` (in red, sized to the line width) beside their
+// crossings, clear of `strands`; page coordinates, as the page is set up
+// with no transformation.
+void DrawCrossingNumbers(cairo_t* cr, const std::vector<PagePoint>& crossings,
+                         const std::vector<std::string>& texts,
+                         const std::vector<std::vector<PagePoint>>& strands, double lineWidth);
 
 } // namespace vorla

@@ -138,7 +138,8 @@ DiagramDrawing DrawKnotDiagram(DiagramFormat format, const KnotAnalysis& analysi
     if (!analysis.diagram || !analysis.loop)
         return Status::Failure("the curve is not a knot: " + analysis.reason);
     const double size = style.pageSize;
-    CairoPage page(format, size, size);
+    const double band = style.title.empty() ? 0.0 : TitleBand(size);
+    CairoPage page(format, size, size + band);
     if (const Status status = page.status(); !status)
         return status;
 
@@ -152,6 +153,10 @@ DiagramDrawing DrawKnotDiagram(DiagramFormat format, const KnotAnalysis& analysi
             cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
             cairo_paint(cr);
         }
+        if (!style.title.empty())
+            DrawPageTitle(cr, style.title, size);
+        cairo_translate(cr, 0.0, band); // the drawing's square, below the title
+        cairo_save(cr);
         // Page y runs down; the plane's v runs up.
         cairo_translate(cr, size / 2.0, size / 2.0);
         cairo_scale(cr, layout.scale, -layout.scale);
@@ -209,20 +214,23 @@ DiagramDrawing DrawKnotDiagram(DiagramFormat format, const KnotAnalysis& analysi
             cairo_new_path(cr);
         }
 
+        cairo_restore(cr);
         if (style.numbers) {
-            cairo_identity_matrix(cr);
-            cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                                   CAIRO_FONT_WEIGHT_NORMAL);
-            cairo_set_font_size(cr, std::max(8.0, 4.0 * style.lineWidth));
-            cairo_set_source_rgb(cr, 0.8, 0.0, 0.0);
-            const auto& crossings = analysis.diagram->crossings;
-            for (std::size_t i = 0; i < crossings.size(); ++i) {
-                const std::string label = std::to_string(i + 1);
-                cairo_move_to(cr,
-                              size / 2.0 + crossings[i].u * layout.scale + 2.0 * style.lineWidth,
-                              size / 2.0 - crossings[i].v * layout.scale - 2.0 * style.lineWidth);
-                cairo_show_text(cr, label.c_str());
+            const auto onPage = [&](double u, double v) {
+                return PagePoint{size / 2.0 + u * layout.scale, size / 2.0 - v * layout.scale};
+            };
+            std::vector<PagePoint> strand;
+            for (int i = 0; i <= perTurn; ++i) {
+                const auto p = projection.Point(kTwoPi * i / perTurn);
+                strand.push_back(onPage(p[0], p[1]));
             }
+            std::vector<PagePoint> points;
+            std::vector<std::string> texts;
+            for (const auto& crossing : analysis.diagram->crossings) {
+                points.push_back(onPage(crossing.u, crossing.v));
+                texts.push_back(std::to_string(points.size()));
+            }
+            DrawCrossingNumbers(cr, points, texts, {strand}, style.lineWidth);
         }
     }
     return page.Finish();

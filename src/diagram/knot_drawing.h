@@ -22,6 +22,7 @@ struct DiagramStyle {
     bool gradient = false;    // the scene's gradient colours rather than black
     bool transparent = false; // no white page behind
     bool numbers = false;     // crossing numbers in the Gauss code's order
+    std::string title; // above the drawing (the knot's name on a printed page); none if empty
 };
 
 // One unbroken stretch of the curve, t from start to end (end may pass 2 pi).

@@ -57,7 +57,8 @@ std::vector<PathPiece> PiecesBetweenGaps(const TableDrawing& drawing, double hal
 DiagramDrawing DrawTableDiagram(DiagramFormat format, const TableDrawing& drawing,
                                 const DiagramStyle& style) {
     const double size = style.pageSize;
-    CairoPage page(format, size, size);
+    const double band = style.title.empty() ? 0.0 : TitleBand(size);
+    CairoPage page(format, size, size + band);
     if (const Status status = page.status(); !status)
         return status;
     const double scale = 0.45 * size; // the path fills the square from -1 to 1
@@ -68,6 +69,9 @@ DiagramDrawing DrawTableDiagram(DiagramFormat format, const TableDrawing& drawin
         cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
         cairo_paint(cr);
     }
+    if (!style.title.empty())
+        DrawPageTitle(cr, style.title, size);
+    cairo_translate(cr, 0.0, band); // the drawing's square, below the title
     cairo_save(cr);
     // Page y runs down; the drawing's y runs up.
     cairo_translate(cr, size / 2.0, size / 2.0);
@@ -85,9 +89,12 @@ DiagramDrawing DrawTableDiagram(DiagramFormat format, const TableDrawing& drawin
     }
     cairo_restore(cr);
     if (style.numbers) {
-        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, std::max(8.0, 4.0 * style.lineWidth));
-        cairo_set_source_rgb(cr, 0.8, 0.0, 0.0);
+        const auto onPage = [&](const TableDrawing::Point& at) {
+            return PagePoint{size / 2.0 + at[0] * scale, size / 2.0 - at[1] * scale};
+        };
+        std::vector<PagePoint> strand;
+        for (std::size_t i = 0; i <= n; ++i)
+            strand.push_back(onPage(path[i % n]));
         // Numbered in the order the path first reaches them.
         std::vector<int> number(std::size_t(drawing.crossingCount()), 0);
         int reached = 0;
@@ -96,15 +103,15 @@ DiagramDrawing DrawTableDiagram(DiagramFormat format, const TableDrawing& drawin
             if (label == 0)
                 label = ++reached;
         }
+        std::vector<PagePoint> points;
+        std::vector<std::string> texts;
         for (const TableDrawing::Passage& passage : drawing.passages) {
             if (!passage.over)
                 continue;
-            const std::string label = std::to_string(number[std::size_t(passage.crossing)]);
-            const TableDrawing::Point& at = path[passage.point];
-            cairo_move_to(cr, size / 2.0 + at[0] * scale + 2.0 * style.lineWidth,
-                          size / 2.0 - at[1] * scale - 2.0 * style.lineWidth);
-            cairo_show_text(cr, label.c_str());
+            points.push_back(onPage(path[passage.point]));
+            texts.push_back(std::to_string(number[std::size_t(passage.crossing)]));
         }
+        DrawCrossingNumbers(cr, points, texts, {strand}, style.lineWidth);
     }
     return page.Finish();
 }

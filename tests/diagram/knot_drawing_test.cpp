@@ -168,3 +168,50 @@ TEST(KnotDrawing, ColoursTooLightForThePageAreDarkened) {
     Scene white;
     EXPECT_EQ(DiagramColourWarning(white, style), "");
 }
+
+// Numbers stand beside the strands: every pixel a strand covers without
+// numbers is the same with them. A title makes the page taller by its band
+// and leaves the drawing as it was, below it.
+TEST(KnotDrawing, CrossingNumbersKeepOffTheStrandsAndATitleStandsAbove) {
+    const KnotAnalysis a = Analyse({3, 2, 7}, {40.107, 11.459, 0});
+    const Scene scene;
+    const auto draw = [&](const DiagramStyle& style) {
+        const DiagramDrawing png = DrawKnotDiagram(DiagramFormat::Png, a, scene, style);
+        EXPECT_TRUE(png) << png.error();
+        const Result<DecodedPng> decoded = DecodePng(*png, 1 << 26);
+        EXPECT_TRUE(decoded) << decoded.error();
+        return *decoded;
+    };
+    DiagramStyle plain;
+    DiagramStyle numbered;
+    numbered.numbers = true;
+    const DecodedPng without = draw(plain);
+    const DecodedPng with = draw(numbered);
+    ASSERT_EQ(without.rgb.size(), with.rgb.size());
+    int strandPixels = 0, redPixels = 0, covered = 0;
+    for (std::size_t i = 0; i + 2 < with.rgb.size(); i += 3) {
+        const bool strand = without.rgb[i] < 128;
+        strandPixels += strand;
+        const bool red = with.rgb[i] > 150 && with.rgb[i + 1] < 100;
+        redPixels += red;
+        covered += strand && with.rgb[i] != without.rgb[i];
+    }
+    EXPECT_GT(strandPixels, 1000);
+    EXPECT_GT(redPixels, 7 * 10) << "the 7 numbers are drawn";
+    EXPECT_EQ(covered, 0) << "numbers over the strands";
+
+    DiagramStyle titled;
+    titled.title = "5₂";
+    const DecodedPng page = draw(titled);
+    const int band = int(TitleBand(500.0));
+    ASSERT_EQ(page.width, 500);
+    ASSERT_EQ(page.height, 500 + band);
+    int dark = 0;
+    for (int y = 0; y < band; ++y)
+        for (int x = 0; x < 500; ++x)
+            dark += page.rgb[(std::size_t(y) * 500 + std::size_t(x)) * 3] < 128;
+    EXPECT_GT(dark, 20) << "the title is drawn in its band";
+    EXPECT_TRUE(std::equal(without.rgb.begin(), without.rgb.end(),
+                           page.rgb.begin() + std::ptrdiff_t(band) * 500 * 3))
+        << "the drawing below the title is the one without it";
+}

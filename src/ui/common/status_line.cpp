@@ -1,7 +1,7 @@
 #include "ui/common/status_line.h"
-#include "ui/common/user_language.h"
 
 #include "ui/common/show_in_folder.h"
+#include "ui/common/user_language.h"
 
 #include <QClipboard>
 #include <QDir>

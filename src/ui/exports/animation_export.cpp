@@ -1,5 +1,4 @@
 // File > Export animation... and Export web page....
-#include "ui/common/user_language.h"
 #include "ui/exports/export_commands.h"
 
 #include "io/png_file.h"
@@ -10,6 +9,7 @@
 #include "render/animation_writer.h"
 #include "render/render_window.h"
 #include "ui/common/engine_modules.h"
+#include "ui/common/user_language.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/dialog/dialog_questions.h"
 

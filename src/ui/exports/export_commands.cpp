@@ -1,12 +1,12 @@
 // File > Export picture..., Export 3-D model... and Export knot diagram....
 #include "ui/exports/export_commands.h"
-#include "ui/common/user_language.h"
 
 #include "diagram/diagram_module.h"
 #include "io/bitmap_file.h"
 #include "io/png_file.h"
 #include "io/video_module.h"
 #include "knot/module/knot_module.h"
+#include "knot/words/identity_report.h"
 #include "mesh/model_files_module.h"
 #include "mesh/tube_model.h"
 #include "render/frame_readback.h"
@@ -14,6 +14,7 @@
 #include "ui/common/engine_modules.h"
 #include "ui/common/owned_dialog.h"
 #include "ui/common/status_line.h"
+#include "ui/common/user_language.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/dialog/dialog_questions.h"
 
@@ -256,6 +257,9 @@ void ExportCommands::Diagram(const Scene& scene, const QString& sceneName) {
     style.gradient = chosen->colours;
     style.transparent = chosen->transparent;
     style.numbers = chosen->numbers;
+    // A printed page names its knot above the drawing.
+    if (path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && analysis.identity)
+        style.title = IdentitySentence(*analysis.identity, Notation::Subscripts, KnotWording());
     const WaitCursor wait;
     const Status written =
         table ? diagrams->writeTableDiagram(ToLocalPath(*path), *table, style)

@@ -1,8 +1,8 @@
 #include "ui/knot/phase_map_view.h"
-#include "ui/common/user_language.h"
 
 #include "knot/analysis/knot_analysis.h"
 #include "knot/notation.h"
+#include "ui/common/user_language.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

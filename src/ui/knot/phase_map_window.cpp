@@ -1,5 +1,4 @@
 #include "ui/knot/phase_map_window.h"
-#include "ui/common/user_language.h"
 
 #include "knot/analysis/knot_analysis.h"
 #include "knot/analysis/knot_answers.h"
@@ -7,6 +6,7 @@
 #include "knot/notation.h"
 #include "scene/number_text.h"
 #include "ui/common/engine_modules.h"
+#include "ui/common/user_language.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
