@@ -4,6 +4,7 @@
 
 #include "ui/common/owned_dialog.h"
 #include "ui/common/question_box.h"
+#include "ui/common/user_language.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -196,6 +197,10 @@ public:
     ProgressDialog(QWidget* parent, const QString& title, int total)
         : m_dialog(title, QObject::tr("Cancel"), 0, total, parent) {
         m_dialog.setWindowTitle(title);
+        // Wide enough that a title bar (its buttons on one side) shows the title whole.
+        constexpr int kTitleBarButtons = 160;
+        m_dialog.setMinimumWidth(m_dialog.fontMetrics().horizontalAdvance(title) * 5 / 4 +
+                                 kTitleBarButtons);
         m_dialog.setWindowModality(Qt::WindowModal);
         m_dialog.setMinimumDuration(500);
         m_dialog.setAutoReset(false);
@@ -220,7 +225,7 @@ std::unique_ptr<ExportProgress> ShowExportProgress(QWidget* parent, const QStrin
 FusedChoice AskAboutFusedStrands(QWidget* parent, const QString& message, double cleanRadiusMm) {
     return FusedChoice(
         AskTwoWaysOrCancel(parent, QMessageBox::Warning, message,
-                           {QObject::tr("&Use %1 mm").arg(cleanRadiusMm, 0, 'f', 2),
+                           {QObject::tr("&Use %1 mm").arg(DecimalText(cleanRadiusMm, 2)),
                             QMessageBox::AcceptRole, cleanRadiusMm > 0.0},
                            {QObject::tr("Export &anyway"), QMessageBox::DestructiveRole}));
 }

@@ -6,6 +6,7 @@
 #include "ui/dialog/control_ids.h"
 #include "ui/knot/knot_window.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -118,4 +119,46 @@ TEST_F(KnotWindowTest, TheKnotWindowFollowsTheSettingsWindow) {
     dialog().move(dialog().pos() - QPoint(0, 40));
     dialog().knotWindow()->close();
     ASSERT_TRUE(WaitFor([] { return !dialog().knotWindow()->busy(); }));
+}
+
+// From its smallest width to 1600 px, at its smallest height and a tall one,
+// no picture of the knot window covers its text or another picture.
+TEST_F(KnotWindowTest, NoPictureCoversTextAtAnySize) {
+    dialog().MenuCommand(MenuId::FirstPreset + 1)->trigger(); // 5_2: both pictures
+    dialog().MenuCommand(MenuId::KnotWindow)->setChecked(true);
+    KnotWindow* window = dialog().knotWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(WaitFor([&] { return !window->busy(); }));
+    ASSERT_TRUE(window->showsDiagram() && window->showsTableDrawing());
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    for (const int height : {least.height(), 900}) {
+        for (int width = least.width(); width <= 1600; width += 40) {
+            window->resize(width, height);
+            QCoreApplication::processEvents();
+            std::vector<const QLabel*> pictures, texts;
+            for (const QLabel* label : window->findChildren<QLabel*>())
+                if (label->isVisible())
+                    (label->pixmap().isNull() ? texts : pictures).push_back(label);
+            ASSERT_EQ(pictures.size(), 2u) << width << "x" << height;
+            const auto place = [&](const QLabel* label) {
+                return QRect(label->mapTo(window, QPoint(0, 0)), label->size());
+            };
+            for (const QLabel* picture : pictures) {
+                // The picture itself, centred in its label.
+                const QSize shown = picture->pixmap().deviceIndependentSize().toSize();
+                QRect drawn(QPoint(0, 0), shown);
+                drawn.moveCenter(place(picture).center());
+                for (const QLabel* text : texts)
+                    EXPECT_FALSE(drawn.intersects(place(text)))
+                        << "at " << width << "x" << height << " a picture covers \""
+                        << text->text().left(40).toStdString() << "\"";
+                for (const QLabel* other : pictures) {
+                    if (other != picture)
+                        EXPECT_FALSE(place(picture).intersects(place(other)))
+                            << "at " << width << "x" << height << " the pictures overlap";
+                }
+            }
+        }
+    }
+    window->close();
 }
