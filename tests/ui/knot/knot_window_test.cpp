@@ -153,9 +153,10 @@ TEST_F(KnotWindowTest, NoPictureCoversTextAtAnySize) {
                         << "at " << width << "x" << height << " a picture covers \""
                         << text->text().left(40).toStdString() << "\"";
                 for (const QLabel* other : pictures) {
-                    if (other != picture)
-                        EXPECT_FALSE(place(picture).intersects(place(other)))
-                            << "at " << width << "x" << height << " the pictures overlap";
+                    if (other == picture)
+                        continue;
+                    EXPECT_FALSE(place(picture).intersects(place(other)))
+                        << "at " << width << "x" << height << " the pictures overlap";
                 }
             }
         }
