@@ -12,6 +12,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+
 #include <cstdio>
 
 namespace vorla {
@@ -20,14 +22,11 @@ namespace {
 
 // A phase as typed back: four decimals are far inside any chamber wider
 // than a thousandth of a degree; narrower ones keep every digit.
+// The phase as found and set (ShownPhase), in the fewest digits that read back the same.
 std::string PhaseText(double degrees, double inradius) {
-    if (inradius <= 1e-3)
-        return GeneralText(degrees, 17);
-    std::string text = FixedText(degrees, 4);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, ShownPhase(degrees, inradius));
+    return std::string(text, end.ptr);
 }
 
 std::string Triple(const std::array<int, 3>& n) {
@@ -121,22 +120,23 @@ int RunFind(const FindFlags& f) {
             places.push_back(**place);
         searched = "in the census " + f.censusFile;
     } else {
-        const std::vector<std::array<int, 3>> triples = TriplesSmallestFirst(f.maxFrequency);
-        ProgressBar progress("searching", static_cast<long long>(triples.size()));
-        for (std::size_t k = 0; k < triples.size(); ++k) {
-            Result<PhaseMap> map = PhaseMapOf(triples[k]);
-            if (map) {
-                IdentifyPhaseMap(*map);
-                if (std::optional<KnotPlace> place = PlaceInPhaseMap(*map, *query)) {
+        const long total = long(TriplesSmallestFirst(f.maxFrequency).size());
+        ProgressBar progress("searching", total);
+        VisitPhaseMaps(
+            f.maxFrequency, [](PhaseMap& map) { IdentifyPhaseMap(map); },
+            [&](PhaseMap& map) {
+                if (std::optional<KnotPlace> place = PlaceInPhaseMap(map, *query)) {
                     places.push_back(*place);
-                    if (!f.all)
-                        break;
+                    return f.all;
                 }
-            }
-            progress.Update(static_cast<long long>(k + 1));
-        }
+                return true;
+            },
+            [&](long done, long) {
+                progress.Update(done);
+                return true;
+            });
         searched = "among frequencies up to " + std::to_string(f.maxFrequency) + " (" +
-                   std::to_string(triples.size()) + " triples)";
+                   std::to_string(total) + " triples)";
     }
 
     std::string answer;

@@ -73,19 +73,24 @@ Scene SceneOf(const CensusFileType& type) {
 
 // Every file of the gallery into `folder`.
 std::optional<CliError> Build(const CensusFile& census, const fs::path& folder) {
-    std::vector<std::array<int, 3>> triples = TriplesSmallestFirst(census.maxFrequency);
     KnotAnswers answers;
     std::vector<PhaseMap> maps;
     {
-        ProgressBar progress("phase maps", static_cast<long long>(triples.size()));
-        for (std::size_t k = 0; k < triples.size(); ++k) {
-            Result<PhaseMap> map = PhaseMapOf(triples[k]);
-            if (map) {
-                IdentifyPhaseMap(*map, {}, ChamberOrder{&answers, std::nullopt});
-                maps.push_back(std::move(*map));
-            }
-            progress.Update(static_cast<long long>(k + 1));
-        }
+        ProgressBar progress(
+            "phase maps", static_cast<long long>(TriplesSmallestFirst(census.maxFrequency).size()));
+        VisitPhaseMaps(
+            census.maxFrequency,
+            [&](PhaseMap& map) {
+                IdentifyPhaseMap(map, {}, ChamberOrder{&answers, std::nullopt});
+            },
+            [&](PhaseMap& map) {
+                maps.push_back(std::move(map));
+                return true;
+            },
+            [&](long done, long) {
+                progress.Update(done);
+                return true;
+            });
     }
     std::vector<GalleryCard> cards;
     ProgressBar progress("types", static_cast<long long>(census.types.size()));

@@ -88,12 +88,8 @@ std::string CensusText(int maxFrequency, int threads) {
         threads > 0 ? threads : int(std::max(1u, std::thread::hardware_concurrency()));
     std::string json;
     RunWithoutGil([&](const std::function<void()>& checkStop) {
-        const std::vector<std::array<int, 3>> triples = CensusTriples(maxFrequency);
-        KnotAnswers answers(false);
         const CensusResult census =
-            SummariseCensus(RunCensusTriples(
-                                triples, workers, [&](long, long) { checkStop(); }, {}, &answers),
-                            long(triples.size()));
+            RunCensus(maxFrequency, workers, [&](long, long) { checkStop(); });
         json = CensusJson(census, maxFrequency, VORLA_VERSION);
     });
     return json;

@@ -4,6 +4,7 @@
 #include "knot/invariants/homfly_polynomial.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace vorla {
@@ -182,6 +183,27 @@ std::vector<std::array<int, 3>> TriplesSmallestFirst(int maxFrequency) {
     std::vector<std::array<int, 3>> triples = CensusTriples(maxFrequency);
     std::sort(triples.begin(), triples.end(), SmallerTriple);
     return triples;
+}
+
+double ShownPhase(double degrees, double inradiusDegrees) {
+    return inradiusDegrees <= 1e-3 ? degrees : std::round(degrees * 1e4) / 1e4;
+}
+
+void VisitPhaseMaps(int maxFrequency, const std::function<void(PhaseMap&)>& identify,
+                    const std::function<bool(PhaseMap&)>& visit,
+                    const std::function<bool(long done, long total)>& progress) {
+    const std::vector<std::array<int, 3>> triples = TriplesSmallestFirst(maxFrequency);
+    const long total = long(triples.size());
+    for (long k = 0; k < total; ++k) {
+        Result<PhaseMap> map = PhaseMapOf(triples[std::size_t(k)]);
+        if (map) {
+            identify(*map);
+            if (!visit(*map))
+                return;
+        }
+        if (progress && !progress(k + 1, total))
+            return;
+    }
 }
 
 } // namespace vorla

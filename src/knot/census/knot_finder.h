@@ -4,6 +4,7 @@
 #include "knot/table/knot_identity.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,8 +51,21 @@ struct KnotPlace {
 // In an identified phase map; nothing when no chamber gives the knot.
 std::optional<KnotPlace> PlaceInPhaseMap(const PhaseMap& map, const KnotQuery& query);
 
+// A found phase as it is shown and set: four decimals, far inside any
+// chamber whose circle is wider than a thousandth of a degree; all its
+// digits in a thinner one.
+double ShownPhase(double degrees, double inradiusDegrees);
+
 // The pairwise coprime triples up to maxFrequency, smallest first: by their
 // largest frequency, then their sum, then as numbers read left to right.
 std::vector<std::array<int, 3>> TriplesSmallestFirst(int maxFrequency);
+
+// The phase maps of those triples, smallest first: each identified by
+// `identify`, then given to `visit`, which says whether to go on.
+// `progress(done, total)` follows each triple and may stop the walk too.
+// A triple with no map is counted and passed over.
+void VisitPhaseMaps(int maxFrequency, const std::function<void(PhaseMap&)>& identify,
+                    const std::function<bool(PhaseMap&)>& visit,
+                    const std::function<bool(long done, long total)>& progress = {});
 
 } // namespace vorla

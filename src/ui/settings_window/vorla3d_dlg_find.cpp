@@ -7,8 +7,6 @@
 #include "ui/document/scene_animation.h"
 #include "ui/settings_window/vorla3d_dlg.h"
 
-#include <cmath>
-
 namespace vorla {
 
 namespace {
@@ -41,20 +39,25 @@ void CVorla3DDlg::FindKnot() {
         questions.Tell(this, QString::fromStdString(knots.error()));
         return;
     }
-    const std::vector<std::array<int, 3>> triples = TriplesSmallestFirst(kMaxFrequencySearched);
+    const long triples = long(TriplesSmallestFirst(kMaxFrequencySearched).size());
     const std::unique_ptr<ExportProgress> progress = questions.showProgress(
         this, tr("Searching for %1").arg(query->parts.empty() ? tr("the unknot") : name),
-        int(triples.size()));
+        int(triples));
     std::optional<KnotPlace> place;
-    for (std::size_t k = 0; k < triples.size() && !place; ++k) {
-        Result<PhaseMap> map = PhaseMapOf(triples[k]);
-        if (map) {
-            (*knots)->identifyPhaseMap(*map, {}, ChamberOrder{});
-            place = PlaceInPhaseMap(*map, *query);
-        }
-        if (!progress->Continue(int(k + 1)))
-            return;
-    }
+    bool stopped = false;
+    VisitPhaseMaps(
+        kMaxFrequencySearched,
+        [&](PhaseMap& map) { (*knots)->identifyPhaseMap(map, {}, ChamberOrder{}); },
+        [&](PhaseMap& map) {
+            place = PlaceInPhaseMap(map, *query);
+            return !place;
+        },
+        [&](long done, long) {
+            stopped = !progress->Continue(int(done));
+            return !stopped;
+        });
+    if (stopped)
+        return;
     if (!place) {
         questions.Tell(this, tr("%1 was not found among the frequencies up to %2.")
                                  .arg(name)
@@ -66,9 +69,8 @@ void CVorla3DDlg::FindKnot() {
     scene.amplitude = {100.0, 100.0, 100.0};
     scene.frequency = {double(place->frequency[0]), double(place->frequency[1]),
                        double(place->frequency[2])};
-    // Four decimals are far inside any chamber the search finds.
-    const auto rounded = [](double degrees) { return std::round(degrees * 1e4) / 1e4; };
-    scene.phase = {rounded(place->phase.dx), rounded(place->phase.dy), 0.0};
+    scene.phase = {ShownPhase(place->phase.dx, place->inradiusDegrees),
+                   ShownPhase(place->phase.dy, place->inradiusDegrees), 0.0};
     scene.axisEnabled = {true, true, true};
     m_document.BreakMerging();
     m_document.Change(tr("Find %1").arg(name), scene);
