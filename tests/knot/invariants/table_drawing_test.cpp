@@ -3,12 +3,14 @@
 #include "knot/invariants/knot_invariants.h"
 #include "knot/invariants/seeded_simplify.h"
 #include "knot/invariants/table_drawing.h"
+#include "knot/invariants/table_drawing_metrics.h"
 
 #include <link/link.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -141,4 +143,42 @@ TEST(TableDrawing, DiagramsItDoesNotDrawAreNamed) {
     const Result<TableDrawing> drawing = DrawAsTable(torus);
     EXPECT_FALSE(drawing);
     EXPECT_NE(drawing.error().find("61 crossings"), std::string::npos) << drawing.error();
+}
+
+// The measures a knot table's pictures are held to, on all 249 knots: the
+// crossings spread out, strands crossing near right angles and keeping off
+// the crossings they do not pass, no corners at 64 points an edge. Not met
+// by the layout yet (its figures are printed, worst knot in brackets); run
+// with --gtest_also_run_disabled_tests.
+TEST(TableDrawing, DISABLED_EveryKnotOfRolfsensTableIsLegible) {
+    TableDrawingMetrics worst;
+    worst.closestCrossings = worst.strandClearance = 1e9;
+    std::string worstAt[4];
+    for (const Braid& braid : RolfsenBraids()) {
+        KnotDiagram raw;
+        ASSERT_TRUE(DiagramFromBraid(braid.strands, braid.word, raw)) << braid.name;
+        const KnotInvariants invariants = ComputeInvariants(raw);
+        const Result<TableDrawing> drawing = DrawAsTable(invariants.simplified);
+        ASSERT_TRUE(drawing) << braid.name << ": " << drawing.error();
+        const TableDrawingMetrics m = MeasureTableDrawing(*drawing);
+        EXPECT_GE(m.pointsPerEdge, 64) << braid.name;
+        EXPECT_GE(m.closestCrossings, 0.4) << braid.name;
+        EXPECT_GE(m.smallestAngle, 60.0) << braid.name;
+        EXPECT_GE(m.strandClearance, 0.25) << braid.name;
+        EXPECT_LE(m.largestTurn, 25.0) << braid.name;
+        const auto keep = [&](double value, double& held, int which, bool lower) {
+            if (lower ? value < held : value > held) {
+                held = value;
+                worstAt[which] = braid.name;
+            }
+        };
+        keep(m.closestCrossings, worst.closestCrossings, 0, true);
+        keep(m.smallestAngle, worst.smallestAngle, 1, true);
+        keep(m.strandClearance, worst.strandClearance, 2, true);
+        keep(m.largestTurn, worst.largestTurn, 3, false);
+    }
+    std::printf("closest crossings %.3f (%s), smallest angle %.1f (%s), strand clearance %.3f "
+                "(%s), largest turn %.1f (%s)\n",
+                worst.closestCrossings, worstAt[0].c_str(), worst.smallestAngle, worstAt[1].c_str(),
+                worst.strandClearance, worstAt[2].c_str(), worst.largestTurn, worstAt[3].c_str());
 }
