@@ -1,6 +1,7 @@
 #include "knot/analysis/knot_answers.h"
 #include "knot/analysis/polyline_analysis.h"
 #include "knot/invariants/homfly_polynomial.h"
+#include "knot/invariants/table_drawing.h"
 #include "knot/words/identity_report.h"
 #include "knot/words/knot_report.h"
 #include "python/bindings.h"
@@ -50,6 +51,30 @@ const KnotDiagram* SimplifiedOf(const PyKnot& k) {
     if (!identity || !identity->invariants.error.empty())
         return nullptr;
     return &identity->invariants.simplified;
+}
+
+// Points as a NumPy array of shape (k, 2).
+py::array_t<double> PlaneArray(const std::vector<TableDrawing::Point>& points) {
+    py::array_t<double> array({py::ssize_t(points.size()), py::ssize_t(2)});
+    auto cells = array.mutable_unchecked<2>();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        for (std::size_t c = 0; c < 2; ++c)
+            cells(py::ssize_t(i), py::ssize_t(c)) = points[i][c];
+    return array;
+}
+
+py::object TableDrawingDict(const PyKnot& k) {
+    const KnotAnalysis& a = *k.analysis;
+    if (!a.answer || !a.answer->TableLayout())
+        return py::none();
+    const TableDrawingGeometry geometry = GeometryOf(*a.answer->TableLayout());
+    py::list strands;
+    for (const auto& strand : geometry.strands)
+        strands.append(PlaneArray(strand));
+    py::dict drawing;
+    drawing["crossings"] = PlaneArray(geometry.crossings);
+    drawing["strands"] = strands;
+    return drawing;
 }
 
 py::object PdList(const PyKnot& k) {
@@ -196,6 +221,13 @@ up to 10 crossings, Dowker-Thistlethwaite up to 12, the census up to 14).)");
                                "The simplified diagram's planar diagram code as KnotInfo and "
                                "SnapPy write it: a tuple (a, b, c, d) a crossing, its strands "
                                "counter-clockwise from the incoming under-strand.")
+        .def_property_readonly(
+            "table_drawing", TableDrawingDict,
+            "The simplified diagram as a table draws it, for drawing or measuring: a dict with "
+            "\"crossings\" (NumPy (k, 2), numbered as the path first reaches them) and "
+            "\"strands\" (a list of NumPy (m, 2) polylines, each from one passage under a "
+            "crossing to the next), in the drawing's units (the square from -1 to 1, y up); "
+            "None for the unknot or beyond 60 crossings.")
         .def_property_readonly(
             "alexander",
             [](const PyKnot& k) -> py::object {

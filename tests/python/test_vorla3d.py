@@ -213,6 +213,21 @@ def test_ctrl_c_stops_a_census_with_keyboard_interrupt():
         timer.cancel()
 
 
+def test_table_drawing_geometry_matches_the_json():
+    knot = vorla3d.Curve(frequency=(3, 2, 7), phase=(40.107, 11.459, 0)).knot()
+    drawing = knot.table_drawing
+    assert drawing["crossings"].shape == (5, 2)
+    assert len(drawing["strands"]) == 5
+    assert all(strand.ndim == 2 and strand.shape[1] == 2 for strand in drawing["strands"])
+    assert np.abs(drawing["crossings"]).max() <= 1.0
+    # Each strand runs from a crossing to a crossing.
+    ends = {tuple(np.round(s[i], 9)) for s in drawing["strands"] for i in (0, -1)}
+    assert ends <= {tuple(np.round(c, 9)) for c in drawing["crossings"]}
+    data = json.loads(knot.to_json())["table_drawing"]
+    assert np.allclose(data["crossings"], drawing["crossings"], atol=1e-8)
+    assert vorla3d.identify(CIRCLE).table_drawing is None
+
+
 def test_pictures_for_notebooks():
     curve = vorla3d.Curve(frequency=(3, 2, 7), phase=(40.107, 11.459, 0))
     knot = curve.knot()

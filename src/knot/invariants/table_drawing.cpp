@@ -259,4 +259,34 @@ Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram) {
     return drawing;
 }
 
+TableDrawingGeometry GeometryOf(const TableDrawing& drawing) {
+    TableDrawingGeometry geometry;
+    std::vector<int> number(std::size_t(drawing.crossingCount()), -1);
+    for (const TableDrawing::Passage& passage : drawing.passages) {
+        int& k = number[std::size_t(passage.crossing)];
+        if (k < 0) {
+            k = int(geometry.crossings.size());
+            geometry.crossings.push_back(drawing.path[passage.point]);
+        }
+    }
+    const std::size_t n = drawing.path.size();
+    std::vector<std::size_t> unders;
+    for (const TableDrawing::Passage& passage : drawing.passages)
+        if (!passage.over)
+            unders.push_back(passage.point);
+    for (std::size_t i = 0; i < unders.size(); ++i) {
+        const std::size_t from = unders[i];
+        const std::size_t to = unders[(i + 1) % unders.size()];
+        std::vector<TableDrawing::Point> strand;
+        std::size_t p = from;
+        do {
+            strand.push_back(drawing.path[p]);
+            p = (p + 1) % n;
+        } while (p != to);
+        strand.push_back(drawing.path[to]);
+        geometry.strands.push_back(std::move(strand));
+    }
+    return geometry;
+}
+
 } // namespace vorla

@@ -32,6 +32,16 @@ struct TableDrawing {
     int crossingCount() const { return int(passages.size() / 2); }
 };
 
+// What others need to draw or measure a drawing: its crossings, numbered in
+// the order the path first reaches them, and its strands, each a polyline
+// from one passage under a crossing to the next (passing over those
+// between), in the drawing's own units (the square from -1 to 1, y up).
+struct TableDrawingGeometry {
+    std::vector<TableDrawing::Point> crossings;
+    std::vector<std::vector<TableDrawing::Point>> strands;
+};
+TableDrawingGeometry GeometryOf(const TableDrawing& drawing);
+
 // Larger diagrams are not drawn this way: the layout's linear system grows
 // with the square of the crossings, and such a drawing is no longer legible.
 inline constexpr int kMaxCrossingsForTableDrawing = 60;

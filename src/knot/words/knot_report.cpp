@@ -1,5 +1,7 @@
 #include "knot/words/knot_report.h"
 
+#include "knot/analysis/knot_answers.h"
+#include "knot/invariants/table_drawing.h"
 #include "knot/notation.h"
 #include "knot/words/identity_report.h"
 #include "scene/number_text.h"
@@ -27,6 +29,23 @@ template <typename T, typename F> std::string JsonArray(const std::vector<T>& va
     for (std::size_t i = 0; i < values.size(); ++i)
         text += (i ? ", " : "") + format(values[i]);
     return text + "]";
+}
+
+// The simplified diagram as a table draws it, for others to draw or
+// measure: {"crossings": [[x, y], ...], "strands": [[[x, y], ...], ...]};
+// null where there is none (the unknot, a diagram too large to draw).
+std::string TableDrawingJson(const KnotAnalysis& a) {
+    if (!a.answer || !a.answer->TableLayout())
+        return "null";
+    const TableDrawingGeometry geometry = GeometryOf(*a.answer->TableLayout());
+    const auto point = [](const TableDrawing::Point& p) {
+        return "[" + JsonNumber(p[0]) + ", " + JsonNumber(p[1]) + "]";
+    };
+    const auto polyline = [&](const std::vector<TableDrawing::Point>& line) {
+        return JsonArray(line, point);
+    };
+    return "{\"crossings\": " + JsonArray(geometry.crossings, point) +
+           ", \"strands\": " + JsonArray(geometry.strands, polyline) + "}";
 }
 
 // The projection's crossings and their signs, of a Lissajous curve or of
@@ -106,6 +125,7 @@ std::string KnotReportJson(const KnotAnalysis& a) {
     json += ", \"crossing_signs\": ";
     json += projected ? JsonArray(projected->signs, [](int s) { return std::to_string(s); })
                       : std::string("[]");
+    json += ", \"table_drawing\": " + TableDrawingJson(a);
     return json + "}";
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -131,6 +132,21 @@ TEST(TableDrawing, EveryKnotOfRolfsensTableIsDrawnWithItsCrossingsOnly) {
         EXPECT_EQ(Homfly(ReadBack(*drawing)), invariants.homfly) << braid.name;
         for (const Point& p : drawing->path)
             ASSERT_TRUE(std::abs(p[0]) <= 1.0 + 1e-12 && std::abs(p[1]) <= 1.0 + 1e-12);
+        // The geometry given to programs: a strand from each passage under a
+        // crossing to the next, together the whole path once.
+        const TableDrawingGeometry geometry = GeometryOf(*drawing);
+        const std::size_t crossings = std::size_t(drawing->crossingCount());
+        ASSERT_EQ(geometry.crossings.size(), crossings) << braid.name;
+        ASSERT_EQ(geometry.strands.size(), crossings) << braid.name;
+        std::size_t points = 0;
+        for (const std::vector<Point>& strand : geometry.strands) {
+            points += strand.size() - 1;
+            for (const Point& end : {strand.front(), strand.back()})
+                EXPECT_NE(std::find(geometry.crossings.begin(), geometry.crossings.end(), end),
+                          geometry.crossings.end())
+                    << braid.name << ": a strand ends off a crossing";
+        }
+        EXPECT_EQ(points, drawing->path.size()) << braid.name;
     }
 }
 
