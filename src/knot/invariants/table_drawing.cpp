@@ -177,6 +177,35 @@ std::vector<Point> TutteLayout(LayoutGraph& g, std::size_t outer) {
     return at;
 }
 
+// Turns the path so that its widest extent (its two farthest points) lies
+// across, about the middle of those two, `anchor` on the left half (or,
+// straight above or below the middle, the upper one): the same picture for
+// the same diagram whichever way the layout happened to face.
+void TurnWidestAcross(std::vector<Point>& path, Point anchor) {
+    constexpr std::size_t kStride = 4; // every fourth point is close enough
+    double widest = -1.0, angle = 0.0;
+    Point middle{0.0, 0.0};
+    for (std::size_t i = 0; i < path.size(); i += kStride)
+        for (std::size_t j = i + kStride; j < path.size(); j += kStride) {
+            const double d = std::hypot(path[j][0] - path[i][0], path[j][1] - path[i][1]);
+            if (d > widest) {
+                widest = d;
+                angle = std::atan2(path[j][1] - path[i][1], path[j][0] - path[i][0]);
+                middle = {(path[i][0] + path[j][0]) / 2.0, (path[i][1] + path[j][1]) / 2.0};
+            }
+        }
+    const auto turned = [&middle](const Point& p, double by) {
+        const double x = p[0] - middle[0], y = p[1] - middle[1];
+        return Point{x * std::cos(by) - y * std::sin(by), x * std::sin(by) + y * std::cos(by)};
+    };
+    double by = -angle;
+    const Point a = turned(anchor, by);
+    if (a[0] > 1e-9 || (std::abs(a[0]) <= 1e-9 && a[1] < 0.0))
+        by += std::numbers::pi;
+    for (Point& p : path)
+        p = turned(p, by);
+}
+
 // The four-point scheme (weights -1, 9, 9, -1 over 16) on a closed path: it
 // keeps every point and puts a new one between each two, converging to a
 // smooth curve through the original points.
@@ -244,6 +273,7 @@ Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram) {
         path = Subdivide(path);
     for (TableDrawing::Passage& passage : drawing.passages)
         passage.point <<= kSmoothingRounds;
+    TurnWidestAcross(path, path[drawing.passages.front().point]);
     // Centred in the square from -1 to 1.
     Point low = path[0], high = path[0];
     for (const Point& p : path)

@@ -50,7 +50,9 @@ inline constexpr int kMaxCrossingsForTableDrawing = 60;
 // neighbours) of the shadow graph with each edge cut in four and a point in
 // every face joined to the face's corners, the largest face outside on a
 // circle; then each strand smoothed by an interpolating subdivision that
-// keeps the crossings where they are. A failure, with the reason, for the
+// keeps the crossings where they are; the whole turned so that its widest
+// extent lies across (a fixed rule: one picture for one diagram). A
+// failure, with the reason, for the
 // unknot's diagram, one of more than kMaxCrossingsForTableDrawing crossings,
 // or one that is not planar.
 Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram);
