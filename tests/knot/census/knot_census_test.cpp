@@ -93,6 +93,20 @@ INSTANTIATE_TEST_SUITE_P(Census, CensusOfLargeTriples,
                                          LargeTriple{{23, 29, 31}, 3},
                                          LargeTriple{{97, 98, 99}, 3}));
 
+// Every chamber of 2,5,7 (where 10_1 once split in two by a volume SnapPea
+// missed at one point): its own point and three more inside give one key.
+TEST(Census, EveryChamberOf257GivesOneKeyWhereverItIsAnalysed) {
+    const std::array<int, 3> n{2, 5, 7};
+    const std::vector<PhaseChamber> chambers = PhaseChambers(n);
+    Sequence random;
+    for (std::size_t index = 0; index < chambers.size(); ++index) {
+        const ChamberRecord own = AnalyseChambers(n, {chambers[index]}, false).front();
+        for (const PhasePoint p : InteriorPoints(chambers[index], 3, random))
+            EXPECT_EQ(RecordAt(n, p).key, own.key)
+                << "chamber " << index << " at " << p.dx << ", " << p.dy;
+    }
+}
+
 TEST(Census, ThreadsAndRepeatsGiveTheSameRecords) {
     const std::vector<std::array<int, 3>> triples = CensusTriples(6);
     const auto text = [](std::vector<ChamberRecord> records) {
