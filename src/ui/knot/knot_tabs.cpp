@@ -29,10 +29,6 @@ void KnotTabs::Remove(QWidget& page) {
         hide();
 }
 
-bool KnotTabs::Holds(const QWidget& page) const {
-    return m_tabs->indexOf(const_cast<QWidget*>(&page)) >= 0;
-}
-
 QSize KnotTabs::sizeHint() const {
     QSize size;
     for (int i = 0; i < m_tabs->count(); ++i)

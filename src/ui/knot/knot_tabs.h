@@ -17,7 +17,6 @@ public:
     void Show(QWidget& page, const QString& label);
     // Takes the tab away; the window hides once it has no tab.
     void Remove(QWidget& page);
-    bool Holds(const QWidget& page) const;
     QSize sizeHint() const override;
 
 signals:

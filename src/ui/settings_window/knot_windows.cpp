@@ -78,10 +78,6 @@ void KnotWindows::MakeWindows() {
     m_placement.SetKnotWindow(m_tabs.get());
 }
 
-QWidget* KnotWindows::sharedWindow() {
-    return m_tabs.get();
-}
-
 void KnotWindows::Present(QWidget& page, const QString& tabLabel, bool takeKeyboard) {
     QWidget& window = m_tabs ? static_cast<QWidget&>(*m_tabs) : page;
     if (m_tabs)

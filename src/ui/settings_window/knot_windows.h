@@ -56,8 +56,6 @@ public:
     // Null until first shown.
     KnotWindow* knotWindow() { return m_knotWindow.get(); }
     PhaseMapWindow* phaseMapWindow() { return m_phaseMapWindow.get(); }
-    // The window that holds both as tabs; null while each is a window of its own.
-    QWidget* sharedWindow();
 
     // The titles to be set again, as a window was made.
     std::function<void()> titlesChanged;
