@@ -95,21 +95,14 @@ DiagramDrawing DrawTableDiagram(DiagramFormat format, const TableDrawing& drawin
         std::vector<PagePoint> strand;
         for (std::size_t i = 0; i <= n; ++i)
             strand.push_back(onPage(path[i % n]));
-        // Numbered in the order the path first reaches them.
-        std::vector<int> number(std::size_t(drawing.crossingCount()), 0);
-        int reached = 0;
-        for (const TableDrawing::Passage& passage : drawing.passages) {
-            int& label = number[std::size_t(passage.crossing)];
-            if (label == 0)
-                label = ++reached;
-        }
+        const std::vector<int> number = FirstReachNumbers(drawing);
         std::vector<PagePoint> points;
         std::vector<std::string> texts;
         for (const TableDrawing::Passage& passage : drawing.passages) {
             if (!passage.over)
                 continue;
             points.push_back(onPage(path[passage.point]));
-            texts.push_back(std::to_string(number[std::size_t(passage.crossing)]));
+            texts.push_back(std::to_string(number[std::size_t(passage.crossing)] + 1));
         }
         DrawCrossingNumbers(cr, points, texts, {strand}, style.lineWidth);
     }

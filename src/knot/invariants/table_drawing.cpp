@@ -289,16 +289,22 @@ Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram) {
     return drawing;
 }
 
+std::vector<int> FirstReachNumbers(const TableDrawing& drawing) {
+    std::vector<int> number(std::size_t(drawing.crossingCount()), -1);
+    int reached = 0;
+    for (const TableDrawing::Passage& passage : drawing.passages)
+        if (int& k = number[std::size_t(passage.crossing)]; k < 0)
+            k = reached++;
+    return number;
+}
+
 TableDrawingGeometry GeometryOf(const TableDrawing& drawing) {
     TableDrawingGeometry geometry;
-    std::vector<int> number(std::size_t(drawing.crossingCount()), -1);
-    for (const TableDrawing::Passage& passage : drawing.passages) {
-        int& k = number[std::size_t(passage.crossing)];
-        if (k < 0) {
-            k = int(geometry.crossings.size());
-            geometry.crossings.push_back(drawing.path[passage.point]);
-        }
-    }
+    const std::vector<int> number = FirstReachNumbers(drawing);
+    geometry.crossings.resize(number.size());
+    for (const TableDrawing::Passage& passage : drawing.passages)
+        geometry.crossings[std::size_t(number[std::size_t(passage.crossing)])] =
+            drawing.path[passage.point];
     const std::size_t n = drawing.path.size();
     std::vector<std::size_t> unders;
     for (const TableDrawing::Passage& passage : drawing.passages)

@@ -41,6 +41,9 @@ struct TableDrawingGeometry {
     std::vector<std::vector<TableDrawing::Point>> strands;
 };
 TableDrawingGeometry GeometryOf(const TableDrawing& drawing);
+// Each crossing's number (from 0) in the order the path first reaches it:
+// the numbering the geometry and the drawn crossing numbers share.
+std::vector<int> FirstReachNumbers(const TableDrawing& drawing);
 
 // Larger diagrams are not drawn this way: the layout's linear system grows
 // with the square of the crossings, and such a drawing is no longer legible.

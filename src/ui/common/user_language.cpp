@@ -32,7 +32,11 @@ Wording KnotWording() {
         [](const char* english) {
             return QCoreApplication::translate("knot", english).toStdString();
         },
-        QLocale().decimalPoint() == QLatin1String(",") ? ',' : '.');
+        DecimalMark());
+}
+
+char DecimalMark() {
+    return QLocale().decimalPoint() == QLatin1String(",") ? ',' : '.';
 }
 
 namespace {

@@ -18,6 +18,10 @@ bool UseUserLanguage(QCoreApplication& application);
 // The knot texts' phrases (context "knot") in the language installed above.
 Wording KnotWording();
 
+// The decimal mark of the user's locale: ',' in German, else '.'. The fields
+// read it and the window's texts write it.
+char DecimalMark();
+
 // `value` with `digits` decimals as the user's language writes it ("0,47"
 // in German); files, fields and the command line keep the point.
 QString DecimalText(double value, int digits);

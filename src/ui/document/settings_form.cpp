@@ -3,6 +3,7 @@
 
 #include "ui/common/colour_swatch.h"
 #include "ui/common/up_down_control.h"
+#include "ui/common/user_language.h"
 #include "ui/dialog/control_ids.h"
 #include "ui/document/scene_document.h"
 #include "ui/form/colour_text.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 
 #include <algorithm>
 #include <optional>
@@ -111,8 +111,7 @@ QString AcceptedValues(FieldKind kind) {
 } // namespace
 
 SettingsForm::SettingsForm(ControlMap controls, SceneDocument& document)
-    : m_controls(std::move(controls)), m_document(document),
-      m_decimalSeparator(QLocale().decimalPoint() == QLatin1String(",") ? ',' : '.') {
+    : m_controls(std::move(controls)), m_document(document), m_decimalSeparator(DecimalMark()) {
     DescribeNumberFields();
     ConnectControls();
 }

@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -236,20 +237,26 @@ void CVorla3DDlg::reject() {
         QDialog::reject();
 }
 
-void CVorla3DDlg::GoToRenderWindow() {
-    if (!m_render->window)
+namespace {
+
+// Restored if minimised, raised, and given the keyboard.
+void BringForward(QWindow* window) {
+    if (!window)
         return;
-    if (m_render->window->windowStates() & Qt::WindowMinimized)
-        m_render->window->showNormal();
-    m_render->window->raise();
-    m_render->window->requestActivate();
+    if (window->windowStates() & Qt::WindowMinimized)
+        window->showNormal();
+    window->raise();
+    window->requestActivate();
+}
+
+} // namespace
+
+void CVorla3DDlg::GoToRenderWindow() {
+    BringForward(m_render->window.get());
 }
 
 void CVorla3DDlg::GoToSettingsWindow() {
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
+    BringForward(windowHandle());
 }
 
 void CVorla3DDlg::ShowAbout() {
