@@ -114,7 +114,7 @@ TEST_F(StopsAndLimitsTest, LongCommandsStopWithinASecondOfASignal) {
         std::string onDisk = {}; // empty: "<file> not written"
     };
     const Case cases[] = {
-        {{"atlas", "--frequency", "5,7,11", "-o", "a.svg"}, true, "a.svg"},
+        {{"atlas", "--frequency", "7,11,13", "-o", "a.svg"}, true, "a.svg"},
         {{"mesh", "--frequency", "3,2,7", "--phase", "40.107,11.459,0", "--size-mm", "100000", "-o",
           "s.3mf"},
          false,
@@ -125,7 +125,7 @@ TEST_F(StopsAndLimitsTest, LongCommandsStopWithinASecondOfASignal) {
          true,
          "d.png"},
         {{"render", "--size", "64x48", "--frames", "100000", "-o", "v.webm"}, true, "v.webm"},
-        {{"knot", "--census", "--max-frequency", "9"}, false, "", "no census printed"},
+        {{"knot", "--census", "--max-frequency", "11"}, false, "", "no census printed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command[0] + " " + c.file);

@@ -2,9 +2,16 @@
 
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
-#include <flint/fmpz_poly_mat.h>
+#include <flint/nmod_poly.h>
+#include <flint/nmod_poly_mat.h>
+#include <flint/ulong_extras.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace vorla {
 
@@ -17,13 +24,6 @@ struct Poly {
     ~Poly() { fmpz_poly_clear(p); }
     Poly(const Poly&) = delete;
     Poly& operator=(const Poly&) = delete;
-};
-struct PolyMatrix {
-    fmpz_poly_mat_t m;
-    PolyMatrix(slong rows, slong cols) { fmpz_poly_mat_init(m, rows, cols); }
-    ~PolyMatrix() { fmpz_poly_mat_clear(m); }
-    PolyMatrix(const PolyMatrix&) = delete;
-    PolyMatrix& operator=(const PolyMatrix&) = delete;
 };
 struct Integer {
     fmpz_t v;
@@ -41,15 +41,69 @@ std::string Text(const fmpz_t value) {
     return text.get();
 }
 
-// Adds a + b t to entry (row, column).
-void Add(PolyMatrix& m, slong row, slong column, slong a, slong b) {
-    if (row < 0 || column < 0)
-        return; // the removed row or column
-    fmpz_poly_struct* entry = fmpz_poly_mat_entry(m.m, row, column);
-    Poly term;
-    fmpz_poly_set_coeff_si(term.p, 0, a);
-    fmpz_poly_set_coeff_si(term.p, 1, b);
-    fmpz_poly_add(entry, entry, term.p);
+struct ModularPoly {
+    nmod_poly_t p;
+    explicit ModularPoly(ulong prime) { nmod_poly_init(p, prime); }
+    ~ModularPoly() { nmod_poly_clear(p); }
+    ModularPoly(const ModularPoly&) = delete;
+    ModularPoly& operator=(const ModularPoly&) = delete;
+};
+struct ModularPolyMatrix {
+    nmod_poly_mat_t m;
+    ModularPolyMatrix(slong size, ulong prime) { nmod_poly_mat_init(m, size, size, prime); }
+    ~ModularPolyMatrix() { nmod_poly_mat_clear(m); }
+    ModularPolyMatrix(const ModularPolyMatrix&) = delete;
+    ModularPolyMatrix& operator=(const ModularPolyMatrix&) = delete;
+};
+
+// The Alexander matrix's entries a + b t by (row, column); what is absent is 0.
+using SparseMatrix = std::map<std::pair<int, int>, std::pair<long, long>>;
+
+ulong Residue(long value, ulong prime) {
+    const ulong magnitude = ulong(value < 0 ? -value : value) % prime;
+    return value < 0 && magnitude ? prime - magnitude : magnitude;
+}
+
+// The determinant's coefficients are at most its largest value on the unit
+// circle (each is a Fourier coefficient there), which Hadamard's inequality
+// bounds by the product of the rows' lengths, |a + b t| <= |a| + |b|.
+double CoefficientBits(const SparseMatrix& matrix, int size) {
+    std::vector<double> rowSquares(std::size_t(size), 0.0);
+    for (const auto& [at, entry] : matrix) {
+        const double most = double(std::abs(entry.first) + std::abs(entry.second));
+        rowSquares[std::size_t(at.first)] += most * most;
+    }
+    double bits = 0;
+    for (const double square : rowSquares)
+        bits += 0.5 * std::log2(std::max(1.0, square));
+    return bits;
+}
+
+// det(matrix) exactly: modulo primes near 2^62 (FLINT's determinant over
+// F_p[t], by evaluation and interpolation) until their product exceeds
+// twice the bound on the coefficients, combined by the Chinese remainder
+// theorem into the coefficients of least absolute value. Evaluating over
+// F_p keeps every number one word long, where evaluating over the integers
+// (at t = 0, 1, 2, ...) grows them with the matrix's size.
+void ModularDeterminant(fmpz_poly_t det, const SparseMatrix& matrix, int size) {
+    const double bits = CoefficientBits(matrix, size) + 2.0; // a sign and a margin
+    Integer modulus;
+    fmpz_one(modulus.v);
+    fmpz_poly_zero(det);
+    ulong prime = UWORD(1) << 62;
+    while (double(fmpz_bits(modulus.v)) <= bits) {
+        prime = n_nextprime(prime, 1);
+        ModularPolyMatrix m(size, prime);
+        for (const auto& [at, entry] : matrix) {
+            nmod_poly_struct* cell = nmod_poly_mat_entry(m.m, at.first, at.second);
+            nmod_poly_set_coeff_ui(cell, 0, Residue(entry.first, prime));
+            nmod_poly_set_coeff_ui(cell, 1, Residue(entry.second, prime));
+        }
+        ModularPoly residue(prime);
+        nmod_poly_mat_det(residue.p, m.m);
+        fmpz_poly_CRT_ui(det, det, modulus.v, residue.p, 1);
+        fmpz_mul_ui(modulus.v, modulus.v, prime);
+    }
 }
 
 } // namespace
@@ -90,21 +144,27 @@ AlexanderPolynomial ComputeAlexander(const KnotDiagram& diagram) {
 
     // Fox calculus on the Wirtinger relations: the over arc takes 1 - t, and
     // the under arcs t and -1, in the order the crossing's sign gives.
-    PolyMatrix matrix(n - 1, n - 1);
-    const auto keep = [n](int index) { return index == n - 1 ? slong(-1) : slong(index); };
+    SparseMatrix matrix;
+    const auto add = [&](int row, int column, long a, long b) {
+        if (column == n - 1)
+            return; // the removed column
+        auto& entry = matrix[{row, column}];
+        entry.first += a;
+        entry.second += b;
+    };
     for (int c = 0; c < n - 1; ++c) {
         const std::size_t i = std::size_t(c);
-        Add(matrix, c, keep(overArc[i]), 1, -1);
+        add(c, overArc[i], 1, -1);
         if (diagram.signs[i] > 0) {
-            Add(matrix, c, keep(inArc[i]), 0, 1);
-            Add(matrix, c, keep(outArc[i]), -1, 0);
+            add(c, inArc[i], 0, 1);
+            add(c, outArc[i], -1, 0);
         } else {
-            Add(matrix, c, keep(inArc[i]), -1, 0);
-            Add(matrix, c, keep(outArc[i]), 0, 1);
+            add(c, inArc[i], -1, 0);
+            add(c, outArc[i], 0, 1);
         }
     }
     Poly det;
-    fmpz_poly_mat_det(det.p, matrix.m);
+    ModularDeterminant(det.p, matrix, n - 1);
     if (fmpz_poly_is_zero(det.p))
         return {{"0"}, "0"}; // not the diagram of a knot
 

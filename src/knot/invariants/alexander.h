@@ -18,8 +18,9 @@ struct AlexanderPolynomial {
 };
 
 // From the Alexander matrix of the diagram (a row per crossing, a column per
-// arc, one of each removed), by a fraction-free determinant over the
-// integers. Nothing (no coefficients) when the diagram is not well formed.
+// arc, one of each removed), its determinant found modulo primes and
+// combined, exact by a bound on its coefficients. Nothing (no coefficients)
+// when the diagram is not well formed.
 AlexanderPolynomial ComputeAlexander(const KnotDiagram& diagram);
 
 // Coefficients from small integers, for tables and tests.

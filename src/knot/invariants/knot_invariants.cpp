@@ -1,5 +1,6 @@
 #include "knot/invariants/knot_invariants.h"
 
+#include "knot/invariants/homfly_of_diagram.h"
 #include "knot/invariants/homfly_polynomial.h"
 #include "knot/invariants/hyperbolic_volume.h"
 #include "knot/invariants/seeded_simplify.h"
@@ -109,10 +110,15 @@ void ComputePolynomials(const GaussTokens& chosen, KnotInvariants& result) {
         result.polynomialsNote = PolynomialsNoteIn(result);
         return;
     }
-    const regina::Link link = LinkOf(chosen);
-    // Kauffman's skein template took half the time of the treewidth algorithm
-    // over the census up to 10 (at most 7 s for one diagram of 40 crossings).
-    const Polynomial& homfly = link.homflyAZ(regina::ALG_BACKTRACK);
+    Polynomial homfly;
+    if (const std::optional<HomflyPolynomial> fast = HomflyOfDiagram(chosen)) {
+        for (const auto& [exponents, coefficient] : fast->terms)
+            homfly.set(exponents.first, exponents.second, regina::Integer(coefficient));
+    } else {
+        // Regina's skein template: exact whatever the coefficients, slower
+        // by two orders of magnitude on 40 crossings.
+        homfly = LinkOf(chosen).homflyAZ(regina::ALG_BACKTRACK);
+    }
     result.homfly = homfly.str();
     result.jones = JonesFromHomfly(homfly).str();
     result.mirrorHomfly = MirrorHomfly(result.homfly).str();
