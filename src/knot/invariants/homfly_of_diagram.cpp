@@ -7,11 +7,9 @@ extern "C" {
 #include <homfly.h>
 }
 
-#include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace vorla {
 
@@ -51,21 +49,14 @@ private:
 
 // libhomfly's input: one string, its passages as (crossing, 1 over / -1
 // under), then each crossing with 1 when right-handed, -1 when left-handed;
-// crossings numbered from 0 in the order the knot first reaches them.
-std::string LibraryInput(const GaussTokens& tokens) {
-    std::map<long, int> index;
-    std::vector<int> signs;
+// crossings numbered from 0.
+std::string LibraryInput(const KnotDiagram& diagram) {
     std::ostringstream input;
-    input << "1 " << tokens.size();
-    for (const std::string& token : tokens) {
-        const auto [it, added] = index.try_emplace(std::stol(token.substr(2)), int(index.size()));
-        const bool over = token[0] == '+';
-        if (added)
-            signs.push_back((token[1] == '<') == over ? 1 : -1);
-        input << ' ' << it->second << ' ' << (over ? 1 : -1);
-    }
-    for (std::size_t i = 0; i < signs.size(); ++i)
-        input << ' ' << i << ' ' << signs[i];
+    input << "1 " << diagram.passages.size();
+    for (const KnotDiagram::Passage& passage : diagram.passages)
+        input << ' ' << passage.crossing << ' ' << (passage.over ? 1 : -1);
+    for (std::size_t i = 0; i < diagram.signs.size(); ++i)
+        input << ' ' << i << ' ' << diagram.signs[i];
     return input.str();
 }
 
@@ -82,10 +73,12 @@ bool PassesUnlinkIdentity(const HomflyPolynomial& homfly) {
     return true;
 }
 
-std::optional<HomflyPolynomial> HomflyOfDiagram(const GaussTokens& tokens) {
-    if (tokens.empty())
+std::optional<HomflyPolynomial> HomflyOfDiagram(const KnotDiagram& diagram) {
+    if (!diagram.Check())
+        return std::nullopt;
+    if (diagram.crossingCount() == 0)
         return HomflyPolynomial{{{{0, 0}, 1}}};
-    std::string input = LibraryInput(tokens);
+    std::string input = LibraryInput(diagram);
     HomflyPolynomial result;
     {
         static std::mutex library; // guards a library's process-wide state

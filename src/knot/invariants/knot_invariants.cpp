@@ -28,21 +28,6 @@ regina::Link LinkOf(const GaussTokens& tokens) {
     return regina::Link::fromOrientedGauss(tokens.begin(), tokens.end());
 }
 
-// The diagram of Regina's oriented Gauss code, crossings numbered in the
-// order the knot first reaches them.
-KnotDiagram DiagramOf(const GaussTokens& tokens) {
-    KnotDiagram diagram;
-    std::map<long, int> index;
-    for (const std::string& token : tokens) {
-        const auto [it, added] = index.try_emplace(std::stol(token.substr(2)), int(index.size()));
-        const bool over = token[0] == '+';
-        if (added)
-            diagram.signs.push_back((token[1] == '<') == over ? 1 : -1);
-        diagram.passages.push_back({it->second, over});
-    }
-    return diagram;
-}
-
 // Distinct simplified diagrams, the smallest first; ties go by the code
 // itself, so the order never depends on how they were found.
 std::vector<GaussTokens> SimplifiedDiagrams(const GaussTokens& raw) {
@@ -111,7 +96,7 @@ void ComputePolynomials(const GaussTokens& chosen, KnotInvariants& result) {
         return;
     }
     Polynomial homfly;
-    if (const std::optional<HomflyPolynomial> fast = HomflyOfDiagram(chosen)) {
+    if (const std::optional<HomflyPolynomial> fast = HomflyOfDiagram(result.simplified)) {
         for (const auto& [exponents, coefficient] : fast->terms)
             homfly.set(exponents.first, exponents.second, regina::Integer(coefficient));
     } else {
@@ -135,7 +120,7 @@ KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
     }
     try {
         const std::vector<GaussTokens> diagrams = SimplifiedDiagrams(OrientedGaussTokens(diagram));
-        result.simplified = DiagramOf(diagrams.front());
+        result.simplified = DiagramOfTokens(diagrams.front());
         result.simplifiedCrossings = result.simplified.crossingCount();
         if (result.simplifiedCrossings == 0) {
             result.homfly = result.mirrorHomfly = result.jones = "1";

@@ -3,6 +3,7 @@
 #include <link/link.h>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace vorla {
@@ -63,6 +64,19 @@ GaussTokens OrientedGaussTokens(const KnotDiagram& diagram) {
         tokens.push_back(kind + std::to_string(passage.crossing + 1));
     }
     return tokens;
+}
+
+KnotDiagram DiagramOfTokens(const GaussTokens& tokens) {
+    KnotDiagram diagram;
+    std::map<long, int> index;
+    for (const std::string& token : tokens) {
+        const auto [it, added] = index.try_emplace(std::stol(token.substr(2)), int(index.size()));
+        const bool over = token[0] == '+';
+        if (added)
+            diagram.signs.push_back((token[1] == '<') == over ? 1 : -1);
+        diagram.passages.push_back({it->second, over});
+    }
+    return diagram;
 }
 
 void SeededSimplify(regina::Link& link, std::uint64_t seed) {

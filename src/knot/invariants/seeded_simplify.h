@@ -17,6 +17,9 @@ using GaussTokens = std::vector<std::string>;
 
 // Regina's oriented Gauss code of our diagram.
 GaussTokens OrientedGaussTokens(const KnotDiagram& diagram);
+// Our diagram of Regina's oriented Gauss code, crossings numbered in the
+// order the knot first reaches them.
+KnotDiagram DiagramOfTokens(const GaussTokens& tokens);
 
 // A seed that depends on the diagram alone: the same code gives the same
 // seed on every machine and run.

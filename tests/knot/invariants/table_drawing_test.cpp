@@ -4,6 +4,7 @@
 #include "knot/invariants/seeded_simplify.h"
 #include "knot/invariants/table_drawing.h"
 #include "knot/invariants/table_drawing_metrics.h"
+#include "knot/rolfsen_braids.h"
 
 #include <link/link.h>
 
@@ -12,9 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 using namespace vorla;
 
@@ -91,62 +90,38 @@ std::string Homfly(const KnotDiagram& diagram) {
     return regina::Link::fromOrientedGauss(tokens.begin(), tokens.end()).homflyAZ().str();
 }
 
-struct Braid {
-    std::string name;
-    int strands = 0;
-    std::vector<int> word;
-};
-
-std::vector<Braid> RolfsenBraids() {
-    std::vector<Braid> braids;
-    std::ifstream file(VORLA_ROLFSEN_BRAIDS);
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#' || line.starts_with("0_1"))
-            continue;
-        std::istringstream fields(line);
-        Braid braid;
-        fields >> braid.name >> braid.strands;
-        for (int letter; fields >> letter;)
-            braid.word.push_back(letter);
-        braids.push_back(std::move(braid));
-    }
-    return braids;
-}
-
 } // namespace
 
 TEST(TableDrawing, EveryKnotOfRolfsensTableIsDrawnWithItsCrossingsOnly) {
     // The simplified diagram of each of the 249 knots: the path meets itself
     // only at its crossings, and the crossings as drawn make the same knot.
-    const std::vector<Braid> braids = RolfsenBraids();
-    ASSERT_EQ(braids.size(), 249u);
-    for (const Braid& braid : braids) {
-        KnotDiagram raw;
-        ASSERT_TRUE(DiagramFromBraid(braid.strands, braid.word, raw)) << braid.name;
+    const std::vector<RolfsenKnot> knots = RolfsenKnots();
+    ASSERT_EQ(knots.size(), 249u);
+    for (const auto& [name, raw] : knots) {
         const KnotInvariants invariants = ComputeInvariants(raw);
         const Result<TableDrawing> drawing = DrawAsTable(invariants.simplified);
-        ASSERT_TRUE(drawing) << braid.name << ": " << drawing.error();
-        EXPECT_EQ(drawing->crossingCount(), invariants.simplifiedCrossings) << braid.name;
+        ASSERT_TRUE(drawing) << name << ": " << drawing.error();
+        EXPECT_EQ(drawing->crossingCount(), invariants.simplifiedCrossings) << name;
         EXPECT_EQ(MeetingPoints(drawing->path).size(), std::size_t(drawing->crossingCount()))
-            << braid.name;
-        EXPECT_EQ(Homfly(ReadBack(*drawing)), invariants.homfly) << braid.name;
+            << name;
+        EXPECT_EQ(Homfly(ReadBack(*drawing)), invariants.homfly) << name;
         for (const Point& p : drawing->path)
             ASSERT_TRUE(std::abs(p[0]) <= 1.0 + 1e-12 && std::abs(p[1]) <= 1.0 + 1e-12);
         // The geometry given to programs: a strand from each passage under a
         // crossing to the next, together the whole path once.
         const TableDrawingGeometry geometry = GeometryOf(*drawing);
         const std::size_t crossings = std::size_t(drawing->crossingCount());
-        ASSERT_EQ(geometry.crossings.size(), crossings) << braid.name;
-        ASSERT_EQ(geometry.strands.size(), crossings) << braid.name;
+        ASSERT_EQ(geometry.crossings.size(), crossings) << name;
+        ASSERT_EQ(geometry.strands.size(), crossings) << name;
         std::size_t points = 0;
         for (const std::vector<Point>& strand : geometry.strands) {
             points += strand.size() - 1;
             for (const Point& end : {strand.front(), strand.back()})
                 EXPECT_NE(std::find(geometry.crossings.begin(), geometry.crossings.end(), end),
                           geometry.crossings.end())
-                    << braid.name << ": a strand ends off a crossing";
+                    << name << ": a strand ends off a crossing";
         }
-        EXPECT_EQ(points, drawing->path.size()) << braid.name;
+        EXPECT_EQ(points, drawing->path.size()) << name;
     }
 }
 
@@ -170,22 +145,20 @@ TEST(TableDrawing, DISABLED_EveryKnotOfRolfsensTableIsLegible) {
     TableDrawingMetrics worst;
     worst.closestCrossings = worst.strandClearance = 1e9;
     std::string worstAt[4];
-    for (const Braid& braid : RolfsenBraids()) {
-        KnotDiagram raw;
-        ASSERT_TRUE(DiagramFromBraid(braid.strands, braid.word, raw)) << braid.name;
+    for (const auto& [name, raw] : RolfsenKnots()) {
         const KnotInvariants invariants = ComputeInvariants(raw);
         const Result<TableDrawing> drawing = DrawAsTable(invariants.simplified);
-        ASSERT_TRUE(drawing) << braid.name << ": " << drawing.error();
+        ASSERT_TRUE(drawing) << name << ": " << drawing.error();
         const TableDrawingMetrics m = MeasureTableDrawing(*drawing);
-        EXPECT_GE(m.pointsPerEdge, 64) << braid.name;
-        EXPECT_GE(m.closestCrossings, 0.4) << braid.name;
-        EXPECT_GE(m.smallestAngle, 60.0) << braid.name;
-        EXPECT_GE(m.strandClearance, 0.25) << braid.name;
-        EXPECT_LE(m.largestTurn, 25.0) << braid.name;
+        EXPECT_GE(m.pointsPerEdge, 64) << name;
+        EXPECT_GE(m.closestCrossings, 0.4) << name;
+        EXPECT_GE(m.smallestAngle, 60.0) << name;
+        EXPECT_GE(m.strandClearance, 0.25) << name;
+        EXPECT_LE(m.largestTurn, 25.0) << name;
         const auto keep = [&](double value, double& held, int which, bool lower) {
             if (lower ? value < held : value > held) {
                 held = value;
-                worstAt[which] = braid.name;
+                worstAt[which] = name;
             }
         };
         keep(m.closestCrossings, worst.closestCrossings, 0, true);

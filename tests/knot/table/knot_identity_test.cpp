@@ -3,6 +3,7 @@
 #include "knot/analysis/knot_analysis.h"
 #include "knot/analysis/knot_presets.h"
 #include "knot/notation.h"
+#include "knot/rolfsen_braids.h"
 #include "knot/table/knot_identity.h"
 #include "knot/table/knot_name_table.h"
 #include "knot/words/identity_report.h"
@@ -48,14 +49,6 @@ KnotDiagram DiagramOf(const regina::Link& link) {
 }
 
 // The mirror image: every crossing changes over and under, and its sign.
-KnotDiagram Mirrored(KnotDiagram diagram) {
-    for (KnotDiagram::Passage& passage : diagram.passages)
-        passage.over = !passage.over;
-    for (int& sign : diagram.signs)
-        sign = -sign;
-    return diagram;
-}
-
 KnotIdentity Identify(const KnotDiagram& diagram) {
     return IdentifyKnot(ComputeInvariants(diagram), KnotNameTable::BuiltIn());
 }
@@ -196,21 +189,10 @@ TEST(KnotIdentity, AmphichiralOnlyWhereTheTableSaysSo) {
 TEST(KnotIdentity, EveryKnotOfRolfsensTableIsNamedBack) {
     // Each of the 249 braids of the table, closed, and its mirror image come
     // back as that knot by its Rolfsen name, settled.
-    std::ifstream file(VORLA_ROLFSEN_BRAIDS);
-    ASSERT_TRUE(file) << VORLA_ROLFSEN_BRAIDS;
+    const std::vector<RolfsenKnot> knots = RolfsenKnots();
+    ASSERT_EQ(knots.size(), 249u) << VORLA_ROLFSEN_BRAIDS;
     int named = 0;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#' || line.starts_with("0_1"))
-            continue;
-        std::istringstream fields(line);
-        std::string name;
-        int strands = 0;
-        fields >> name >> strands;
-        std::vector<int> word;
-        for (int letter; fields >> letter;)
-            word.push_back(letter);
-        KnotDiagram diagram;
-        ASSERT_TRUE(DiagramFromBraid(strands, word, diagram)) << name;
+    for (const auto& [name, diagram] : knots) {
         std::vector<KnotMatch::Mirror> mirrors;
         for (const KnotDiagram& drawn : {diagram, Mirrored(diagram)}) {
             const KnotIdentity identity = Identify(drawn);
