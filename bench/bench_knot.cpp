@@ -84,13 +84,16 @@ void BM_Parts_5_7_11(benchmark::State& state) {
 }
 BENCHMARK(BM_Parts_5_7_11)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
-void BM_Census_7(benchmark::State& state) {
-    const int threads = state.range(0) == 0 ? int(std::thread::hardware_concurrency()) : 1;
+// The census up to 7, 9 and 11 (first argument) on one thread and on all
+// (second argument 1 and 0).
+void BM_Census(benchmark::State& state) {
+    const int maxFrequency = int(state.range(0));
+    const int threads = state.range(1) == 0 ? int(std::thread::hardware_concurrency()) : 1;
     long analysed = 0;
     double seconds = 0.0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        analysed = RunCensus(7, threads).analysed;
+        analysed = RunCensus(maxFrequency, threads).analysed;
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["threads"] = threads;
@@ -98,9 +101,12 @@ void BM_Census_7(benchmark::State& state) {
 }
 // Three runs each on one thread and on all: "spread" is (slowest - fastest)
 // / fastest, which must stay small now that no clock or thread decides work.
-BENCHMARK(BM_Census_7)
-    ->Arg(1)
-    ->Arg(0)
+BENCHMARK(BM_Census)
+    ->Args({7, 1})
+    ->Args({7, 0})
+    ->Args({9, 1})
+    ->Args({9, 0})
+    ->Args({11, 0})
     ->Iterations(1)
     ->Repetitions(3)
     ->ComputeStatistics(

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # No mutable state at namespace scope and no mutable function-local statics in
 # src/: every piece of state belongs to an object that its owner passes on.
-# The one kind allowed is a lock that serialises calls into a library whose
-# own state is process-wide, marked "guards a library's process-wide state".
+# The one kind allowed is what serialises calls into a library whose own
+# state is process-wide (a lock, or the one thread that makes every call),
+# marked "guards a library's process-wide state".
 set -euo pipefail
 src="$1"
 found=0
@@ -16,7 +17,7 @@ fi
 # Static variables inside functions or classes, not const.
 if grep -rnE '^\s+static [^(]*(=|;|\{)' "$src" --include='*.cpp' --include='*.h' |
     grep -vE 'static (inline )?(constexpr|const)\b|static_assert|static_cast' |
-    grep -vE "static std::mutex [a-z][A-Za-z]*; // guards a library's process-wide state$"; then
+    grep -vE "static (std::mutex|LibraryThread) [a-z][A-Za-z]*; // guards a library's process-wide state$"; then
   found=1
 fi
 if ((found)); then
