@@ -17,10 +17,13 @@ namespace {
 
 using Polynomial = regina::Laurent2<regina::Integer>;
 
-// Simplification is randomised and stops at local minima. Each further run
-// starts from the smallest diagram found so far with a seed of its own; the
-// search ends after kFruitlessRuns runs in a row find nothing smaller, or
-// after kMaxRuns in all.
+// Simplification is randomised and stops at local minima, and runs from one
+// diagram spread widely (one run may stop at 36 crossings and the next at
+// 56). So the first kIndependentRuns runs each start from the raw diagram;
+// each further run starts from the smallest diagram found so far with a
+// seed of its own, and the search ends after kFruitlessRuns runs in a row
+// find nothing smaller, or after kMaxRuns in all.
+constexpr int kIndependentRuns = 8;
 constexpr int kFruitlessRuns = 3;
 constexpr int kMaxRuns = 24;
 
@@ -33,17 +36,17 @@ regina::Link LinkOf(const GaussTokens& tokens) {
 std::vector<GaussTokens> SimplifiedDiagrams(const GaussTokens& raw) {
     const std::uint64_t seed = DiagramSeed(raw);
     std::vector<GaussTokens> diagrams;
-    GaussTokens start = raw;
+    GaussTokens best = raw;
     for (int run = 0, fruitless = 0; run < kMaxRuns && fruitless < kFruitlessRuns; ++run) {
-        regina::Link link = LinkOf(start);
+        regina::Link link = LinkOf(run < kIndependentRuns ? raw : best);
         SeededSimplify(link, seed + std::uint64_t(run));
         diagrams.push_back(link.size() ? link.orientedGaussData() : GaussTokens{});
         if (link.size() == 0)
             break;
-        if (diagrams.back().size() < start.size() || run == 0) {
-            start = diagrams.back();
+        if (run == 0 || diagrams.back().size() < best.size()) {
+            best = diagrams.back();
             fruitless = 0;
-        } else {
+        } else if (run >= kIndependentRuns) {
             ++fruitless;
         }
     }
