@@ -63,7 +63,7 @@ struct KnotAnalysis {
 inline constexpr int kMaxCrossingsForInvariants = 1000;
 // Nor an Alexander polynomial beyond this many crossings after
 // simplification: its determinant grows with the cube of the crossings.
-inline constexpr int kMaxCrossingsForAlexander = 100;
+inline constexpr int kMaxCrossingsForAlexander = 300;
 // Nor a diagram beyond this many: its crossings would fill no picture.
 inline constexpr int kMaxCrossingsForDiagram = 1000;
 // Nor a strand clearance beyond this sum of frequencies: the curve is a dense

@@ -1,9 +1,10 @@
 #include "knot/invariants/alexander.h"
 
+#include "knot/invariants/sparse_determinant.h"
+
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
 #include <flint/nmod_poly.h>
-#include <flint/nmod_poly_mat.h>
 #include <flint/ulong_extras.h>
 
 #include <algorithm>
@@ -48,13 +49,6 @@ struct ModularPoly {
     ModularPoly(const ModularPoly&) = delete;
     ModularPoly& operator=(const ModularPoly&) = delete;
 };
-struct ModularPolyMatrix {
-    nmod_poly_mat_t m;
-    ModularPolyMatrix(slong size, ulong prime) { nmod_poly_mat_init(m, size, size, prime); }
-    ~ModularPolyMatrix() { nmod_poly_mat_clear(m); }
-    ModularPolyMatrix(const ModularPolyMatrix&) = delete;
-    ModularPolyMatrix& operator=(const ModularPolyMatrix&) = delete;
-};
 
 // The Alexander matrix's entries a + b t by (row, column); what is absent is 0.
 using SparseMatrix = std::map<std::pair<int, int>, std::pair<long, long>>;
@@ -79,28 +73,38 @@ double CoefficientBits(const SparseMatrix& matrix, int size) {
     return bits;
 }
 
-// det(matrix) exactly: modulo primes near 2^62 (FLINT's determinant over
-// F_p[t], by evaluation and interpolation) until their product exceeds
+// det(matrix) exactly: modulo primes near 2^62 until their product exceeds
 // twice the bound on the coefficients, combined by the Chinese remainder
-// theorem into the coefficients of least absolute value. Evaluating over
-// F_p keeps every number one word long, where evaluating over the integers
-// (at t = 0, 1, 2, ...) grows them with the matrix's size.
+// theorem into the coefficients of least absolute value. Modulo each prime
+// the determinant is taken at size + 1 points t = 1, 2, ... (it has at most
+// that degree) by sparse elimination, and interpolated. Evaluating over F_p
+// keeps every number one word long, where evaluating over the integers
+// grows them with the matrix's size; sparse elimination keeps a diagram of
+// 500 crossings to seconds, where a dense polynomial determinant took minutes.
 void ModularDeterminant(fmpz_poly_t det, const SparseMatrix& matrix, int size) {
     const double bits = CoefficientBits(matrix, size) + 2.0; // a sign and a margin
     Integer modulus;
     fmpz_one(modulus.v);
     fmpz_poly_zero(det);
+    const std::size_t points = std::size_t(size) + 1;
+    std::vector<mp_limb_t> xs(points), ys(points);
     ulong prime = UWORD(1) << 62;
     while (double(fmpz_bits(modulus.v)) <= bits) {
         prime = n_nextprime(prime, 1);
-        ModularPolyMatrix m(size, prime);
-        for (const auto& [at, entry] : matrix) {
-            nmod_poly_struct* cell = nmod_poly_mat_entry(m.m, at.first, at.second);
-            nmod_poly_set_coeff_ui(cell, 0, Residue(entry.first, prime));
-            nmod_poly_set_coeff_ui(cell, 1, Residue(entry.second, prime));
+        for (std::size_t k = 0; k < points; ++k) {
+            xs[k] = k + 1;
+            std::vector<SparseRow> rows(static_cast<std::size_t>(size));
+            for (const auto& [at, entry] : matrix) { // in order of row, then column
+                const ulong value = (Residue(entry.first, prime) +
+                                     n_mulmod2(Residue(entry.second, prime), xs[k], prime)) %
+                                    prime;
+                if (value != 0)
+                    rows[std::size_t(at.first)].emplace_back(at.second, value);
+            }
+            ys[k] = SparseDeterminantModPrime(std::move(rows), prime);
         }
         ModularPoly residue(prime);
-        nmod_poly_mat_det(residue.p, m.m);
+        nmod_poly_interpolate_nmod_vec(residue.p, xs.data(), ys.data(), slong(points));
         fmpz_poly_CRT_ui(det, det, modulus.v, residue.p, 1);
         fmpz_mul_ui(modulus.v, modulus.v, prime);
     }
