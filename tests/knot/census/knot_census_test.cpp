@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <string>
+#include <thread>
 #include <tuple>
 
 using namespace vorla;
@@ -19,13 +21,14 @@ namespace {
 // A fixed sequence of numbers in [0, 1), the same on every machine.
 class Sequence {
 public:
+    explicit Sequence(std::uint64_t seed = 42) : m_state(seed) {}
     double Next() {
         m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
         return double(m_state >> 11) * 0x1.0p-53;
     }
 
 private:
-    std::uint64_t m_state = 42;
+    std::uint64_t m_state;
 };
 
 // Points strictly inside a chamber: between its centre (its widest point)
@@ -95,16 +98,42 @@ INSTANTIATE_TEST_SUITE_P(Census, CensusOfLargeTriples,
 
 // Every chamber of 2,5,7 (where 10_1 once split in two by a volume SnapPea
 // missed at one point): its own point and three more inside give one key.
-TEST(Census, EveryChamberOf257GivesOneKeyWhereverItIsAnalysed) {
-    const std::array<int, 3> n{2, 5, 7};
+namespace {
+
+// Chambers whose own point and three more inside do not all give one key,
+// looked at on two threads, each chamber's points from a generator of its own.
+std::vector<std::string> ChambersOfMoreThanOneKey(const std::array<int, 3>& n) {
     const std::vector<PhaseChamber> chambers = PhaseChambers(n);
-    Sequence random;
-    for (std::size_t index = 0; index < chambers.size(); ++index) {
-        const ChamberRecord own = AnalyseChambers(n, {chambers[index]}, false).front();
-        for (const PhasePoint p : InteriorPoints(chambers[index], 3, random))
-            EXPECT_EQ(RecordAt(n, p).key, own.key)
-                << "chamber " << index << " at " << p.dx << ", " << p.dy;
-    }
+    std::vector<std::string> split[2];
+    const auto look = [&](std::size_t first) {
+        for (std::size_t index = first; index < chambers.size(); index += 2) {
+            const ChamberRecord own = AnalyseChambers(n, {chambers[index]}, false).front();
+            Sequence random(index);
+            for (const PhasePoint p : InteriorPoints(chambers[index], 3, random))
+                if (const ChamberRecord there = RecordAt(n, p); there.key != own.key)
+                    split[first].push_back("chamber " + std::to_string(index) + " at " +
+                                           std::to_string(p.dx) + ", " + std::to_string(p.dy) +
+                                           ": " + there.key + " against " + own.key);
+        }
+    };
+    std::thread other(look, std::size_t(1));
+    look(0);
+    other.join();
+    split[0].insert(split[0].end(), split[1].begin(), split[1].end());
+    return split[0];
+}
+
+} // namespace
+
+TEST(Census, EveryChamberOf257GivesOneKeyWhereverItIsAnalysed) {
+    EXPECT_EQ(ChambersOfMoreThanOneKey({2, 5, 7}), std::vector<std::string>{});
+}
+
+// The same over the 11,13,17 torus, where a diagram once simplified to 106
+// crossings at one point of a chamber and 99 at another: about ten minutes
+// on two cores, so it is run by hand (--gtest_also_run_disabled_tests).
+TEST(Census, DISABLED_EveryChamberOf11_13_17GivesOneKeyWhereverItIsAnalysed) {
+    EXPECT_EQ(ChambersOfMoreThanOneKey({11, 13, 17}), std::vector<std::string>{});
 }
 
 TEST(Census, ThreadsAndRepeatsGiveTheSameRecords) {
