@@ -119,7 +119,9 @@ TEST_F(StopsAndLimitsTest, LongCommandsStopWithinASecondOfASignal) {
           "s.3mf"},
          false,
          "s.3mf"},
-        {{"render", "--size", "8000x8000", "-o", "r.png"}, false, "r.png"},
+        // The slowest compression, so that the work outlasts the second on a
+        // fast machine too.
+        {{"render", "--size", "8000x8000", "--png-level", "9", "-o", "r.png"}, false, "r.png"},
         {{"diagram", "--frequency", "3,5,7", "--phase", "40,11,0", "--page-size", "10000", "-o",
           "d.png"},
          true,

@@ -21,9 +21,11 @@ inline constexpr int kMaxCrossingsForVolume = 1000;
 
 // SnapPea triangulates the complement of the diagram itself (no random
 // retriangulation), so the same diagram gives the same bits. Its solver can
-// miss the structure on one triangulation and find it on another, so the
-// diagrams of the knot are tried in turn, up to kVolumeTries of them.
-inline constexpr std::size_t kVolumeTries = 6;
+// miss the structure on one triangulation and find it on another (on
+// diagrams of 200 crossings, one point of a chamber found it in the first
+// six diagrams where another did not), so the diagrams of the knot are tried
+// in turn, up to kVolumeTries of them: every one simplification keeps.
+inline constexpr std::size_t kVolumeTries = 24;
 HyperbolicVolume ComputeHyperbolicVolume(const std::vector<GaussTokens>& diagrams);
 
 // "2.828122": rounded to six decimals, far inside SnapPea's accuracy (about
