@@ -19,42 +19,85 @@ using Polynomial = regina::Laurent2<regina::Integer>;
 
 // Simplification is randomised and stops at local minima, and runs from one
 // diagram spread widely (one run may stop at 36 crossings and the next at
-// 56). So the first kIndependentRuns runs each start from the raw diagram;
-// each further run starts from the smallest diagram found so far with a
-// seed of its own, and the search ends after kFruitlessRuns runs in a row
-// find nothing smaller, or after kMaxRuns in all.
-constexpr int kIndependentRuns = 8;
-constexpr int kFruitlessRuns = 3;
-constexpr int kMaxRuns = 24;
+// 56): the smallest of many independent runs is far smaller than runs that
+// go on from the smallest reach. So every run starts from the raw diagram
+// with a seed of its own, and the search ends when a diagram is known to be
+// minimal (as many crossings as its Jones polynomial's span, a lower bound
+// of the crossing number), or after a number of runs in a row found nothing
+// smaller, or after a number of runs in all. Diagrams still too large for
+// polynomials get fewer runs: their crossings name nothing.
+struct RunLimits {
+    int fruitless, most;
+};
+constexpr RunLimits kRunLimits = {20, 40};
+constexpr RunLimits kRunLimitsBeyondPolynomials = {20, 40};
 
 regina::Link LinkOf(const GaussTokens& tokens) {
     return regina::Link::fromOrientedGauss(tokens.begin(), tokens.end());
 }
 
-// Distinct simplified diagrams, the smallest first; ties go by the code
-// itself, so the order never depends on how they were found.
-std::vector<GaussTokens> SimplifiedDiagrams(const GaussTokens& raw) {
+Polynomial ReginaPolynomial(const HomflyPolynomial& homfly) {
+    Polynomial polynomial;
+    for (const auto& [exponents, coefficient] : homfly.terms)
+        polynomial.set(exponents.first, exponents.second, regina::Integer(coefficient));
+    return polynomial;
+}
+
+regina::Laurent<regina::Integer> JonesFromHomfly(const Polynomial& homfly);
+
+// The span in t of the Jones polynomial: the crossing number is at least
+// that (Kauffman, Murasugi, Thistlethwaite).
+long JonesSpan(const HomflyPolynomial& homfly) {
+    const regina::Laurent<regina::Integer> jones = JonesFromHomfly(ReginaPolynomial(homfly));
+    return jones.isZero() ? 0 : (jones.maxExp() - jones.minExp()) / 2;
+}
+
+struct Simplification {
+    std::vector<GaussTokens> diagrams; // distinct, the smallest first
+    // The knot's HOMFLY-PT polynomial when it was worked out to bound the
+    // crossing number (it is the same for every diagram).
+    std::optional<HomflyPolynomial> homfly;
+};
+
+// Ties go by the code itself, so the order never depends on how the
+// diagrams were found.
+Simplification SimplifiedDiagrams(const GaussTokens& raw) {
     const std::uint64_t seed = DiagramSeed(raw);
-    std::vector<GaussTokens> diagrams;
-    GaussTokens best = raw;
-    for (int run = 0, fruitless = 0; run < kMaxRuns && fruitless < kFruitlessRuns; ++run) {
-        regina::Link link = LinkOf(run < kIndependentRuns ? raw : best);
+    Simplification result;
+    std::vector<GaussTokens>& diagrams = result.diagrams;
+    regina::Link start = LinkOf(raw);
+    start.simplifyToLocalMinimum(true); // the same for every run: done once
+    std::optional<long> lowerBound;
+    std::size_t best = 0;
+    for (int run = 0, fruitless = 0;; ++run) {
+        const RunLimits& limits = best > std::size_t(kMaxCrossingsForPolynomials)
+                                      ? kRunLimitsBeyondPolynomials
+                                      : kRunLimits;
+        if (run >= limits.most || fruitless >= limits.fruitless)
+            break;
+        regina::Link link(start);
         SeededSimplify(link, seed + std::uint64_t(run));
         diagrams.push_back(link.size() ? link.orientedGaussData() : GaussTokens{});
         if (link.size() == 0)
             break;
-        if (run == 0 || diagrams.back().size() < best.size()) {
-            best = diagrams.back();
-            fruitless = 0;
-        } else if (run >= kIndependentRuns) {
+        if (run > 0 && link.size() >= best) {
             ++fruitless;
+            continue;
         }
+        best = link.size();
+        fruitless = 0;
+        if (!lowerBound && best <= std::size_t(kMaxCrossingsForPolynomials)) {
+            result.homfly = HomflyOfDiagram(DiagramOfTokens(diagrams.back()));
+            lowerBound = result.homfly ? JonesSpan(*result.homfly) : 0;
+        }
+        if (lowerBound && long(best) <= *lowerBound)
+            break;
     }
     std::sort(diagrams.begin(), diagrams.end(), [](const GaussTokens& a, const GaussTokens& b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     });
     diagrams.erase(std::unique(diagrams.begin(), diagrams.end()), diagrams.end());
-    return diagrams;
+    return result;
 }
 
 Polynomial MirrorHomfly(const std::string& homfly) {
@@ -93,15 +136,17 @@ regina::Laurent<regina::Integer> JonesFromHomfly(const Polynomial& homfly) {
     return jones;
 }
 
-void ComputePolynomials(const GaussTokens& chosen, KnotInvariants& result) {
+void ComputePolynomials(const GaussTokens& chosen, std::optional<HomflyPolynomial> fast,
+                        KnotInvariants& result) {
     if (result.simplifiedCrossings > kMaxCrossingsForPolynomials) {
         result.polynomialsNote = PolynomialsNoteIn(result);
         return;
     }
     Polynomial homfly;
-    if (const std::optional<HomflyPolynomial> fast = HomflyOfDiagram(result.simplified)) {
-        for (const auto& [exponents, coefficient] : fast->terms)
-            homfly.set(exponents.first, exponents.second, regina::Integer(coefficient));
+    if (!fast)
+        fast = HomflyOfDiagram(result.simplified);
+    if (fast) {
+        homfly = ReginaPolynomial(*fast);
     } else {
         // Regina's skein template: exact whatever the coefficients, slower
         // by two orders of magnitude on 40 crossings.
@@ -122,7 +167,8 @@ KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
         return result;
     }
     try {
-        const std::vector<GaussTokens> diagrams = SimplifiedDiagrams(OrientedGaussTokens(diagram));
+        Simplification simplification = SimplifiedDiagrams(OrientedGaussTokens(diagram));
+        const std::vector<GaussTokens>& diagrams = simplification.diagrams;
         result.simplified = DiagramOfTokens(diagrams.front());
         result.simplifiedCrossings = result.simplified.crossingCount();
         if (result.simplifiedCrossings == 0) {
@@ -133,7 +179,7 @@ KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
         const HyperbolicVolume volume = ComputeHyperbolicVolume(diagrams);
         result.volume = volume.volume;
         result.volumeNote = volume.note;
-        ComputePolynomials(diagrams.front(), result);
+        ComputePolynomials(diagrams.front(), std::move(simplification.homfly), result);
     } catch (const std::exception& e) {
         result.error = std::string("the diagram could not be read: ") + e.what();
     }
