@@ -124,8 +124,8 @@ double TripleCost(const std::array<int, 3>& n, long chambers) {
     // An analysis costs a fixed part and a part that grows with the cube of
     // the crossings of the z projection (simplification and the Alexander
     // determinant dominate); both fitted to the CPU time of the censuses up
-    // to 7, 9, 10, 11 and 13 (within 17% of each) on a two-core machine of 2026.
-    constexpr double kFixedSeconds = 1.2e-3, kSecondsPerCubedCrossing = 1.3e-8;
+    // to 11, 13 and 15 (within 12% of each) on a two-core machine of 2027.
+    constexpr double kFixedSeconds = 4.4e-3, kSecondsPerCubedCrossing = 1.46e-8;
     const double crossings = 2.0 * n[0] * n[1] - n[0] - n[1];
     return double(EstimatedClasses(chambers, n)) *
            (kFixedSeconds + kSecondsPerCubedCrossing * crossings * crossings * crossings);
