@@ -327,6 +327,26 @@ std::map<std::string, std::string> CensusTally::FilledTypes() const {
     return into;
 }
 
+std::map<std::string, std::pair<std::string, std::string>> CensusTally::MirrorSplitTypes() const {
+    std::map<std::string, std::pair<std::string, std::string>> split;
+    for (const auto& [key, t] : m_types) {
+        const CensusType& lacking = t.entry.type;
+        if (!lacking.homfly.empty() || NamedOutright(lacking) || t.entry.chambers % 2 != 0)
+            continue;
+        std::vector<const std::string*> fuller;
+        for (const auto& [other, u] : m_types)
+            if (other != key && !u.entry.type.homfly.empty() && Compatible(lacking, u.entry.type))
+                fuller.push_back(&other);
+        if (fuller.size() != 2)
+            continue;
+        const std::string& first = m_types.at(*fuller[0]).entry.type.homfly;
+        const std::string& second = m_types.at(*fuller[1]).entry.type.homfly;
+        if (MirrorHomflyText(first) == second && first != second)
+            split.emplace(key, std::pair(*fuller[0], *fuller[1]));
+    }
+    return split;
+}
+
 CensusResult CensusTally::Finish(long triples) const {
     CensusResult result;
     result.triples = triples;
@@ -336,8 +356,22 @@ CensusResult CensusTally::Finish(long triples) const {
     result.unidentifiedArea = TotalArea(m_unidentifiedArea);
     result.unidentifiedChambers = m_unidentifiedChambers;
     const std::map<std::string, std::string> filled = FilledTypes();
+    const std::map<std::string, std::pair<std::string, std::string>> split = MirrorSplitTypes();
     std::map<std::string, Type> types;
     for (const auto& [key, t] : m_types) {
+        if (const auto halves = split.find(key); halves != split.end()) {
+            // A diagram and its mirror image are simplified alike, so the
+            // chambers of a knot that stay beyond the polynomials' limit
+            // come in pairs of mirror images, of one area each: half go to
+            // the knot, half to its mirror image, whichever is which.
+            for (const std::string& to : {halves->second.first, halves->second.second}) {
+                Type& into = types.try_emplace(to, m_types.at(to)).first->second;
+                into.entry.chambers += t.entry.chambers / 2;
+                for (const auto& [triple, area] : t.areaByTriple)
+                    into.areaByTriple[triple] += area / 2;
+            }
+            continue;
+        }
         if (!filled.count(key)) {
             types.try_emplace(key, t);
             continue;

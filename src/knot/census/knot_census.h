@@ -141,6 +141,10 @@ private:
                            const Type& t);
     // Types missing an invariant, by the key of the one type they are.
     std::map<std::string, std::string> FilledTypes() const;
+    // Types without HOMFLY-PT that agree with a knot and with its mirror
+    // image and with nothing else, by the keys of the two: half of their
+    // chambers are each (see Finish).
+    std::map<std::string, std::pair<std::string, std::string>> MirrorSplitTypes() const;
 
     std::map<std::string, Type> m_types;
     std::map<std::array<int, 3>, double> m_otherArea, m_unidentifiedArea;

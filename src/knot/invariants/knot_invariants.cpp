@@ -61,7 +61,7 @@ struct Simplification {
 
 // Ties go by the code itself, so the order never depends on how the
 // diagrams were found.
-Simplification SimplifiedDiagrams(const GaussTokens& raw) {
+Simplification SimplifiedDiagramsOf(const GaussTokens& raw) {
     const std::uint64_t seed = DiagramSeed(raw);
     Simplification result;
     std::vector<GaussTokens>& diagrams = result.diagrams;
@@ -97,6 +97,29 @@ Simplification SimplifiedDiagrams(const GaussTokens& raw) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     });
     diagrams.erase(std::unique(diagrams.begin(), diagrams.end()), diagrams.end());
+    return result;
+}
+
+// The diagram reflected in its plane (the chamber across dy + 180 degrees
+// gives the curve's mirror image so): each other strand passes the other way.
+GaussTokens Reflected(GaussTokens tokens) {
+    for (std::string& token : tokens)
+        token[1] = token[1] == '<' ? '>' : '<';
+    return tokens;
+}
+
+// A diagram and its reflection are simplified as one, the smaller code of the
+// two, and the answers reflected back: a knot and its mirror image reach
+// mirror-image diagrams of one size, so both have polynomials or neither.
+Simplification SimplifiedDiagrams(const GaussTokens& raw) {
+    GaussTokens reflected = Reflected(raw);
+    if (!(reflected < raw))
+        return SimplifiedDiagramsOf(raw);
+    Simplification result = SimplifiedDiagramsOf(reflected);
+    for (GaussTokens& diagram : result.diagrams)
+        diagram = Reflected(std::move(diagram));
+    if (result.homfly)
+        result.homfly = result.homfly->Mirror();
     return result;
 }
 

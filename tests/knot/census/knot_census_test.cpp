@@ -3,6 +3,7 @@
 // frequency the census accepts.
 #include "knot/census/knot_census.h"
 #include "knot/geometry/phase_chambers.h"
+#include "knot/invariants/knot_invariants.h"
 
 #include <gtest/gtest.h>
 
@@ -230,4 +231,21 @@ TEST(Census, ATypeLackingAnInvariantIsTheOneTypeThatHasIt) {
     // Two fuller types the lacking one could be: it stays apart.
     tally.Add(record(5, otherVolume));
     EXPECT_EQ(tally.Finish(1).entries.size(), 5u);
+
+    // Unless the two are a knot and its mirror image: the chambers beyond
+    // the polynomials' limit are then mirror pairs, half of them each.
+    CensusType mirror = full;
+    mirror.homfly = MirrorHomflyText(full.homfly);
+    ASSERT_NE(mirror.homfly, full.homfly);
+    CensusTally pair;
+    ChamberRecord both = record(2, noHomfly);
+    both.chambers = 4;
+    for (const ChamberRecord& r : {record(0, full), record(1, mirror), both})
+        pair.Add(r);
+    const CensusResult split = pair.Finish(1);
+    ASSERT_EQ(split.entries.size(), 2u);
+    for (const CensusEntry& e : split.entries) {
+        EXPECT_EQ(e.chambers, 3) << e.type.homfly;
+        EXPECT_DOUBLE_EQ(e.area, 0.15) << e.type.homfly;
+    }
 }
