@@ -276,7 +276,13 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
             return result;
         }
         if (!known) {
-            known = solve(diagram.diagram);
+            // The diagram's reflection (the chamber across dy + 180 degrees
+            // gives it) is the mirror image: its answer, when known, is this
+            // one's but for the mirror.
+            std::shared_ptr<const KnotAnswer> reflection;
+            if (answers)
+                reflection = answers->ForDiagram(ReflectedDiagram(diagram.diagram));
+            known = solve(diagram.diagram, reflection.get());
             if (keep)
                 keep->Add(diagram.diagram, chamber ? std::optional(chamber->first) : std::nullopt,
                           chamber ? chamber->second : PhasePoint{}, known);

@@ -77,8 +77,10 @@ inline constexpr int kMaxFrequencySumForClearance = 200;
 KnotAnalysis AnalyzeKnot(const KnotCurve& curve, KnotAnswers* answers = nullptr);
 // The same with the costly part (a diagram not answered before) left to
 // `solve`: the window passes the one its knot module gives, so that it
-// loads Regina and FLINT only when a knot is first analysed.
-using KnotSolver = std::shared_ptr<const KnotAnswer> (*)(const KnotDiagram& diagram);
+// loads Regina and FLINT only when a knot is first analysed. `reflection`,
+// when known, is the answer of the diagram reflected in its plane.
+using KnotSolver = std::shared_ptr<const KnotAnswer> (*)(const KnotDiagram& diagram,
+                                                         const KnotAnswer* reflection);
 KnotAnalysis AnalyzeKnotWith(KnotSolver solve, const KnotCurve& curve,
                              KnotAnswers* answers = nullptr);
 // The analysis when its costly part is known already (the curve's chamber or

@@ -17,17 +17,25 @@ std::optional<TableDrawing> LayOutAsTable(const KnotDiagram& simplified) {
 
 } // namespace
 
-std::shared_ptr<const KnotAnswer> SolveKnot(const KnotDiagram& diagram) {
+std::shared_ptr<const KnotAnswer> SolveKnot(const KnotDiagram& diagram,
+                                            const KnotAnswer* reflection) {
+    auto answer = std::make_shared<KnotAnswer>();
+    answer->layOut = LayOutAsTable;
+    if (reflection) {
+        answer->alexander = reflection->alexander; // a knot's and its mirror image's are one
+        if (reflection->identity)
+            answer->identity = IdentifyKnot(MirrorInvariants(reflection->identity->invariants),
+                                            KnotNameTable::BuiltIn());
+        return answer;
+    }
     // The Alexander polynomial is the knot's, so the smaller diagram gives
     // it sooner; the raw one when simplification could not read it.
     KnotInvariants invariants = ComputeInvariants(diagram);
     const bool simplified = invariants.error.empty() || !invariants.simplified.signs.empty();
     const KnotDiagram& smaller = simplified ? invariants.simplified : diagram;
-    auto answer = std::make_shared<KnotAnswer>();
     if (smaller.crossingCount() <= kMaxCrossingsForAlexander)
         answer->alexander = ComputeAlexander(smaller);
     answer->identity = IdentifyKnot(std::move(invariants), KnotNameTable::BuiltIn());
-    answer->layOut = LayOutAsTable;
     return answer;
 }
 

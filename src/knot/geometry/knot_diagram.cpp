@@ -4,6 +4,12 @@
 
 namespace vorla {
 
+KnotDiagram ReflectedDiagram(KnotDiagram diagram) {
+    for (int& sign : diagram.signs)
+        sign = -sign;
+    return diagram;
+}
+
 Status KnotDiagram::Check() const {
     std::vector<int> overs(signs.size(), 0), unders(signs.size(), 0);
     for (const Passage& p : passages) {

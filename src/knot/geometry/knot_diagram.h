@@ -24,6 +24,10 @@ struct KnotDiagram {
     Status Check() const;
 };
 
+// The diagram reflected in its plane: its mirror image, the passages as they
+// were and every crossing's sign the other way.
+KnotDiagram ReflectedDiagram(KnotDiagram diagram);
+
 // The closure of a braid on `strands` strands; generator i > 0 is sigma_i
 // (a positive crossing of strands i and i+1), -i its inverse. Nothing (an
 // empty diagram with no passages) when the closure has more than one component.

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 
 namespace vorla {
@@ -26,6 +27,10 @@ HyperbolicVolume VolumeOf(const regina::Link& knot) {
     // census on many threads gets the volumes one thread gets.
     static std::mutex kernel; // guards a library's process-wide state
     const std::lock_guard lock(kernel);
+    // The kernel draws from the C library's rand() (as it retriangulates),
+    // so the same diagram gave volumes apart in the last bits from one call
+    // to the next: reseeded before each, it gives the same bits every time.
+    std::srand(1);
     try {
         const regina::SnapPeaTriangulation complement(knot);
         if (complement.isNull()) {

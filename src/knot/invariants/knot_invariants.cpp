@@ -61,7 +61,7 @@ struct Simplification {
 
 // Ties go by the code itself, so the order never depends on how the
 // diagrams were found.
-Simplification SimplifiedDiagramsOf(const GaussTokens& raw) {
+Simplification SimplifiedDiagrams(const GaussTokens& raw) {
     const std::uint64_t seed = DiagramSeed(raw);
     Simplification result;
     std::vector<GaussTokens>& diagrams = result.diagrams;
@@ -106,21 +106,6 @@ GaussTokens Reflected(GaussTokens tokens) {
     for (std::string& token : tokens)
         token[1] = token[1] == '<' ? '>' : '<';
     return tokens;
-}
-
-// A diagram and its reflection are simplified as one, the smaller code of the
-// two, and the answers reflected back: a knot and its mirror image reach
-// mirror-image diagrams of one size, so both have polynomials or neither.
-Simplification SimplifiedDiagrams(const GaussTokens& raw) {
-    GaussTokens reflected = Reflected(raw);
-    if (!(reflected < raw))
-        return SimplifiedDiagramsOf(raw);
-    Simplification result = SimplifiedDiagramsOf(reflected);
-    for (GaussTokens& diagram : result.diagrams)
-        diagram = Reflected(std::move(diagram));
-    if (result.homfly)
-        result.homfly = result.homfly->Mirror();
-    return result;
 }
 
 Polynomial MirrorHomfly(const std::string& homfly) {
@@ -180,17 +165,10 @@ void ComputePolynomials(const GaussTokens& chosen, std::optional<HomflyPolynomia
     result.mirrorHomfly = MirrorHomfly(result.homfly).str();
 }
 
-} // namespace
-
-KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
+KnotInvariants InvariantsOf(const GaussTokens& raw) {
     KnotInvariants result;
-    result.rawCrossings = diagram.crossingCount();
-    if (diagram.crossingCount() == 0) {
-        result.homfly = result.mirrorHomfly = result.jones = "1";
-        return result;
-    }
     try {
-        Simplification simplification = SimplifiedDiagrams(OrientedGaussTokens(diagram));
+        Simplification simplification = SimplifiedDiagrams(raw);
         const std::vector<GaussTokens>& diagrams = simplification.diagrams;
         result.simplified = DiagramOfTokens(diagrams.front());
         result.simplifiedCrossings = result.simplified.crossingCount();
@@ -207,6 +185,34 @@ KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
         result.error = std::string("the diagram could not be read: ") + e.what();
     }
     return result;
+}
+
+} // namespace
+
+KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
+    if (diagram.crossingCount() == 0) {
+        KnotInvariants result;
+        result.homfly = result.mirrorHomfly = result.jones = "1";
+        return result;
+    }
+    // A diagram and its reflection are worked out as one, the smaller code of
+    // the two, and the other's answers are the mirror image's: a knot and its
+    // mirror image get mirror-image diagrams of one size (both have
+    // polynomials or neither) and the same bits of volume.
+    const GaussTokens tokens = OrientedGaussTokens(diagram);
+    GaussTokens reflected = Reflected(tokens);
+    KnotInvariants result =
+        reflected < tokens ? MirrorInvariants(InvariantsOf(reflected)) : InvariantsOf(tokens);
+    result.rawCrossings = diagram.crossingCount();
+    return result;
+}
+
+KnotInvariants MirrorInvariants(KnotInvariants invariants) {
+    std::swap(invariants.homfly, invariants.mirrorHomfly);
+    if (const std::optional<HomflyPolynomial> homfly = HomflyPolynomial::Parse(invariants.homfly))
+        invariants.jones = JonesFromHomfly(ReginaPolynomial(*homfly)).str();
+    invariants.simplified = ReflectedDiagram(std::move(invariants.simplified));
+    return invariants;
 }
 
 std::string MirrorHomflyText(const std::string& homfly) {

@@ -44,6 +44,10 @@ inline constexpr int kMaxCrossingsForPolynomials = 40;
 // diagram alone: no clock, thread or random state.
 KnotInvariants ComputeInvariants(const KnotDiagram& diagram);
 
+// The invariants of the mirror image, as ComputeInvariants gives them for
+// the reflected diagram: an involution, bit for bit.
+KnotInvariants MirrorInvariants(KnotInvariants invariants);
+
 // The mirror image's HOMFLY-PT polynomial as Regina prints it, from the
 // knot's as printed; empty when `homfly` is not such a text.
 std::string MirrorHomflyText(const std::string& homfly);

@@ -1,6 +1,9 @@
 #include "knot/analysis/knot_analysis.h"
+#include "knot/analysis/knot_answers.h"
+#include "knot/invariants/alexander.h"
 #include "knot/invariants/hyperbolic_volume.h"
 #include "knot/invariants/knot_invariants.h"
+#include "knot/words/identity_report.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +12,12 @@
 namespace vorla {
 namespace {
 
-KnotDiagram ReflectedInItsPlane(KnotDiagram diagram) {
-    for (int& sign : diagram.signs)
-        sign = -sign;
-    return diagram;
-}
-
 // The chamber across dy + 180 degrees holds the curve's mirror image, as the
-// same diagram reflected in its plane; simplification treats the two as one,
-// so a knot and its mirror image get diagrams of one size (both within the
-// polynomials' limit or neither) and mirror-image polynomials. Cases of
-// 40 to 60 crossings before simplification, where runs differ most.
+// same diagram reflected in its plane; the two are worked out as one, so a
+// knot and its mirror image get diagrams of one size (both within the
+// polynomials' limit or neither), mirror-image polynomials and the same
+// volume, and the answer known from the mirror image is the one solving
+// gives. Cases of 40 to 60 crossings before simplification.
 TEST(KnotInvariants, ADiagramAndItsReflectionSimplifyAlike) {
     struct Case {
         std::array<double, 3> frequency;
@@ -40,16 +38,29 @@ TEST(KnotInvariants, ADiagramAndItsReflectionSimplifyAlike) {
         ASSERT_TRUE(here.diagram && there.diagram);
         const KnotDiagram& diagram = here.diagram->diagram;
         const KnotDiagram& reflected = there.diagram->diagram;
-        ASSERT_EQ(reflected.signs, ReflectedInItsPlane(diagram).signs);
+        ASSERT_EQ(reflected.signs, ReflectedDiagram(diagram).signs);
 
         const KnotInvariants a = ComputeInvariants(diagram), b = ComputeInvariants(reflected);
         EXPECT_EQ(a.simplifiedCrossings, b.simplifiedCrossings);
-        EXPECT_EQ(b.simplified.signs, ReflectedInItsPlane(a.simplified).signs);
+        EXPECT_EQ(b.simplified.signs, ReflectedDiagram(a.simplified).signs);
         EXPECT_EQ(b.homfly, a.mirrorHomfly);
         ASSERT_EQ(b.volume.has_value(), a.volume.has_value()); // none for the square knot
         if (a.volume) {
-            EXPECT_EQ(VolumeText(*b.volume), VolumeText(*a.volume)) << "as the census keys it";
+            EXPECT_EQ(*b.volume, *a.volume) << "the same bits";
         }
+        EXPECT_EQ(ComputeAlexander(reflected).coefficients, ComputeAlexander(diagram).coefficients);
+
+        // Known from the mirror image's answer, the answer is the one solving gives.
+        KnotAnswers answers(false);
+        AnalyzeKnot(curve, &answers);
+        const KnotAnalysis known = AnalyzeKnot(across, &answers);
+        EXPECT_EQ(answers.diagramCount(), 2u) << "the mirror image's answer kept too";
+        ASSERT_TRUE(known.identity && there.identity);
+        EXPECT_EQ(IdentityText(*known.identity), IdentityText(*there.identity));
+        EXPECT_EQ(known.identity->invariants.jones, there.identity->invariants.jones);
+        EXPECT_EQ(known.identity->invariants.simplified.signs,
+                  there.identity->invariants.simplified.signs);
+        EXPECT_EQ(known.alexander->coefficients, there.alexander->coefficients);
     }
 }
 
