@@ -23,14 +23,11 @@ using Polynomial = regina::Laurent2<regina::Integer>;
 // go on from the smallest reach. So every run starts from the raw diagram
 // with a seed of its own, and the search ends when a diagram is known to be
 // minimal (as many crossings as its Jones polynomial's span, a lower bound
-// of the crossing number), or after a number of runs in a row found nothing
-// smaller, or after a number of runs in all. Diagrams still too large for
-// polynomials get fewer runs: their crossings name nothing.
-struct RunLimits {
-    int fruitless, most;
-};
-constexpr RunLimits kRunLimits = {20, 40};
-constexpr RunLimits kRunLimitsBeyondPolynomials = {20, 40};
+// of the crossing number), after kFruitlessRuns runs in a row found nothing
+// smaller, or after kMostRuns in all. Runs from a diagram and from its
+// reflection are one (ComputeInvariants), which halves what a census pays.
+constexpr int kFruitlessRuns = 30;
+constexpr int kMostRuns = 60;
 
 regina::Link LinkOf(const GaussTokens& tokens) {
     return regina::Link::fromOrientedGauss(tokens.begin(), tokens.end());
@@ -69,12 +66,7 @@ Simplification SimplifiedDiagrams(const GaussTokens& raw) {
     start.simplifyToLocalMinimum(true); // the same for every run: done once
     std::optional<long> lowerBound;
     std::size_t best = 0;
-    for (int run = 0, fruitless = 0;; ++run) {
-        const RunLimits& limits = best > std::size_t(kMaxCrossingsForPolynomials)
-                                      ? kRunLimitsBeyondPolynomials
-                                      : kRunLimits;
-        if (run >= limits.most || fruitless >= limits.fruitless)
-            break;
+    for (int run = 0, fruitless = 0; run < kMostRuns && fruitless < kFruitlessRuns; ++run) {
         regina::Link link(start);
         SeededSimplify(link, seed + std::uint64_t(run));
         diagrams.push_back(link.size() ? link.orientedGaussData() : GaussTokens{});
