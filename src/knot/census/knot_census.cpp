@@ -124,8 +124,8 @@ double TripleCost(const std::array<int, 3>& n, long chambers) {
     // An analysis costs a fixed part and a part that grows with the cube of
     // the crossings of the z projection (simplification and the Alexander
     // determinant dominate); both fitted to the CPU time of the censuses up
-    // to 11, 13 and 15 (within 12% of each) on a two-core machine of 2027.
-    constexpr double kFixedSeconds = 4.4e-3, kSecondsPerCubedCrossing = 1.46e-8;
+    // to 11, 13 and 15 (within 10% of each) on a two-core machine of 2027.
+    constexpr double kFixedSeconds = 3.4e-3, kSecondsPerCubedCrossing = 1.03e-8;
     const double crossings = 2.0 * n[0] * n[1] - n[0] - n[1];
     return double(EstimatedClasses(chambers, n)) *
            (kFixedSeconds + kSecondsPerCubedCrossing * crossings * crossings * crossings);
