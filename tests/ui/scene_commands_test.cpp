@@ -217,6 +217,10 @@ TEST_F(SceneCommandsTest, SceneAndPictureLoadTogetherFromAnywhere) {
             WhenModalOpens(answer, kPatience);
             return;
         }
+        // Its file name field ignores selectFile while it has the keyboard
+        // focus, which the X server gives it sooner or later.
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
         fileDialog->selectFile(scenePath);
         static_cast<QDialog*>(fileDialog)->accept(); // public in QDialog
     };
