@@ -131,7 +131,7 @@ TEST(Census, EveryChamberOf257GivesOneKeyWhereverItIsAnalysed) {
 }
 
 // The same over the 11,13,17 torus, where a diagram once simplified to 106
-// crossings at one point of a chamber and 99 at another: about half an hour
+// crossings at one point of a chamber and 99 at another: 45 minutes
 // on two cores, so it is run by hand (--gtest_also_run_disabled_tests).
 TEST(Census, DISABLED_EveryChamberOf11_13_17GivesOneKeyWhereverItIsAnalysed) {
     EXPECT_EQ(ChambersOfMoreThanOneKey({11, 13, 17}), std::vector<std::string>{});
