@@ -19,12 +19,12 @@ struct HyperbolicVolume {
 // enough that SnapPea takes longer than a census can give one chamber.
 inline constexpr int kMaxCrossingsForVolume = 1000;
 
-// SnapPea triangulates the complement of the diagram itself (no random
-// retriangulation), so the same diagram gives the same bits. Its solver can
-// miss the structure on one triangulation and find it on another (on
-// diagrams of 200 crossings, one point of a chamber found it in the first
-// six diagrams where another did not), so the diagrams of the knot are tried
-// in turn, up to kVolumeTries of them: every one simplification keeps.
+// SnapPea triangulates the complement of the diagram itself, drawing from a
+// generator reseeded before each call, so the same diagram gives the same
+// bits. Its solver can miss the structure on one triangulation and find it
+// on another (on diagrams of 200 crossings, one point of a chamber found it
+// in the first six diagrams where another did not), so the diagrams of the
+// knot are tried in turn, the smallest first, up to kVolumeTries of them.
 inline constexpr std::size_t kVolumeTries = 24;
 HyperbolicVolume ComputeHyperbolicVolume(const std::vector<GaussTokens>& diagrams);
 

@@ -40,12 +40,31 @@ Polynomial ReginaPolynomial(const HomflyPolynomial& homfly) {
     return polynomial;
 }
 
-regina::Laurent<regina::Integer> JonesFromHomfly(const Polynomial& homfly);
+// The Jones polynomial is HOMFLY-PT at alpha = 1/t, z = sqrt(t) - 1/sqrt(t)
+// (in Regina's conventions for both), so it costs a substitution, not a
+// second state sum. In x = sqrt(t): alpha^i z^j -> x^(-2i) (x - 1/x)^j.
+regina::Laurent<regina::Integer> JonesOf(const HomflyPolynomial& homfly) {
+    std::map<long, regina::Integer> terms;
+    for (const auto& [exponents, coefficient] : homfly.terms) {
+        const long j = exponents.second;
+        regina::Integer binomial = 1; // C(j, k)
+        for (long k = 0; k <= j; ++k) {
+            const regina::Integer term = regina::Integer(coefficient) * binomial;
+            terms[-2 * exponents.first + j - 2 * k] += k % 2 == 0 ? term : -term;
+            binomial = binomial * regina::Integer(j - k) / regina::Integer(k + 1);
+        }
+    }
+    regina::Laurent<regina::Integer> jones;
+    for (const auto& [exponent, coefficient] : terms)
+        if (coefficient != 0)
+            jones.set(exponent, coefficient);
+    return jones;
+}
 
 // The span in t of the Jones polynomial: the crossing number is at least
 // that (Kauffman, Murasugi, Thistlethwaite).
 long JonesSpan(const HomflyPolynomial& homfly) {
-    const regina::Laurent<regina::Integer> jones = JonesFromHomfly(ReginaPolynomial(homfly));
+    const regina::Laurent<regina::Integer> jones = JonesOf(homfly);
     return jones.isZero() ? 0 : (jones.maxExp() - jones.minExp()) / 2;
 }
 
@@ -92,14 +111,6 @@ Simplification SimplifiedDiagrams(const GaussTokens& raw) {
     return result;
 }
 
-// The diagram reflected in its plane (the chamber across dy + 180 degrees
-// gives the curve's mirror image so): each other strand passes the other way.
-GaussTokens Reflected(GaussTokens tokens) {
-    for (std::string& token : tokens)
-        token[1] = token[1] == '<' ? '>' : '<';
-    return tokens;
-}
-
 Polynomial MirrorHomfly(const std::string& homfly) {
     // alpha becomes -1/alpha in the mirror image.
     const std::optional<HomflyPolynomial> parsed = HomflyPolynomial::Parse(homfly);
@@ -110,30 +121,6 @@ Polynomial MirrorHomfly(const std::string& homfly) {
         mirror.set(-exponents.first, exponents.second,
                    regina::Integer(exponents.first % 2 == 0 ? coefficient : -coefficient));
     return mirror;
-}
-
-// The Jones polynomial is HOMFLY-PT at alpha = 1/t, z = sqrt(t) - 1/sqrt(t)
-// (in Regina's conventions for both), so it costs a substitution, not a
-// second state sum. In x = sqrt(t): alpha^i z^j -> x^(-2i) (x - 1/x)^j.
-regina::Laurent<regina::Integer> JonesFromHomfly(const Polynomial& homfly) {
-    std::map<long, regina::Integer> terms;
-    const std::optional<HomflyPolynomial> parsed = HomflyPolynomial::Parse(homfly.str());
-    if (!parsed)
-        throw std::runtime_error("unexpected polynomial text " + homfly.str());
-    for (const auto& [exponents, coefficient] : parsed->terms) {
-        const long j = exponents.second;
-        regina::Integer binomial = 1; // C(j, k)
-        for (long k = 0; k <= j; ++k) {
-            const regina::Integer term = regina::Integer(coefficient) * binomial;
-            terms[-2 * exponents.first + j - 2 * k] += k % 2 == 0 ? term : -term;
-            binomial = binomial * regina::Integer(j - k) / regina::Integer(k + 1);
-        }
-    }
-    regina::Laurent<regina::Integer> jones;
-    for (const auto& [exponent, coefficient] : terms)
-        if (coefficient != 0)
-            jones.set(exponent, coefficient);
-    return jones;
 }
 
 void ComputePolynomials(const GaussTokens& chosen, std::optional<HomflyPolynomial> fast,
@@ -153,7 +140,10 @@ void ComputePolynomials(const GaussTokens& chosen, std::optional<HomflyPolynomia
         homfly = LinkOf(chosen).homflyAZ(regina::ALG_BACKTRACK);
     }
     result.homfly = homfly.str();
-    result.jones = JonesFromHomfly(homfly).str();
+    const std::optional<HomflyPolynomial> parsed = HomflyPolynomial::Parse(result.homfly);
+    if (!parsed)
+        throw std::runtime_error("unexpected polynomial text " + result.homfly);
+    result.jones = JonesOf(*parsed).str();
     result.mirrorHomfly = MirrorHomfly(result.homfly).str();
 }
 
@@ -192,7 +182,7 @@ KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
     // mirror image get mirror-image diagrams of one size (both have
     // polynomials or neither) and the same bits of volume.
     const GaussTokens tokens = OrientedGaussTokens(diagram);
-    GaussTokens reflected = Reflected(tokens);
+    const GaussTokens reflected = OrientedGaussTokens(ReflectedDiagram(diagram));
     KnotInvariants result =
         reflected < tokens ? MirrorInvariants(InvariantsOf(reflected)) : InvariantsOf(tokens);
     result.rawCrossings = diagram.crossingCount();
@@ -202,7 +192,7 @@ KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
 KnotInvariants MirrorInvariants(KnotInvariants invariants) {
     std::swap(invariants.homfly, invariants.mirrorHomfly);
     if (const std::optional<HomflyPolynomial> homfly = HomflyPolynomial::Parse(invariants.homfly))
-        invariants.jones = JonesFromHomfly(ReginaPolynomial(*homfly)).str();
+        invariants.jones = JonesOf(*homfly).str();
     invariants.simplified = ReflectedDiagram(std::move(invariants.simplified));
     return invariants;
 }

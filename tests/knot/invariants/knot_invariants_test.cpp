@@ -17,7 +17,7 @@ namespace {
 // knot and its mirror image get diagrams of one size (both within the
 // polynomials' limit or neither), mirror-image polynomials and the same
 // volume, and the answer known from the mirror image is the one solving
-// gives. Cases of 40 to 60 crossings before simplification.
+// gives. Cases of 22 to 58 crossings before simplification.
 TEST(KnotInvariants, ADiagramAndItsReflectionSimplifyAlike) {
     struct Case {
         std::array<double, 3> frequency;
