@@ -1,5 +1,6 @@
 #include "knot/invariants/table_drawing.h"
 
+#include "knot/geometry/circle_packing.h"
 #include "knot/invariants/seeded_simplify.h"
 
 #include <link/link.h>
@@ -7,7 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <complex>
 #include <numbers>
+#include <numeric>
 
 namespace vorla {
 
@@ -225,6 +229,266 @@ std::vector<Point> Subdivide(const std::vector<Point>& path) {
     return out;
 }
 
+
+// The shadow's Tutte embedding, its strands smoothed by subdivision: for
+// diagrams whose faces pass a crossing twice, which no circle packing has.
+TableDrawing TutteDrawing(const regina::ModelLinkGraph& graph, LayoutGraph& g, std::size_t outer) {
+    const std::vector<Point> at = TutteLayout(g, outer);
+    // Along the knot: out of node 0 by arc 0 (the lower strand leaving), in
+    // by some arc, out by the opposite one. Arcs 1 and 3 are the upper strand.
+    TableDrawing drawing;
+    int node = 0, arc = 0;
+    bool over = false;
+    do {
+        drawing.passages.push_back({drawing.path.size(), node, over});
+        drawing.path.push_back(at[std::size_t(node)]);
+        for (int inside : g.edgeInterior[std::size_t(4 * node + arc)])
+            drawing.path.push_back(at[std::size_t(inside)]);
+        const regina::ModelLinkGraphArc& far = graph.node(std::size_t(node))->adj(arc);
+        node = int(far.node()->index());
+        over = far.arc() % 2 == 1;
+        arc = (far.arc() + 2) % 4;
+    } while (!(node == 0 && arc == 0));
+    for (int round = 0; round < kSmoothingRounds; ++round)
+        drawing.path = Subdivide(drawing.path);
+    for (TableDrawing::Passage& passage : drawing.passages)
+        passage.point <<= kSmoothingRounds;
+    return drawing;
+}
+
+// The shadow as a triangulated sphere: a vertex for each crossing (numbered
+// as Regina's nodes), each edge (after them) and each face (after those),
+// a triangle for each crossing, edge at it and face beside them.
+struct ShadowTriangulation {
+    int crossings = 0;
+    std::vector<int> edgeOfArc; // by 4 * node + arc
+    std::vector<std::vector<int>> flowers;
+    int EdgeVertex(int node, int arc) const {
+        return crossings + edgeOfArc[std::size_t(4 * node + arc)];
+    }
+};
+
+ShadowTriangulation Triangulate(const regina::ModelLinkGraph& graph) {
+    ShadowTriangulation t;
+    const int n = t.crossings = int(graph.size());
+    const regina::ModelLinkGraphCells& cells = graph.cells();
+    t.edgeOfArc.assign(std::size_t(4 * n), -1);
+    std::vector<std::array<int, 2>> ends; // the arcs, 4 * node + arc, at an edge's two ends
+    for (int node = 0; node < n; ++node)
+        for (int arc = 0; arc < 4; ++arc) {
+            if (t.edgeOfArc[std::size_t(4 * node + arc)] >= 0)
+                continue;
+            const regina::ModelLinkGraphArc& far = graph.node(std::size_t(node))->adj(arc);
+            const int farArc = 4 * int(far.node()->index()) + far.arc();
+            t.edgeOfArc[std::size_t(4 * node + arc)] = t.edgeOfArc[std::size_t(farArc)] =
+                int(ends.size());
+            ends.push_back({4 * node + arc, farArc});
+        }
+    const int faceBase = 3 * n;
+    const auto faceLeftOf = [&](int node, int arc) {
+        return faceBase + int(cells.cell(graph.node(std::size_t(node))->arc(arc)));
+    };
+    t.flowers.resize(std::size_t(faceBase) + cells.countCells());
+    // Regina numbers a node's arcs clockwise, and a face lies to the left of
+    // each arc leaving a node: counterclockwise round a crossing, arc 0, the
+    // face after it, arc 3, and so on.
+    for (int node = 0; node < n; ++node)
+        for (int arc : {0, 3, 2, 1}) {
+            t.flowers[std::size_t(node)].push_back(t.EdgeVertex(node, arc));
+            t.flowers[std::size_t(node)].push_back(faceLeftOf(node, arc));
+        }
+    for (std::size_t e = 0; e < ends.size(); ++e) {
+        const int c = ends[e][0] / 4, i = ends[e][0] % 4, d = ends[e][1] / 4, j = ends[e][1] % 4;
+        t.flowers[std::size_t(n) + e] = {d, faceLeftOf(c, i), c, faceLeftOf(d, j)};
+    }
+    for (std::size_t cell = 0; cell < cells.countCells(); ++cell)
+        for (const regina::ModelLinkGraphArc& arc : cells.arcs(cell)) {
+            const int node = int(arc.node()->index());
+            t.flowers[std::size_t(faceBase) + cell].push_back(node);
+            t.flowers[std::size_t(faceBase) + cell].push_back(t.EdgeVertex(node, arc.arc()));
+        }
+    return t;
+}
+
+using Complex = std::complex<double>;
+
+// The arc inside a circle from p to q on its rim that meets the rim at
+// right angles at both ends (a geodesic of the disc): a rational quadratic
+// Bezier curve with the circle's centre as its middle control point, so
+// that a strand passing from one circle into the one it touches keeps its
+// direction.
+struct RimToRim {
+    Complex p, q, centre;
+    double weight;
+    RimToRim(const PackedCircle& circle, Complex from, Complex to)
+        : p(from), q(to), centre(circle.centre),
+          weight(std::abs(std::sin(std::arg((to - circle.centre) / (from - circle.centre)) / 2.0))) {}
+    Complex At(double t) const {
+        const double a = (1 - t) * (1 - t), b = 2 * t * (1 - t) * weight, c = t * t;
+        return (a * p + b * centre + c * q) / (a + b + c);
+    }
+};
+
+// A cubic Bezier curve from `from` leaving along `out` to `to` arriving along
+// `in` (unit directions), its handles `reach` long.
+struct Handles {
+    Complex p0, p1, p2, p3;
+    Handles(Complex from, Complex out, Complex to, Complex in, double reach)
+        : p0(from), p1(from + reach * out), p2(to - reach * in), p3(to) {}
+    Complex At(double t) const {
+        const double u = 1 - t;
+        return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+    }
+};
+
+template <class Curve> void Append(std::vector<Point>& path, const Curve& curve, int segments) {
+    for (int k = 1; k <= segments; ++k) {
+        const Complex z = curve.At(double(k) / segments);
+        path.push_back({z.real(), z.imag()});
+    }
+}
+
+constexpr int kSegmentsPerHalfCrossing = 16;
+constexpr int kSegmentsPerEdge = 32;
+// The handles of a strand's halves inside a crossing's circle, in radii.
+constexpr double kHandleReach = 0.5;
+
+// The directions the two strands take through a crossing's centre, by the
+// arcs they enter: at right angles, each as near as can be to its chord
+// (from where it enters the circle to where it leaves).
+std::array<Complex, 4> CrossingDirections(const std::array<Complex, 4>& touch, Complex centre) {
+    const Complex a = touch[2] - touch[0], b = touch[3] - touch[1];
+    const double turn = (std::conj(a) * b).imag() > 0.0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
+    // The chord of b turned back by the right angle, against the chord of a.
+    const double apart = std::arg(b / a * std::polar(1.0, -turn));
+    const Complex along = std::polar(1.0, std::arg(a) + apart / 2.0);
+    const Complex across = along * std::polar(1.0, turn);
+    (void)centre;
+    return {along, across, -along, -across};
+}
+
+// How well a packing's crossings are spread over the drawing: the smallest
+// crossing circle against the widest distance between two crossings. The
+// disc fixes the scale, so the smallest circle is largest when the circles
+// are alike; against the widest distance, so that crossings crowded in one
+// place of the disc do not pass for a good drawing.
+double Spread(const std::vector<PackedCircle>& crossings) {
+    double smallest = std::numeric_limits<double>::infinity(), widest = 0.0;
+    std::vector<double> nearest(crossings.size(), std::numeric_limits<double>::infinity());
+    for (std::size_t c = 0; c < crossings.size(); ++c) {
+        smallest = std::min(smallest, crossings[c].radius);
+        for (std::size_t d = c + 1; d < crossings.size(); ++d) {
+            const double apart = std::abs(crossings[c].centre - crossings[d].centre);
+            widest = std::max(widest, apart);
+            nearest[c] = std::min(nearest[c], apart);
+            nearest[d] = std::min(nearest[d], apart);
+        }
+    }
+    std::sort(nearest.begin(), nearest.end());
+    const double closest = nearest.front() / nearest[nearest.size() / 2];
+    return std::min(1.0, closest / 0.45) + smallest / widest;
+}
+
+struct Framing {
+    double spread = -1.0;
+    Complex toCentre = 0.0;
+};
+
+// The Moebius map of the disc under which the crossings spread best: each
+// inner vertex's centre tried at the disc's centre, the best then moved by
+// hyperbolic steps while that helps. Deterministic: a fixed order of trials.
+Framing BestFraming(const DiscPacking& packing, int crossings) {
+    const auto spread = [&](Complex toCentre) {
+        std::vector<PackedCircle> circles;
+        for (int c = 0; c < crossings; ++c)
+            circles.push_back(packing.CircleOf(c, toCentre));
+        return Spread(circles);
+    };
+    Framing best{spread(0.0), 0.0};
+    for (std::size_t v = 0; v < packing.s.size(); ++v)
+        if (packing.s[v] > 0.0)
+            if (const double tried = spread(packing.at[v]); tried > best.spread)
+                best = {tried, packing.at[v]};
+    for (double step = 0.25; step > 1e-3; step /= 2.0)
+        for (bool better = true; better && std::abs(best.toCentre) < 0.999;) {
+            better = false;
+            for (int k = 0; k < 8; ++k) {
+                const Complex moved =
+                    MoebiusFromCentre(std::polar(step, k * std::numbers::pi / 4), best.toCentre);
+                if (const double tried = spread(moved); tried > best.spread) {
+                    best = {tried, moved};
+                    better = true;
+                }
+            }
+        }
+    return best;
+}
+
+// The knot through the circles of the shadow's maximal packing: every
+// crossing at its circle's centre, the strands crossing there at right
+// angles; along each edge through the edge's circle, meeting the rims at
+// right angles where circles touch, so that the strand's direction is
+// continuous. Each face large enough is tried outside, with the disc's
+// Moebius maps, for the best spread crossings.
+std::optional<TableDrawing> PackedDrawing(const regina::ModelLinkGraph& graph,
+                                          const std::vector<std::size_t>& outerFaces) {
+    const ShadowTriangulation t = Triangulate(graph);
+    const int n = t.crossings;
+    std::optional<std::vector<PackedCircle>> circles;
+    double bestSpread = -1.0;
+    for (std::size_t face : outerFaces) {
+        const Result<DiscPacking> packing = MaximalCirclePacking(t.flowers, 3 * n + int(face));
+        if (!packing)
+            continue;
+        const Framing framing = BestFraming(*packing, n);
+        if (framing.spread > bestSpread) {
+            bestSpread = framing.spread;
+            circles = packing->Circles(framing.toCentre);
+        }
+    }
+    if (!circles)
+        return std::nullopt;
+    const auto touch = [&](int node, int arc) {
+        const PackedCircle& c = (*circles)[std::size_t(node)];
+        const Complex toward = (*circles)[std::size_t(t.EdgeVertex(node, arc))].centre - c.centre;
+        return c.centre + c.radius * toward / std::abs(toward);
+    };
+    std::vector<std::array<Complex, 4>> directions;
+    for (int c = 0; c < n; ++c)
+        directions.push_back(CrossingDirections(
+            {touch(c, 0), touch(c, 1), touch(c, 2), touch(c, 3)}, (*circles)[std::size_t(c)].centre));
+
+    TableDrawing drawing;
+    std::vector<Point> path;
+    int node = 0, arc = 0;
+    bool over = false;
+    do {
+        const PackedCircle& here = (*circles)[std::size_t(node)];
+        const double reach = kHandleReach * here.radius;
+        const Complex direction = directions[std::size_t(node)][std::size_t((arc + 2) % 4)];
+        drawing.passages.push_back({path.size(), node, over});
+        path.push_back({here.centre.real(), here.centre.imag()});
+        const Complex leave = touch(node, arc);
+        Append(path, Handles(here.centre, direction, leave, (leave - here.centre) / here.radius, reach),
+               kSegmentsPerHalfCrossing);
+        const regina::ModelLinkGraphArc& far = graph.node(std::size_t(node))->adj(arc);
+        const int next = int(far.node()->index()), nextIn = far.arc();
+        const Complex enter = touch(next, nextIn);
+        Append(path, RimToRim((*circles)[std::size_t(t.EdgeVertex(node, arc))], leave, enter),
+               kSegmentsPerEdge);
+        const PackedCircle& there = (*circles)[std::size_t(next)];
+        Append(path,
+               Handles(enter, (there.centre - enter) / there.radius, there.centre,
+                       directions[std::size_t(next)][std::size_t(nextIn)], kHandleReach * there.radius),
+               kSegmentsPerHalfCrossing);
+        path.pop_back(); // the next crossing, where its passage begins
+        node = next;
+        over = nextIn % 2 == 1;
+        arc = (nextIn + 2) % 4;
+    } while (!(node == 0 && arc == 0));
+    drawing.path = std::move(path);
+    return drawing;
+}
 } // namespace
 
 Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram) {
@@ -250,29 +514,19 @@ Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram) {
             outer = f;
     if (outer == g.faces.size())
         return Status::Failure("every face of the diagram passes some crossing twice");
-    const std::vector<Point> at = TutteLayout(g, outer);
-
-    // Along the knot: out of node 0 by arc 0 (the lower strand leaving), in
-    // by some arc, out by the opposite one. Arcs 1 and 3 are the upper strand.
-    TableDrawing drawing;
-    std::vector<Point> path;
-    int node = 0, arc = 0;
-    bool over = false;
-    do {
-        drawing.passages.push_back({path.size(), node, over});
-        path.push_back(at[std::size_t(node)]);
-        for (int inside : g.edgeInterior[std::size_t(4 * node + arc)])
-            path.push_back(at[std::size_t(inside)]);
-        const regina::ModelLinkGraphArc& far = graph.node(std::size_t(node))->adj(arc);
-        node = int(far.node()->index());
-        over = far.arc() % 2 == 1;
-        arc = (far.arc() + 2) % 4;
-    } while (!(node == 0 && arc == 0));
-
-    for (int round = 0; round < kSmoothingRounds; ++round)
-        path = Subdivide(path);
-    for (TableDrawing::Passage& passage : drawing.passages)
-        passage.point <<= kSmoothingRounds;
+    bool everyFaceSimple = true;
+    for (const std::vector<int>& face : g.faces)
+        everyFaceSimple = everyFaceSimple && IsSimpleFace(face, n);
+    std::optional<TableDrawing> packed;
+    if (everyFaceSimple) {
+        std::vector<std::size_t> faces;
+        for (std::size_t f = 0; f < g.faces.size(); ++f)
+            if (g.faces[f].size() + 2 * kPiecesPerEdge >= g.faces[outer].size())
+                faces.push_back(f);
+        packed = PackedDrawing(graph, faces);
+    }
+    TableDrawing drawing = packed ? std::move(*packed) : TutteDrawing(graph, g, outer);
+    std::vector<Point> path = std::move(drawing.path);
     TurnWidestAcross(path, path[drawing.passages.front().point]);
     // Centred in the square from -1 to 1.
     Point low = path[0], high = path[0];

@@ -1,0 +1,202 @@
+#include "knot/geometry/circle_packing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+
+namespace vorla {
+
+namespace {
+
+using Complex = std::complex<double>;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// The angle sums every inner vertex is brought to within.
+constexpr double kAngleTolerance = 1e-11;
+// A bound on the work: the sweeps converge geometrically, in a few hundred
+// for the triangulations of diagrams up to 60 crossings.
+constexpr int kMostSweeps = 20000;
+
+// Radii are kept as s = exp(-r) for the hyperbolic radius r: 0 is a
+// horocycle (a circle touching the disc's rim), 1 a point.
+//
+// The angle at the centre of the circle s1 in the triangle of the centres
+// of three touching circles s1, s2, s3: the hyperbolic law of cosines with
+// sides r1 + r2, r1 + r3 and r2 + r3, multiplied out in s so that a
+// horocycle (s = 0) needs no limit.
+double AngleAt(double s1, double s2, double s3) {
+    const double a = s1 * s1, b = s2 * s2, c = s3 * s3;
+    const double cosine = ((1.0 + a * c) * (1.0 + a * b) - 2.0 * a * (1.0 + b * c)) /
+                          ((1.0 - a * c) * (1.0 - a * b));
+    return std::acos(std::clamp(cosine, -1.0, 1.0));
+}
+
+double AngleSum(const std::vector<int>& flower, double sv, const std::vector<double>& s) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < flower.size(); ++i)
+        sum += AngleAt(sv, s[std::size_t(flower[i])],
+                       s[std::size_t(flower[(i + 1) % flower.size()])]);
+    return sum;
+}
+
+// The s that gives the flower an angle sum of 2 pi: the sum grows from 0
+// (s = 0) to pi times the petals (s = 1), so Newton's steps, kept inside a
+// shrinking bracket, always find it.
+double SolveVertex(const std::vector<int>& flower, double start, const std::vector<double>& s) {
+    double low = 0.0, high = 1.0, x = start;
+    for (int step = 0; step < 100; ++step) {
+        const double error = AngleSum(flower, x, s) - kTwoPi;
+        if (std::abs(error) < kAngleTolerance * 0.01)
+            break;
+        (error < 0.0 ? low : high) = x;
+        const double h = 1e-7 * std::min(x, 1.0 - x) + 1e-300;
+        const double slope = (AngleSum(flower, x + h, s) - AngleSum(flower, x - h, s)) / (2.0 * h);
+        double next = slope > 0.0 ? x - error / slope : -1.0;
+        if (!(next > low && next < high))
+            next = (low + high) / 2.0;
+        if (next == x)
+            break;
+        x = next;
+    }
+    return x;
+}
+
+PackedCircle ThroughThree(Complex p, Complex q, Complex r) {
+    const Complex u = q - p, v = r - p;
+    const double d = 2.0 * (u.real() * v.imag() - u.imag() * v.real());
+    const Complex centre =
+        p + Complex(v.imag() * std::norm(u) - u.imag() * std::norm(v),
+                    u.real() * std::norm(v) - v.real() * std::norm(u)) /
+                d;
+    return {centre, std::abs(centre - p)};
+}
+
+Complex ToFrame(Complex w, Complex a) {
+    return MoebiusToCentre(w, a);
+}
+Complex FromFrame(Complex w, Complex a) {
+    return MoebiusFromCentre(w, a);
+}
+
+} // namespace
+
+Complex MoebiusToCentre(Complex z, Complex a) {
+    return (z - a) / (1.0 - std::conj(a) * z);
+}
+Complex MoebiusFromCentre(Complex z, Complex a) {
+    return (z + a) / (1.0 + std::conj(a) * z);
+}
+
+Result<DiscPacking> MaximalCirclePacking(const std::vector<std::vector<int>>& flowers, int outer) {
+    const std::size_t count = flowers.size();
+    std::vector<bool> rim(count, false);
+    for (int v : flowers[std::size_t(outer)])
+        rim[std::size_t(v)] = true;
+    std::vector<int> inner;
+    for (std::size_t v = 0; v < count; ++v)
+        if (int(v) != outer && !rim[v])
+            inner.push_back(int(v));
+    if (inner.empty())
+        return Status::Failure("the triangulation has no vertex inside its rim");
+
+    // Gauss-Seidel sweeps, each vertex brought to its angle sum in turn.
+    std::vector<double> s(count, 0.0);
+    for (int v : inner)
+        s[std::size_t(v)] = 0.5;
+    for (int sweep = 0;; ++sweep) {
+        double worst = 0.0;
+        for (int v : inner) {
+            const std::vector<int>& flower = flowers[std::size_t(v)];
+            worst = std::max(worst, std::abs(AngleSum(flower, s[std::size_t(v)], s) - kTwoPi));
+            s[std::size_t(v)] = SolveVertex(flower, s[std::size_t(v)], s);
+        }
+        if (worst < kAngleTolerance) {
+            if (std::getenv("SWEEPS")) fprintf(stderr, "sweeps %d\n", sweep);
+            break;
+        }
+        if (sweep == kMostSweeps)
+            return Status::Failure("the circle packing did not settle in " +
+                                   std::to_string(kMostSweeps) + " sweeps");
+    }
+
+    // Lay the circles out from the first inner vertex at the disc's centre:
+    // round each laid-out inner vertex, in its own frame (moved to the centre
+    // by a Moebius map), the petals follow at the angles of their triangles.
+    // Inner vertices are kept as hyperbolic centres, rim vertices as the
+    // points of the rim their horocycles touch.
+    std::vector<Complex> at(count);
+    std::vector<int> placedFrom(count, -1);
+    std::vector<bool> placed(count, false);
+    placed[std::size_t(inner.front())] = true;
+    std::deque<int> queue{inner.front()};
+    while (!queue.empty()) {
+        const int v = queue.front();
+        queue.pop_front();
+        const std::vector<int>& flower = flowers[std::size_t(v)];
+        const Complex a = at[std::size_t(v)];
+        const double sv = s[std::size_t(v)];
+        std::size_t first = 0;
+        while (first < flower.size() && !placed[std::size_t(flower[first])])
+            ++first;
+        double angle = 0.0;
+        if (first == flower.size())
+            first = 0; // the first vertex: its first petal goes along the real axis
+        else
+            angle = std::arg(ToFrame(at[std::size_t(flower[first])], a));
+        for (std::size_t k = 0; k < flower.size(); ++k) {
+            const std::size_t i = (first + k) % flower.size();
+            if (k > 0)
+                angle += AngleAt(sv, s[std::size_t(flower[(i + flower.size() - 1) % flower.size()])],
+                                 s[std::size_t(flower[i])]);
+            const int u = flower[i];
+            if (placed[std::size_t(u)])
+                continue;
+            const double su = s[std::size_t(u)];
+            const double reach = (1.0 - sv * su) / (1.0 + sv * su); // tanh((rv + ru) / 2)
+            at[std::size_t(u)] = FromFrame(std::polar(reach, angle), a);
+            placed[std::size_t(u)] = true;
+            placedFrom[std::size_t(u)] = v;
+            if (!rim[std::size_t(u)])
+                queue.push_back(u);
+        }
+    }
+    for (std::size_t v = 0; v < count; ++v)
+        if (int(v) != outer && !placed[v])
+            return Status::Failure("the triangulation's inner vertices do not reach them all");
+
+    return DiscPacking{outer, std::move(s), std::move(at), std::move(placedFrom)};
+}
+
+PackedCircle DiscPacking::CircleOf(int v, Complex toCentre) const {
+    if (v == outer)
+        return {0.0, 1.0};
+    const std::size_t i = std::size_t(v);
+    if (s[i] > 0.0) {
+        const double t = (1.0 - s[i]) / (1.0 + s[i]); // the Euclidean radius at the centre
+        const Complex z = ToFrame(at[i], toCentre);
+        const double shrink = 1.0 - t * t * std::norm(z);
+        return {z * (1.0 - t * t) / shrink, t * (1.0 - std::norm(z)) / shrink};
+    }
+    // A horocycle in the frame of the inner circle that laid it out: touching
+    // the rim at its point and that circle on the way to it.
+    const std::size_t from = std::size_t(laidOutFrom[i]);
+    const Complex a = at[from];
+    const double t = (1.0 - s[from]) / (1.0 + s[from]);
+    const Complex point = ToFrame(at[i], a);
+    const Complex middle = point * (1.0 + t) / 2.0;
+    const double radius = (1.0 - t) / 2.0;
+    const auto there = [&](Complex w) { return ToFrame(FromFrame(w, a), toCentre); };
+    return ThroughThree(there(point), there(point * t),
+                        there(middle + Complex(0.0, radius) * point));
+}
+
+std::vector<PackedCircle> DiscPacking::Circles(Complex toCentre) const {
+    std::vector<PackedCircle> circles;
+    for (std::size_t v = 0; v < s.size(); ++v)
+        circles.push_back(CircleOf(int(v), toCentre));
+    return circles;
+}
+
+} // namespace vorla
