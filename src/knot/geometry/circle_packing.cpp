@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <cstdio>
-#include <cstdlib>
 #include <numbers>
 
 namespace vorla {
@@ -24,13 +22,12 @@ constexpr int kMostSweeps = 20000;
 //
 // The angle at the centre of the circle s1 in the triangle of the centres
 // of three touching circles s1, s2, s3: the hyperbolic law of cosines with
-// sides r1 + r2, r1 + r3 and r2 + r3, multiplied out in s so that a
-// horocycle (s = 0) needs no limit.
+// sides r1 + r2, r1 + r3 and r2 + r3, multiplied out in s (so that a
+// horocycle, s = 0, needs no limit) and taken as the tangent of half the
+// angle, 1 - cos and 1 + cos being products there (no cancellation).
 double AngleAt(double s1, double s2, double s3) {
     const double a = s1 * s1, b = s2 * s2, c = s3 * s3;
-    const double cosine = ((1.0 + a * c) * (1.0 + a * b) - 2.0 * a * (1.0 + b * c)) /
-                          ((1.0 - a * c) * (1.0 - a * b));
-    return std::acos(std::clamp(cosine, -1.0, 1.0));
+    return 2.0 * std::atan(std::sqrt(a * (1.0 - b) * (1.0 - c) / ((1.0 - a) * (1.0 - a * b * c))));
 }
 
 double AngleSum(const std::vector<int>& flower, double sv, const std::vector<double>& s) {
@@ -61,6 +58,125 @@ double SolveVertex(const std::vector<int>& flower, double start, const std::vect
         x = next;
     }
     return x;
+}
+
+// Solves a x = b (dense, row-major, n by n) by elimination with partial
+// pivoting; false when a is singular.
+bool Eliminate(std::vector<double>& a, std::vector<double>& b, std::size_t n) {
+    for (std::size_t col = 0; col < n; ++col) {
+        std::size_t pivot = col;
+        for (std::size_t row = col + 1; row < n; ++row)
+            if (std::abs(a[row * n + col]) > std::abs(a[pivot * n + col]))
+                pivot = row;
+        if (a[pivot * n + col] == 0.0)
+            return false;
+        if (pivot != col) {
+            std::swap_ranges(a.begin() + std::ptrdiff_t(col * n), a.begin() + std::ptrdiff_t(col * n + n),
+                             a.begin() + std::ptrdiff_t(pivot * n));
+            std::swap(b[col], b[pivot]);
+        }
+        for (std::size_t row = col + 1; row < n; ++row) {
+            const double factor = a[row * n + col] / a[col * n + col];
+            if (factor == 0.0)
+                continue;
+            for (std::size_t k = col; k < n; ++k)
+                a[row * n + k] -= factor * a[col * n + k];
+            b[row] -= factor * b[col];
+        }
+    }
+    for (std::size_t row = n; row-- > 0;) {
+        double sum = b[row];
+        for (std::size_t k = row + 1; k < n; ++k)
+            sum -= a[row * n + k] * b[k];
+        b[row] = sum / a[row * n + row];
+    }
+    return true;
+}
+
+// The radii (as s) of the inner vertices that give each an angle sum of
+// 2 pi, the rim's being horocycles. A few Gauss-Seidel sweeps come near;
+// Newton's method on all at once, in u = log tanh(r / 2) (in which the sums
+// are the gradient of a convex function), converges from there in a
+// handful of steps, each checked to lessen the worst error; sweeps finish
+// what Newton's steps cannot.
+Result<std::vector<double>> SolveRadii(const std::vector<std::vector<int>>& flowers,
+                                       const std::vector<int>& inner) {
+    std::vector<double> s(flowers.size(), 0.0);
+    std::vector<int> index(flowers.size(), -1);
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        s[std::size_t(inner[i])] = 0.5;
+        index[std::size_t(inner[i])] = int(i);
+    }
+    const auto worstError = [&] {
+        double worst = 0.0;
+        for (int v : inner)
+            worst = std::max(worst, std::abs(AngleSum(flowers[std::size_t(v)], s[std::size_t(v)], s) - kTwoPi));
+        return worst;
+    };
+    const auto sweep = [&] {
+        for (int v : inner)
+            s[std::size_t(v)] = SolveVertex(flowers[std::size_t(v)], s[std::size_t(v)], s);
+    };
+    const auto sFromU = [](double u) { return (1.0 - std::exp(u)) / (1.0 + std::exp(u)); };
+    const auto uFromS = [](double x) { return std::log((1.0 - x) / (1.0 + x)); };
+    constexpr int kWarmSweeps = 10, kNewtonSteps = 40;
+    for (int k = 0; k < kWarmSweeps; ++k)
+        sweep();
+    const std::size_t n = inner.size();
+    double worst = worstError();
+    for (int step = 0; step < kNewtonSteps && worst >= kAngleTolerance; ++step) {
+        // The Jacobian by central differences: moving u_w changes only the
+        // sums of w and its neighbours.
+        std::vector<double> jacobian(n * n, 0.0), error(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t w = std::size_t(inner[i]);
+            error[i] = kTwoPi - AngleSum(flowers[w], s[w], s);
+            const double u = uFromS(s[w]), h = 1e-6;
+            std::vector<double> rows;
+            for (double sign : {1.0, -1.0}) {
+                s[w] = sFromU(u + sign * h);
+                rows.push_back(AngleSum(flowers[w], s[w], s));
+                for (int v : flowers[w])
+                    if (index[std::size_t(v)] >= 0)
+                        rows.push_back(AngleSum(flowers[std::size_t(v)], s[std::size_t(v)], s));
+            }
+            s[w] = sFromU(u);
+            const std::size_t half = rows.size() / 2;
+            jacobian[i * n + i] = (rows[0] - rows[half]) / (2.0 * h);
+            std::size_t k = 1;
+            for (int v : flowers[w])
+                if (const int row = index[std::size_t(v)]; row >= 0) {
+                    jacobian[std::size_t(row) * n + i] = (rows[k] - rows[half + k]) / (2.0 * h);
+                    ++k;
+                }
+        }
+        if (!Eliminate(jacobian, error, n))
+            break;
+        const std::vector<double> before = s;
+        bool lessened = false;
+        for (double length = 1.0; length > 1e-3 && !lessened; length /= 2.0) {
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::size_t w = std::size_t(inner[i]);
+                s[w] = sFromU(uFromS(before[w]) + length * error[i]);
+            }
+            const double now = worstError();
+            lessened = now < worst;
+            if (lessened)
+                worst = now;
+        }
+        if (!lessened) {
+            s = before;
+            break;
+        }
+    }
+    for (int k = 0; worst >= kAngleTolerance; ++k) {
+        if (k == kMostSweeps)
+            return Status::Failure("the circle packing did not settle in " +
+                                   std::to_string(kMostSweeps) + " sweeps");
+        sweep();
+        worst = worstError();
+    }
+    return s;
 }
 
 PackedCircle ThroughThree(Complex p, Complex q, Complex r) {
@@ -101,25 +217,10 @@ Result<DiscPacking> MaximalCirclePacking(const std::vector<std::vector<int>>& fl
     if (inner.empty())
         return Status::Failure("the triangulation has no vertex inside its rim");
 
-    // Gauss-Seidel sweeps, each vertex brought to its angle sum in turn.
-    std::vector<double> s(count, 0.0);
-    for (int v : inner)
-        s[std::size_t(v)] = 0.5;
-    for (int sweep = 0;; ++sweep) {
-        double worst = 0.0;
-        for (int v : inner) {
-            const std::vector<int>& flower = flowers[std::size_t(v)];
-            worst = std::max(worst, std::abs(AngleSum(flower, s[std::size_t(v)], s) - kTwoPi));
-            s[std::size_t(v)] = SolveVertex(flower, s[std::size_t(v)], s);
-        }
-        if (worst < kAngleTolerance) {
-            if (std::getenv("SWEEPS")) fprintf(stderr, "sweeps %d\n", sweep);
-            break;
-        }
-        if (sweep == kMostSweeps)
-            return Status::Failure("the circle packing did not settle in " +
-                                   std::to_string(kMostSweeps) + " sweeps");
-    }
+    Result<std::vector<double>> radii = SolveRadii(flowers, inner);
+    if (!radii)
+        return radii.status();
+    const std::vector<double> s = std::move(*radii);
 
     // Lay the circles out from the first inner vertex at the disc's centre:
     // round each laid-out inner vertex, in its own frame (moved to the centre
