@@ -2,6 +2,7 @@
 // knot of Rolfsen's table and its mirror image, and on every polynomial the
 // census up to 11 meets (Regina's answers kept in a file, as the largest
 // diagrams take it seconds each).
+#include "knot/invariants/census_diagrams.h"
 #include "knot/invariants/homfly_of_diagram.h"
 #include "knot/invariants/seeded_simplify.h"
 #include "knot/rolfsen_braids.h"
@@ -10,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 using namespace vorla;
 
@@ -21,27 +20,6 @@ HomflyPolynomial Parsed(const std::string& text) {
     const std::optional<HomflyPolynomial> polynomial = HomflyPolynomial::Parse(text);
     EXPECT_TRUE(polynomial) << text;
     return polynomial.value_or(HomflyPolynomial{});
-}
-
-struct CensusDiagram {
-    std::string reginaHomfly;
-    GaussTokens tokens;
-};
-
-std::vector<CensusDiagram> CensusDiagrams() {
-    std::vector<CensusDiagram> diagrams;
-    std::ifstream file(VORLA_CENSUS11_HOMFLY);
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        const std::size_t tab = line.find('\t');
-        CensusDiagram diagram{line.substr(0, tab), {}};
-        std::istringstream tokens(line.substr(tab + 1));
-        for (std::string token; tokens >> token;)
-            diagram.tokens.push_back(token);
-        diagrams.push_back(std::move(diagram));
-    }
-    return diagrams;
 }
 
 } // namespace

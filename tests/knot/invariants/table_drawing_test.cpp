@@ -1,5 +1,6 @@
 // The drawing as a knot table draws it, checked by its geometry alone: where
 // the path meets itself, and what knot Regina reads from those meetings.
+#include "knot/invariants/census_diagrams.h"
 #include "knot/invariants/knot_invariants.h"
 #include "knot/invariants/seeded_simplify.h"
 #include "knot/invariants/table_drawing.h"
@@ -136,18 +137,17 @@ TEST(TableDrawing, DiagramsItDoesNotDrawAreNamed) {
     EXPECT_NE(drawing.error().find("61 crossings"), std::string::npos) << drawing.error();
 }
 
-// The measures a knot table's pictures are held to, on all 249 knots: the
-// crossings spread out, strands crossing near right angles and keeping off
-// the crossings they do not pass, no corners at 64 points an edge. Not met
-// by the layout yet (its figures are printed, worst knot in brackets); run
-// with --gtest_also_run_disabled_tests.
-TEST(TableDrawing, DISABLED_EveryKnotOfRolfsensTableIsLegible) {
-    TableDrawingMetrics worst;
-    worst.closestCrossings = worst.strandClearance = 1e9;
-    std::string worstAt[4];
-    for (const auto& [name, raw] : RolfsenKnots()) {
-        const KnotInvariants invariants = ComputeInvariants(raw);
-        const Result<TableDrawing> drawing = DrawAsTable(invariants.simplified);
+// The measures a knot table's pictures are held to: the crossings spread
+// out, strands crossing near right angles and keeping off the crossings they
+// do not pass, no corners at 64 points an edge. The worst figures of a set
+// are printed, with the knot they belong to.
+class Legibility {
+public:
+    explicit Legibility(std::string set) : m_set(std::move(set)) {
+        m_worst.closestCrossings = m_worst.strandClearance = 1e9;
+    }
+    void Check(const std::string& name, const KnotDiagram& simplified) {
+        const Result<TableDrawing> drawing = DrawAsTable(simplified);
         ASSERT_TRUE(drawing) << name << ": " << drawing.error();
         const TableDrawingMetrics m = MeasureTableDrawing(*drawing);
         EXPECT_GE(m.pointsPerEdge, 64) << name;
@@ -155,19 +155,50 @@ TEST(TableDrawing, DISABLED_EveryKnotOfRolfsensTableIsLegible) {
         EXPECT_GE(m.smallestAngle, 60.0) << name;
         EXPECT_GE(m.strandClearance, 0.25) << name;
         EXPECT_LE(m.largestTurn, 25.0) << name;
-        const auto keep = [&](double value, double& held, int which, bool lower) {
-            if (lower ? value < held : value > held) {
-                held = value;
-                worstAt[which] = name;
-            }
-        };
-        keep(m.closestCrossings, worst.closestCrossings, 0, true);
-        keep(m.smallestAngle, worst.smallestAngle, 1, true);
-        keep(m.strandClearance, worst.strandClearance, 2, true);
-        keep(m.largestTurn, worst.largestTurn, 3, false);
+        Keep(m.closestCrossings, m_worst.closestCrossings, 0, true, name);
+        Keep(m.smallestAngle, m_worst.smallestAngle, 1, true, name);
+        Keep(m.strandClearance, m_worst.strandClearance, 2, true, name);
+        Keep(m.largestTurn, m_worst.largestTurn, 3, false, name);
+        ++m_count;
     }
-    std::printf("closest crossings %.3f (%s), smallest angle %.1f (%s), strand clearance %.3f "
-                "(%s), largest turn %.1f (%s)\n",
-                worst.closestCrossings, worstAt[0].c_str(), worst.smallestAngle, worstAt[1].c_str(),
-                worst.strandClearance, worstAt[2].c_str(), worst.largestTurn, worstAt[3].c_str());
+    ~Legibility() {
+        std::printf("%s (%d): closest crossings %.3f (%s), smallest angle %.1f (%s), strand "
+                    "clearance %.3f (%s), largest turn %.1f (%s)\n",
+                    m_set.c_str(), m_count, m_worst.closestCrossings, m_at[0].c_str(),
+                    m_worst.smallestAngle, m_at[1].c_str(), m_worst.strandClearance,
+                    m_at[2].c_str(), m_worst.largestTurn, m_at[3].c_str());
+    }
+
+private:
+    void Keep(double value, double& held, int which, bool lower, const std::string& name) {
+        if (lower ? value < held : value > held) {
+            held = value;
+            m_at[which] = name;
+        }
+    }
+    std::string m_set;
+    TableDrawingMetrics m_worst;
+    std::string m_at[4];
+    int m_count = 0;
+};
+
+TEST(TableDrawing, EveryKnotOfRolfsensTableIsLegible) {
+    Legibility legibility("Rolfsen's table");
+    for (const auto& [name, raw] : RolfsenKnots())
+        legibility.Check(name, ComputeInvariants(raw).simplified);
+}
+
+TEST(TableDrawing, CensusDiagramsOf11To40CrossingsAreLegible) {
+    // The census's own simplified diagrams, as many crossings as a table
+    // drawing is asked to keep legible.
+    Legibility upTo14("census, 11-14 crossings"), upTo40("census, 15-40 crossings");
+    const std::vector<CensusDiagram> census = CensusDiagrams();
+    for (std::size_t i = 0; i < census.size(); ++i) {
+        const KnotDiagram diagram = DiagramOfTokens(census[i].tokens);
+        const int n = diagram.crossingCount();
+        // Named by its line in the file and its crossings.
+        const std::string name = "diagram " + std::to_string(i + 1) + " (" + std::to_string(n) + ")";
+        if (n >= 11)
+            (n <= 14 ? upTo14 : upTo40).Check(name, diagram);
+    }
 }
