@@ -13,8 +13,8 @@ using Complex = std::complex<double>;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // The angle sums every inner vertex is brought to within.
 constexpr double kAngleTolerance = 1e-11;
-// A bound on the work: the sweeps converge geometrically, in a few hundred
-// for the triangulations of diagrams up to 60 crossings.
+// A bound on the sweeps that finish what Newton's steps leave (none are
+// left on the diagrams of Rolfsen's table and the census up to 40 crossings).
 constexpr int kMostSweeps = 20000;
 
 // Radii are kept as s = exp(-r) for the hyperbolic radius r: 0 is a
@@ -33,8 +33,8 @@ double AngleAt(double s1, double s2, double s3) {
 double AngleSum(const std::vector<int>& flower, double sv, const std::vector<double>& s) {
     double sum = 0.0;
     for (std::size_t i = 0; i < flower.size(); ++i)
-        sum += AngleAt(sv, s[std::size_t(flower[i])],
-                       s[std::size_t(flower[(i + 1) % flower.size()])]);
+        sum +=
+            AngleAt(sv, s[std::size_t(flower[i])], s[std::size_t(flower[(i + 1) % flower.size()])]);
     return sum;
 }
 
@@ -71,7 +71,8 @@ bool Eliminate(std::vector<double>& a, std::vector<double>& b, std::size_t n) {
         if (a[pivot * n + col] == 0.0)
             return false;
         if (pivot != col) {
-            std::swap_ranges(a.begin() + std::ptrdiff_t(col * n), a.begin() + std::ptrdiff_t(col * n + n),
+            std::swap_ranges(a.begin() + std::ptrdiff_t(col * n),
+                             a.begin() + std::ptrdiff_t(col * n + n),
                              a.begin() + std::ptrdiff_t(pivot * n));
             std::swap(b[col], b[pivot]);
         }
@@ -110,7 +111,8 @@ Result<std::vector<double>> SolveRadii(const std::vector<std::vector<int>>& flow
     const auto worstError = [&] {
         double worst = 0.0;
         for (int v : inner)
-            worst = std::max(worst, std::abs(AngleSum(flowers[std::size_t(v)], s[std::size_t(v)], s) - kTwoPi));
+            worst = std::max(
+                worst, std::abs(AngleSum(flowers[std::size_t(v)], s[std::size_t(v)], s) - kTwoPi));
         return worst;
     };
     const auto sweep = [&] {
@@ -182,10 +184,9 @@ Result<std::vector<double>> SolveRadii(const std::vector<std::vector<int>>& flow
 PackedCircle ThroughThree(Complex p, Complex q, Complex r) {
     const Complex u = q - p, v = r - p;
     const double d = 2.0 * (u.real() * v.imag() - u.imag() * v.real());
-    const Complex centre =
-        p + Complex(v.imag() * std::norm(u) - u.imag() * std::norm(v),
-                    u.real() * std::norm(v) - v.real() * std::norm(u)) /
-                d;
+    const Complex centre = p + Complex(v.imag() * std::norm(u) - u.imag() * std::norm(v),
+                                       u.real() * std::norm(v) - v.real() * std::norm(u)) /
+                                   d;
     return {centre, std::abs(centre - p)};
 }
 
@@ -249,8 +250,9 @@ Result<DiscPacking> MaximalCirclePacking(const std::vector<std::vector<int>>& fl
         for (std::size_t k = 0; k < flower.size(); ++k) {
             const std::size_t i = (first + k) % flower.size();
             if (k > 0)
-                angle += AngleAt(sv, s[std::size_t(flower[(i + flower.size() - 1) % flower.size()])],
-                                 s[std::size_t(flower[i])]);
+                angle +=
+                    AngleAt(sv, s[std::size_t(flower[(i + flower.size() - 1) % flower.size()])],
+                            s[std::size_t(flower[i])]);
             const int u = flower[i];
             if (placed[std::size_t(u)])
                 continue;

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <complex>
+#include <limits>
 #include <numbers>
 #include <numeric>
 
@@ -229,7 +229,6 @@ std::vector<Point> Subdivide(const std::vector<Point>& path) {
     return out;
 }
 
-
 // The shadow's Tutte embedding, its strands smoothed by subdivision: for
 // diagrams whose faces pass a crossing twice, which no circle packing has.
 TableDrawing TutteDrawing(const regina::ModelLinkGraph& graph, LayoutGraph& g, std::size_t outer) {
@@ -257,14 +256,24 @@ TableDrawing TutteDrawing(const regina::ModelLinkGraph& graph, LayoutGraph& g, s
 }
 
 // The shadow as a triangulated sphere: a vertex for each crossing (numbered
-// as Regina's nodes), each edge (after them) and each face (after those),
-// a triangle for each crossing, edge at it and face beside them.
+// as Regina's nodes), a chain of vertices along each edge (after them) and
+// one for each face (after those); triangles between a crossing or an
+// edge's vertex, the next along the edge and the face beside them. An edge
+// of a bigon gets a chain of kCirclesPerBigonEdge: a packing squeezes a
+// twist (a row of bigons between two faces) into the narrow gap the two
+// faces' circles leave, and the longer chains make the twist take the room
+// its crossings need.
+constexpr int kCirclesPerBigonEdge = 3;
+
 struct ShadowTriangulation {
     int crossings = 0;
-    std::vector<int> edgeOfArc; // by 4 * node + arc
+    int faceBase = 0;
+    // The vertices along each edge from the end at (node, arc), by
+    // 4 * node + arc.
+    std::vector<std::vector<int>> chainFrom;
     std::vector<std::vector<int>> flowers;
     int EdgeVertex(int node, int arc) const {
-        return crossings + edgeOfArc[std::size_t(4 * node + arc)];
+        return chainFrom[std::size_t(4 * node + arc)].front();
     }
 };
 
@@ -272,22 +281,30 @@ ShadowTriangulation Triangulate(const regina::ModelLinkGraph& graph) {
     ShadowTriangulation t;
     const int n = t.crossings = int(graph.size());
     const regina::ModelLinkGraphCells& cells = graph.cells();
-    t.edgeOfArc.assign(std::size_t(4 * n), -1);
+    const auto cellOf = [&](int node, int arc) {
+        return cells.cell(graph.node(std::size_t(node))->arc(arc));
+    };
+    t.chainFrom.resize(std::size_t(4 * n));
     std::vector<std::array<int, 2>> ends; // the arcs, 4 * node + arc, at an edge's two ends
+    int next = n;
     for (int node = 0; node < n; ++node)
         for (int arc = 0; arc < 4; ++arc) {
-            if (t.edgeOfArc[std::size_t(4 * node + arc)] >= 0)
+            if (!t.chainFrom[std::size_t(4 * node + arc)].empty())
                 continue;
             const regina::ModelLinkGraphArc& far = graph.node(std::size_t(node))->adj(arc);
             const int farArc = 4 * int(far.node()->index()) + far.arc();
-            t.edgeOfArc[std::size_t(4 * node + arc)] = t.edgeOfArc[std::size_t(farArc)] =
-                int(ends.size());
+            const bool bigon = cells.size(cellOf(node, arc)) == 2 ||
+                               cells.size(cellOf(farArc / 4, farArc % 4)) == 2;
+            std::vector<int> chain;
+            for (int k = 0; k < (bigon ? kCirclesPerBigonEdge : 1); ++k)
+                chain.push_back(next++);
+            t.chainFrom[std::size_t(4 * node + arc)] = chain;
+            std::reverse(chain.begin(), chain.end());
+            t.chainFrom[std::size_t(farArc)] = chain;
             ends.push_back({4 * node + arc, farArc});
         }
-    const int faceBase = 3 * n;
-    const auto faceLeftOf = [&](int node, int arc) {
-        return faceBase + int(cells.cell(graph.node(std::size_t(node))->arc(arc)));
-    };
+    const int faceBase = t.faceBase = next;
+    const auto faceLeftOf = [&](int node, int arc) { return faceBase + int(cellOf(node, arc)); };
     t.flowers.resize(std::size_t(faceBase) + cells.countCells());
     // Regina numbers a node's arcs clockwise, and a face lies to the left of
     // each arc leaving a node: counterclockwise round a crossing, arc 0, the
@@ -297,15 +314,22 @@ ShadowTriangulation Triangulate(const regina::ModelLinkGraph& graph) {
             t.flowers[std::size_t(node)].push_back(t.EdgeVertex(node, arc));
             t.flowers[std::size_t(node)].push_back(faceLeftOf(node, arc));
         }
-    for (std::size_t e = 0; e < ends.size(); ++e) {
-        const int c = ends[e][0] / 4, i = ends[e][0] % 4, d = ends[e][1] / 4, j = ends[e][1] % 4;
-        t.flowers[std::size_t(n) + e] = {d, faceLeftOf(c, i), c, faceLeftOf(d, j)};
+    for (const auto& [from, to] : ends) {
+        const std::vector<int>& chain = t.chainFrom[std::size_t(from)];
+        const int left = faceLeftOf(from / 4, from % 4), right = faceLeftOf(to / 4, to % 4);
+        for (std::size_t k = 0; k < chain.size(); ++k) {
+            const int before = k == 0 ? from / 4 : chain[k - 1];
+            const int after = k + 1 == chain.size() ? to / 4 : chain[k + 1];
+            t.flowers[std::size_t(chain[k])] = {after, left, before, right};
+        }
     }
     for (std::size_t cell = 0; cell < cells.countCells(); ++cell)
         for (const regina::ModelLinkGraphArc& arc : cells.arcs(cell)) {
             const int node = int(arc.node()->index());
-            t.flowers[std::size_t(faceBase) + cell].push_back(node);
-            t.flowers[std::size_t(faceBase) + cell].push_back(t.EdgeVertex(node, arc.arc()));
+            std::vector<int>& flower = t.flowers[std::size_t(faceBase) + cell];
+            flower.push_back(node);
+            const std::vector<int>& chain = t.chainFrom[std::size_t(4 * node + arc.arc())];
+            flower.insert(flower.end(), chain.begin(), chain.end());
         }
     return t;
 }
@@ -322,7 +346,8 @@ struct RimToRim {
     double weight;
     RimToRim(const PackedCircle& circle, Complex from, Complex to)
         : p(from), q(to), centre(circle.centre),
-          weight(std::abs(std::sin(std::arg((to - circle.centre) / (from - circle.centre)) / 2.0))) {}
+          weight(
+              std::abs(std::sin(std::arg((to - circle.centre) / (from - circle.centre)) / 2.0))) {}
     Complex At(double t) const {
         const double a = (1 - t) * (1 - t), b = 2 * t * (1 - t) * weight, c = t * t;
         return (a * p + b * centre + c * q) / (a + b + c);
@@ -341,8 +366,7 @@ struct Handles {
     }
 };
 
-template <class Curve>
-void Append(std::vector<Complex>& points, const Curve& curve, int segments) {
+template <class Curve> void Append(std::vector<Complex>& points, const Curve& curve, int segments) {
     for (int k = 1; k <= segments; ++k)
         points.push_back(curve.At(double(k) / segments));
 }
@@ -364,7 +388,8 @@ struct PackedEdge {
 double SegmentDistance(Complex p, Complex a, Complex b) {
     const Complex ab = b - a;
     const double length2 = std::norm(ab);
-    const double t = length2 > 0.0 ? std::clamp((std::conj(ab) * (p - a)).real() / length2, 0.0, 1.0) : 0.0;
+    const double t =
+        length2 > 0.0 ? std::clamp((std::conj(ab) * (p - a)).real() / length2, 0.0, 1.0) : 0.0;
     return std::abs(p - (a + t * ab));
 }
 
@@ -472,7 +497,8 @@ void RoundEdge(std::vector<PackedEdge>& edges, std::size_t which,
 // (from where it enters the circle to where it leaves).
 std::array<Complex, 4> CrossingDirections(const std::array<Complex, 4>& touch, Complex centre) {
     const Complex a = touch[2] - touch[0], b = touch[3] - touch[1];
-    const double turn = (std::conj(a) * b).imag() > 0.0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
+    const double turn =
+        (std::conj(a) * b).imag() > 0.0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
     // The chord of b turned back by the right angle, against the chord of a.
     const double apart = std::arg(b / a * std::polar(1.0, -turn));
     const Complex along = std::polar(1.0, std::arg(a) + apart / 2.0);
@@ -551,7 +577,7 @@ std::optional<TableDrawing> PackedDrawing(const regina::ModelLinkGraph& graph,
     std::optional<std::vector<PackedCircle>> circles;
     double bestSpread = -1.0;
     for (std::size_t face : outerFaces) {
-        const Result<DiscPacking> packing = MaximalCirclePacking(t.flowers, 3 * n + int(face));
+        const Result<DiscPacking> packing = MaximalCirclePacking(t.flowers, t.faceBase + int(face));
         if (!packing)
             continue;
         const Framing framing = BestFraming(*packing, n);
@@ -569,8 +595,9 @@ std::optional<TableDrawing> PackedDrawing(const regina::ModelLinkGraph& graph,
     };
     std::vector<std::array<Complex, 4>> directions;
     for (int c = 0; c < n; ++c)
-        directions.push_back(CrossingDirections(
-            {touch(c, 0), touch(c, 1), touch(c, 2), touch(c, 3)}, (*circles)[std::size_t(c)].centre));
+        directions.push_back(
+            CrossingDirections({touch(c, 0), touch(c, 1), touch(c, 2), touch(c, 3)},
+                               (*circles)[std::size_t(c)].centre));
 
     // The edges in the knot's order, each from its crossing to the next.
     TableDrawing drawing;
@@ -581,16 +608,34 @@ std::optional<TableDrawing> PackedDrawing(const regina::ModelLinkGraph& graph,
         drawing.passages.push_back({0, node, over});
         const regina::ModelLinkGraphArc& far = graph.node(std::size_t(node))->adj(arc);
         const int next = int(far.node()->index()), nextIn = far.arc();
-        const PackedCircle &here = (*circles)[std::size_t(node)], &there = (*circles)[std::size_t(next)];
-        PackedEdge edge{node, next, directions[std::size_t(node)][std::size_t((arc + 2) % 4)],
-                        directions[std::size_t(next)][std::size_t(nextIn)], {here.centre}};
+        const PackedCircle &here = (*circles)[std::size_t(node)],
+                           &there = (*circles)[std::size_t(next)];
+        PackedEdge edge{node,
+                        next,
+                        directions[std::size_t(node)][std::size_t((arc + 2) % 4)],
+                        directions[std::size_t(next)][std::size_t(nextIn)],
+                        {here.centre}};
         const Complex leave = touch(node, arc), enter = touch(next, nextIn);
         Append(edge.points,
                Handles(here.centre, edge.leaving, leave, (leave - here.centre) / here.radius,
                        kHandleReach * here.radius),
                kSegmentsPerHalfCrossing);
-        Append(edge.points, RimToRim((*circles)[std::size_t(t.EdgeVertex(node, arc))], leave, enter),
-               kSegmentsPerEdge);
+        // Through the edge's circles, from where each touches the one before
+        // to where it touches the next.
+        const std::vector<int>& chain = t.chainFrom[std::size_t(4 * node + arc)];
+        Complex from = leave;
+        for (std::size_t k = 0; k < chain.size(); ++k) {
+            const PackedCircle& circle = (*circles)[std::size_t(chain[k])];
+            Complex to = enter;
+            if (k + 1 < chain.size()) {
+                const Complex toward = (*circles)[std::size_t(chain[k + 1])].centre - circle.centre;
+                to = circle.centre + circle.radius * toward / std::abs(toward);
+            }
+            Append(edge.points, RimToRim(circle, from, to),
+                   kSegmentsPerEdge / int(chain.size()) +
+                       (k == 0 ? kSegmentsPerEdge % int(chain.size()) : 0));
+            from = to;
+        }
         Append(edge.points,
                Handles(enter, (there.centre - enter) / there.radius, there.centre, edge.arriving,
                        kHandleReach * there.radius),

@@ -13,8 +13,7 @@ namespace vorla {
 
 // A knot diagram drawn in the plane as a knot table draws it: its shadow (the
 // 4-valent graph of its crossings) laid out with the faces the diagram's own
-// combinatorics give, every face convex before smoothing, so that strands
-// cross only at the crossings.
+// combinatorics give, so that strands cross only at the crossings.
 struct TableDrawing {
     using Point = std::array<double, 2>;
     // The knot as one closed path (the last point joins the first) in the
@@ -45,17 +44,22 @@ TableDrawingGeometry GeometryOf(const TableDrawing& drawing);
 // the numbering the geometry and the drawn crossing numbers share.
 std::vector<int> FirstReachNumbers(const TableDrawing& drawing);
 
-// Larger diagrams are not drawn this way: the layout's linear system grows
+// Larger diagrams are not drawn this way: the packing's linear systems grow
 // with the square of the crossings, and such a drawing is no longer legible.
 inline constexpr int kMaxCrossingsForTableDrawing = 60;
 
-// Lays the diagram out: a Tutte embedding (every free point the mean of its
-// neighbours) of the shadow graph with each edge cut in four and a point in
-// every face joined to the face's corners, the largest face outside on a
-// circle; then each strand smoothed by an interpolating subdivision that
-// keeps the crossings where they are; the whole turned so that its widest
-// extent lies across (a fixed rule: one picture for one diagram). A
-// failure, with the reason, for the
+// Lays the diagram out from the maximal circle packing of its shadow (a
+// circle for each crossing, edge and face, touching where they meet; a
+// chain of circles along each edge of a bigon): every crossing at its
+// circle's centre, the strands crossing there at right angles, each edge a
+// smooth curve from crossing to crossing where that meets no other strand
+// and keeps off the other crossings, else through the edge's circles. Every
+// face about as large as the largest is tried outside, with the Moebius
+// maps of the disc, for the drawing whose crossings spread best; then the
+// whole is turned so that its widest extent lies across (a fixed rule: one
+// picture for one diagram). A diagram with a face that passes a crossing
+// twice, which has no such packing, is drawn from a Tutte embedding of its
+// shadow smoothed by subdivision. A failure, with the reason, for the
 // unknot's diagram, one of more than kMaxCrossingsForTableDrawing crossings,
 // or one that is not planar.
 Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram);
