@@ -1,0 +1,439 @@
+#include "knot/invariants/packed_drawing.h"
+
+#include "knot/geometry/circle_packing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <numbers>
+#include <numeric>
+
+namespace vorla {
+
+namespace {
+
+using Point = TableDrawing::Point;
+
+// The shadow as a triangulated sphere: a vertex for each crossing (numbered
+// as Regina's nodes), a chain of vertices along each edge (after them) and
+// one for each face (after those); triangles between a crossing or an
+// edge's vertex, the next along the edge and the face beside them. An edge
+// of a bigon gets a chain of kCirclesPerBigonEdge: a packing squeezes a
+// twist (a row of bigons between two faces) into the narrow gap the two
+// faces' circles leave, and the longer chains make the twist take the room
+// its crossings need.
+constexpr int kCirclesPerBigonEdge = 3;
+
+struct ShadowTriangulation {
+    int crossings = 0;
+    int faceBase = 0;
+    // The vertices along each edge from the end at (node, arc), by
+    // 4 * node + arc.
+    std::vector<std::vector<int>> chainFrom;
+    std::vector<std::vector<int>> flowers;
+    int EdgeVertex(int node, int arc) const {
+        return chainFrom[std::size_t(4 * node + arc)].front();
+    }
+};
+
+ShadowTriangulation Triangulate(const regina::ModelLinkGraph& graph) {
+    ShadowTriangulation t;
+    const int n = t.crossings = int(graph.size());
+    const regina::ModelLinkGraphCells& cells = graph.cells();
+    const auto cellOf = [&](int node, int arc) {
+        return cells.cell(graph.node(std::size_t(node))->arc(arc));
+    };
+    t.chainFrom.resize(std::size_t(4 * n));
+    std::vector<std::array<int, 2>> ends; // the arcs, 4 * node + arc, at an edge's two ends
+    int next = n;
+    for (int node = 0; node < n; ++node)
+        for (int arc = 0; arc < 4; ++arc) {
+            if (!t.chainFrom[std::size_t(4 * node + arc)].empty())
+                continue;
+            const regina::ModelLinkGraphArc& far = graph.node(std::size_t(node))->adj(arc);
+            const int farArc = 4 * int(far.node()->index()) + far.arc();
+            const bool bigon = cells.size(cellOf(node, arc)) == 2 ||
+                               cells.size(cellOf(farArc / 4, farArc % 4)) == 2;
+            std::vector<int> chain;
+            for (int k = 0; k < (bigon ? kCirclesPerBigonEdge : 1); ++k)
+                chain.push_back(next++);
+            t.chainFrom[std::size_t(4 * node + arc)] = chain;
+            std::reverse(chain.begin(), chain.end());
+            t.chainFrom[std::size_t(farArc)] = chain;
+            ends.push_back({4 * node + arc, farArc});
+        }
+    const int faceBase = t.faceBase = next;
+    const auto faceLeftOf = [&](int node, int arc) { return faceBase + int(cellOf(node, arc)); };
+    t.flowers.resize(std::size_t(faceBase) + cells.countCells());
+    // Regina numbers a node's arcs clockwise, and a face lies to the left of
+    // each arc leaving a node: counterclockwise round a crossing, arc 0, the
+    // face after it, arc 3, and so on.
+    for (int node = 0; node < n; ++node)
+        for (int arc : {0, 3, 2, 1}) {
+            t.flowers[std::size_t(node)].push_back(t.EdgeVertex(node, arc));
+            t.flowers[std::size_t(node)].push_back(faceLeftOf(node, arc));
+        }
+    for (const auto& [from, to] : ends) {
+        const std::vector<int>& chain = t.chainFrom[std::size_t(from)];
+        const int left = faceLeftOf(from / 4, from % 4), right = faceLeftOf(to / 4, to % 4);
+        for (std::size_t k = 0; k < chain.size(); ++k) {
+            const int before = k == 0 ? from / 4 : chain[k - 1];
+            const int after = k + 1 == chain.size() ? to / 4 : chain[k + 1];
+            t.flowers[std::size_t(chain[k])] = {after, left, before, right};
+        }
+    }
+    for (std::size_t cell = 0; cell < cells.countCells(); ++cell)
+        for (const regina::ModelLinkGraphArc& arc : cells.arcs(cell)) {
+            const int node = int(arc.node()->index());
+            std::vector<int>& flower = t.flowers[std::size_t(faceBase) + cell];
+            flower.push_back(node);
+            const std::vector<int>& chain = t.chainFrom[std::size_t(4 * node + arc.arc())];
+            flower.insert(flower.end(), chain.begin(), chain.end());
+        }
+    return t;
+}
+
+using Complex = std::complex<double>;
+
+// The arc inside a circle from p to q on its rim that meets the rim at
+// right angles at both ends (a geodesic of the disc): a rational quadratic
+// Bezier curve with the circle's centre as its middle control point, so
+// that a strand passing from one circle into the one it touches keeps its
+// direction.
+struct RimToRim {
+    Complex p, q, centre;
+    double weight;
+    RimToRim(const PackedCircle& circle, Complex from, Complex to)
+        : p(from), q(to), centre(circle.centre),
+          weight(
+              std::abs(std::sin(std::arg((to - circle.centre) / (from - circle.centre)) / 2.0))) {}
+    Complex At(double t) const {
+        const double a = (1 - t) * (1 - t), b = 2 * t * (1 - t) * weight, c = t * t;
+        return (a * p + b * centre + c * q) / (a + b + c);
+    }
+};
+
+// A cubic Bezier curve from `from` leaving along `out` to `to` arriving along
+// `in` (unit directions), its handles `reach` long.
+struct Handles {
+    Complex p0, p1, p2, p3;
+    Handles(Complex from, Complex out, Complex to, Complex in, double reach)
+        : p0(from), p1(from + reach * out), p2(to - reach * in), p3(to) {}
+    Complex At(double t) const {
+        const double u = 1 - t;
+        return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+    }
+};
+
+template <class Curve> void Append(std::vector<Complex>& points, const Curve& curve, int segments) {
+    for (int k = 1; k <= segments; ++k)
+        points.push_back(curve.At(double(k) / segments));
+}
+
+constexpr int kSegmentsPerHalfCrossing = 16;
+constexpr int kSegmentsPerEdge = 32;
+// The handles of a strand's halves inside a crossing's circle, in radii.
+constexpr double kHandleReach = 0.5;
+
+// An edge of the drawing: from crossing `from`, leaving along `leaving`, to
+// crossing `to`, arriving along `arriving`, through `points` (both crossings
+// included).
+struct PackedEdge {
+    int from, to;
+    Complex leaving, arriving;
+    std::vector<Complex> points;
+};
+
+double SegmentDistance(Complex p, Complex a, Complex b) {
+    const Complex ab = b - a;
+    const double length2 = std::norm(ab);
+    const double t =
+        length2 > 0.0 ? std::clamp((std::conj(ab) * (p - a)).real() / length2, 0.0, 1.0) : 0.0;
+    return std::abs(p - (a + t * ab));
+}
+
+// A bounding box, grown by a margin.
+struct Box {
+    double left, bottom, right, top;
+    bool Meets(const Box& other) const {
+        return left <= other.right && other.left <= right && bottom <= other.top &&
+               other.bottom <= top;
+    }
+};
+
+Box BoxOf(const std::vector<Complex>& points, double margin) {
+    Box box{points[0].real(), points[0].imag(), points[0].real(), points[0].imag()};
+    for (Complex p : points) {
+        box.left = std::min(box.left, p.real());
+        box.right = std::max(box.right, p.real());
+        box.bottom = std::min(box.bottom, p.imag());
+        box.top = std::max(box.top, p.imag());
+    }
+    return {box.left - margin, box.bottom - margin, box.right + margin, box.top + margin};
+}
+
+bool SegmentsMeet(Complex a, Complex b, Complex c, Complex d) {
+    const auto cross = [](Complex u, Complex v) { return (std::conj(u) * v).imag(); };
+    const double d1 = cross(b - a, c - a), d2 = cross(b - a, d - a);
+    const double d3 = cross(d - c, a - c), d4 = cross(d - c, b - c);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+
+// The share of a crossing circle's radius a rounded edge keeps from the
+// crossings it does not pass, and of the smallest crossing circle's radius
+// from the other strands.
+constexpr double kRoundedCrossingClearance = 0.9;
+constexpr double kRoundedStrandClearance = 0.5;
+// The handles of a rounded edge, in its chord.
+constexpr double kRoundedReach = 0.4;
+constexpr int kSegmentsPerRoundedEdge = 2 * kSegmentsPerHalfCrossing + kSegmentsPerEdge;
+
+// Replaces the edge's path through the circles by one smooth curve from its
+// crossing to the next, leaving and arriving the same way, where that
+// curve meets no other strand, keeps off the other crossings and the
+// other strands: the packing's path bends wherever two circles touch, the
+// curve only where the knot turns.
+void RoundEdge(std::vector<PackedEdge>& edges, std::size_t which,
+               const std::vector<PackedCircle>& crossings) {
+    const PackedEdge& edge = edges[which];
+    const Complex a = edge.points.front(), b = edge.points.back();
+    const double reach = kRoundedReach * std::abs(b - a);
+    std::vector<Complex> curve{a};
+    Append(curve, Handles(a, edge.leaving, b, edge.arriving, reach), kSegmentsPerRoundedEdge);
+    curve.back() = b;
+    double smallest = std::numeric_limits<double>::infinity();
+    for (const PackedCircle& c : crossings)
+        smallest = std::min(smallest, c.radius);
+    const double radiusA = crossings[std::size_t(edge.from)].radius;
+    const double radiusB = crossings[std::size_t(edge.to)].radius;
+    // Near its own crossings a strand meets the others there.
+    const auto nearEnds = [&](Complex p) {
+        return std::abs(p - a) < radiusA || std::abs(p - b) < radiusB;
+    };
+    for (std::size_t c = 0; c < crossings.size(); ++c) {
+        if (int(c) == edge.from || int(c) == edge.to)
+            continue;
+        for (std::size_t k = 0; k + 1 < curve.size(); ++k)
+            if (SegmentDistance(crossings[c].centre, curve[k], curve[k + 1]) <
+                kRoundedCrossingClearance * crossings[c].radius)
+                return;
+    }
+    for (std::size_t k = 0; k + 1 < curve.size(); ++k)
+        for (std::size_t j = k + 2; j + 1 < curve.size(); ++j)
+            if (SegmentsMeet(curve[k], curve[k + 1], curve[j], curve[j + 1]))
+                return;
+    std::vector<bool> curveNearEnds;
+    for (Complex p : curve)
+        curveNearEnds.push_back(nearEnds(p));
+    const double clearance = kRoundedStrandClearance * smallest;
+    const Box box = BoxOf(curve, clearance);
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        const std::vector<Complex>& other = edges[e].points;
+        if (e == which || !box.Meets(BoxOf(other, 0.0)))
+            continue;
+        bool previousNear = nearEnds(other.front());
+        for (std::size_t j = 0; j + 1 < other.size(); ++j) {
+            const bool nextNear = nearEnds(other[j + 1]);
+            const bool otherNearEnds = previousNear || nextNear;
+            previousNear = nextNear;
+            for (std::size_t k = 0; k + 1 < curve.size(); ++k) {
+                const bool near = curveNearEnds[k] || curveNearEnds[k + 1];
+                if (otherNearEnds && near)
+                    continue;
+                if (SegmentsMeet(curve[k], curve[k + 1], other[j], other[j + 1]))
+                    return;
+                if (!curveNearEnds[k] && !otherNearEnds &&
+                    SegmentDistance(curve[k], other[j], other[j + 1]) < clearance)
+                    return;
+            }
+        }
+    }
+    edges[which].points = std::move(curve);
+}
+
+// The directions the two strands take through a crossing's centre, by the
+// arcs they enter: at right angles, each as near as can be to its chord
+// (from where it enters the circle to where it leaves).
+std::array<Complex, 4> CrossingDirections(const std::array<Complex, 4>& touch, Complex centre) {
+    const Complex a = touch[2] - touch[0], b = touch[3] - touch[1];
+    const double turn =
+        (std::conj(a) * b).imag() > 0.0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
+    // The chord of b turned back by the right angle, against the chord of a.
+    const double apart = std::arg(b / a * std::polar(1.0, -turn));
+    const Complex along = std::polar(1.0, std::arg(a) + apart / 2.0);
+    const Complex across = along * std::polar(1.0, turn);
+    (void)centre;
+    return {along, across, -along, -across};
+}
+
+// How well a packing's crossings are spread over the drawing: the smallest
+// crossing circle against the widest distance between two crossings. The
+// disc fixes the scale, so the smallest circle is largest when the circles
+// are alike; against the widest distance, so that crossings crowded in one
+// place of the disc do not pass for a good drawing.
+double Spread(const std::vector<PackedCircle>& crossings) {
+    double smallest = std::numeric_limits<double>::infinity(), widest = 0.0;
+    std::vector<double> nearest(crossings.size(), std::numeric_limits<double>::infinity());
+    for (std::size_t c = 0; c < crossings.size(); ++c) {
+        smallest = std::min(smallest, crossings[c].radius);
+        for (std::size_t d = c + 1; d < crossings.size(); ++d) {
+            const double apart = std::abs(crossings[c].centre - crossings[d].centre);
+            widest = std::max(widest, apart);
+            nearest[c] = std::min(nearest[c], apart);
+            nearest[d] = std::min(nearest[d], apart);
+        }
+    }
+    std::sort(nearest.begin(), nearest.end());
+    const double closest = nearest.front() / nearest[nearest.size() / 2];
+    return std::min(1.0, closest / 0.45) + smallest / widest;
+}
+
+struct Framing {
+    double spread = -1.0;
+    Complex toCentre = 0.0;
+};
+
+// The Moebius map of the disc under which the crossings spread best: each
+// inner vertex's centre tried at the disc's centre, the best then moved by
+// hyperbolic steps while that helps. Deterministic: a fixed order of trials.
+Framing BestFraming(const DiscPacking& packing, int crossings) {
+    const auto spread = [&](Complex toCentre) {
+        std::vector<PackedCircle> circles;
+        for (int c = 0; c < crossings; ++c)
+            circles.push_back(packing.CircleOf(c, toCentre));
+        return Spread(circles);
+    };
+    Framing best{spread(0.0), 0.0};
+    for (std::size_t v = 0; v < packing.s.size(); ++v)
+        if (packing.s[v] > 0.0)
+            if (const double tried = spread(packing.at[v]); tried > best.spread)
+                best = {tried, packing.at[v]};
+    for (double step = 0.25; step > 1e-3; step /= 2.0)
+        for (bool better = true; better && std::abs(best.toCentre) < 0.999;) {
+            better = false;
+            for (int k = 0; k < 8; ++k) {
+                const Complex moved =
+                    MoebiusFromCentre(std::polar(step, k * std::numbers::pi / 4), best.toCentre);
+                if (const double tried = spread(moved); tried > best.spread) {
+                    best = {tried, moved};
+                    better = true;
+                }
+            }
+        }
+    return best;
+}
+
+// The drawing from the packing, among those with one of `outerFaces`
+// outside, whose crossings spread best.
+std::optional<TableDrawing> BestOf(const regina::ModelLinkGraph& graph,
+                                   const std::vector<std::size_t>& outerFaces) {
+    const ShadowTriangulation t = Triangulate(graph);
+    const int n = t.crossings;
+    std::optional<std::vector<PackedCircle>> circles;
+    double bestSpread = -1.0;
+    for (std::size_t face : outerFaces) {
+        const Result<DiscPacking> packing = MaximalCirclePacking(t.flowers, t.faceBase + int(face));
+        if (!packing)
+            continue;
+        const Framing framing = BestFraming(*packing, n);
+        if (framing.spread > bestSpread) {
+            bestSpread = framing.spread;
+            circles = packing->Circles(framing.toCentre);
+        }
+    }
+    if (!circles)
+        return std::nullopt;
+    const auto touch = [&](int node, int arc) {
+        const PackedCircle& c = (*circles)[std::size_t(node)];
+        const Complex toward = (*circles)[std::size_t(t.EdgeVertex(node, arc))].centre - c.centre;
+        return c.centre + c.radius * toward / std::abs(toward);
+    };
+    std::vector<std::array<Complex, 4>> directions;
+    for (int c = 0; c < n; ++c)
+        directions.push_back(
+            CrossingDirections({touch(c, 0), touch(c, 1), touch(c, 2), touch(c, 3)},
+                               (*circles)[std::size_t(c)].centre));
+
+    // The edges in the knot's order, each from its crossing to the next.
+    TableDrawing drawing;
+    std::vector<PackedEdge> edges;
+    int node = 0, arc = 0;
+    bool over = false;
+    do {
+        drawing.passages.push_back({0, node, over});
+        const regina::ModelLinkGraphArc& far = graph.node(std::size_t(node))->adj(arc);
+        const int next = int(far.node()->index()), nextIn = far.arc();
+        const PackedCircle &here = (*circles)[std::size_t(node)],
+                           &there = (*circles)[std::size_t(next)];
+        PackedEdge edge{node,
+                        next,
+                        directions[std::size_t(node)][std::size_t((arc + 2) % 4)],
+                        directions[std::size_t(next)][std::size_t(nextIn)],
+                        {here.centre}};
+        const Complex leave = touch(node, arc), enter = touch(next, nextIn);
+        Append(edge.points,
+               Handles(here.centre, edge.leaving, leave, (leave - here.centre) / here.radius,
+                       kHandleReach * here.radius),
+               kSegmentsPerHalfCrossing);
+        // Through the edge's circles, from where each touches the one before
+        // to where it touches the next.
+        const std::vector<int>& chain = t.chainFrom[std::size_t(4 * node + arc)];
+        Complex from = leave;
+        for (std::size_t k = 0; k < chain.size(); ++k) {
+            const PackedCircle& circle = (*circles)[std::size_t(chain[k])];
+            Complex to = enter;
+            if (k + 1 < chain.size()) {
+                const Complex toward = (*circles)[std::size_t(chain[k + 1])].centre - circle.centre;
+                to = circle.centre + circle.radius * toward / std::abs(toward);
+            }
+            Append(edge.points, RimToRim(circle, from, to),
+                   kSegmentsPerEdge / int(chain.size()) +
+                       (k == 0 ? kSegmentsPerEdge % int(chain.size()) : 0));
+            from = to;
+        }
+        Append(edge.points,
+               Handles(enter, (there.centre - enter) / there.radius, there.centre, edge.arriving,
+                       kHandleReach * there.radius),
+               kSegmentsPerHalfCrossing);
+        edges.push_back(std::move(edge));
+        node = next;
+        over = nextIn % 2 == 1;
+        arc = (nextIn + 2) % 4;
+    } while (!(node == 0 && arc == 0));
+
+    std::vector<PackedCircle> crossingCircles(circles->begin(), circles->begin() + n);
+    for (std::size_t e = 0; e < edges.size(); ++e)
+        RoundEdge(edges, e, crossingCircles);
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        drawing.passages[e].point = drawing.path.size();
+        for (std::size_t k = 0; k + 1 < edges[e].points.size(); ++k)
+            drawing.path.push_back({edges[e].points[k].real(), edges[e].points[k].imag()});
+    }
+    return drawing;
+}
+
+} // namespace
+
+std::optional<TableDrawing> PackedDrawing(const regina::ModelLinkGraph& graph) {
+    const regina::ModelLinkGraphCells& cells = graph.cells();
+    std::size_t largest = 0;
+    for (std::size_t cell = 0; cell < cells.countCells(); ++cell) {
+        std::vector<std::size_t> nodes;
+        for (const regina::ModelLinkGraphArc& arc : cells.arcs(cell))
+            nodes.push_back(arc.node()->index());
+        std::sort(nodes.begin(), nodes.end());
+        if (std::adjacent_find(nodes.begin(), nodes.end()) != nodes.end())
+            return std::nullopt;
+        largest = std::max(largest, cells.size(cell));
+    }
+    // A face of two edges fewer than the largest may still make the better
+    // picture outside; smaller ones do not, and each costs a packing.
+    std::vector<std::size_t> faces;
+    for (std::size_t cell = 0; cell < cells.countCells(); ++cell)
+        if (cells.size(cell) + 2 >= largest)
+            faces.push_back(cell);
+    return BestOf(graph, faces);
+}
+
+} // namespace vorla
