@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 #include <numeric>
+#include <string>
 
 namespace vorla {
 
@@ -415,7 +416,7 @@ std::optional<TableDrawing> BestOf(const regina::ModelLinkGraph& graph,
 
 } // namespace
 
-std::optional<TableDrawing> PackedDrawing(const regina::ModelLinkGraph& graph) {
+Result<TableDrawing> PackedDrawing(const regina::ModelLinkGraph& graph) {
     const regina::ModelLinkGraphCells& cells = graph.cells();
     std::size_t largest = 0;
     for (std::size_t cell = 0; cell < cells.countCells(); ++cell) {
@@ -423,8 +424,11 @@ std::optional<TableDrawing> PackedDrawing(const regina::ModelLinkGraph& graph) {
         for (const regina::ModelLinkGraphArc& arc : cells.arcs(cell))
             nodes.push_back(arc.node()->index());
         std::sort(nodes.begin(), nodes.end());
-        if (std::adjacent_find(nodes.begin(), nodes.end()) != nodes.end())
-            return std::nullopt;
+        if (const auto twice = std::adjacent_find(nodes.begin(), nodes.end()); twice != nodes.end())
+            return Status::Failure("a face of the diagram meets crossing " +
+                                   std::to_string(*twice + 1) +
+                                   " twice (a nugatory crossing), which a table drawing does "
+                                   "not show");
         largest = std::max(largest, cells.size(cell));
     }
     // A face of two edges fewer than the largest may still make the better
@@ -433,7 +437,10 @@ std::optional<TableDrawing> PackedDrawing(const regina::ModelLinkGraph& graph) {
     for (std::size_t cell = 0; cell < cells.countCells(); ++cell)
         if (cells.size(cell) + 2 >= largest)
             faces.push_back(cell);
-    return BestOf(graph, faces);
+    std::optional<TableDrawing> drawing = BestOf(graph, faces);
+    if (!drawing)
+        return Status::Failure("no circle packing of the diagram's shadow settled");
+    return std::move(*drawing);
 }
 
 } // namespace vorla

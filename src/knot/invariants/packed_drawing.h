@@ -4,8 +4,6 @@
 
 #include <link/modellinkgraph.h>
 
-#include <optional>
-
 namespace vorla {
 
 // The knot through the circles of the maximal packing of its shadow: a
@@ -17,8 +15,9 @@ namespace vorla {
 // where circles touch, so that the strand's direction is continuous. Each
 // face about as large as the largest is tried outside, with the disc's
 // Moebius maps, for the best spread crossings. The path starts at node 0,
-// leaving by arc 0. None when a face passes a crossing twice (its packing
-// would not be simplicial) or no packing settles.
-std::optional<TableDrawing> PackedDrawing(const regina::ModelLinkGraph& graph);
+// leaving by arc 0. A failure when a face passes a crossing twice (a
+// nugatory crossing: the packing would not be simplicial) or no packing
+// settles.
+Result<TableDrawing> PackedDrawing(const regina::ModelLinkGraph& graph);
 
 } // namespace vorla

@@ -2,7 +2,6 @@
 
 #include "knot/invariants/packed_drawing.h"
 #include "knot/invariants/seeded_simplify.h"
-#include "knot/invariants/tutte_drawing.h"
 
 #include <link/link.h>
 #include <link/modellinkgraph.h>
@@ -62,9 +61,7 @@ Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram) {
     const regina::ModelLinkGraph graph(link);
     if (!graph.cells().isValid())
         return Status::Failure("the diagram is not planar");
-    std::optional<TableDrawing> packed = PackedDrawing(graph);
-    Result<TableDrawing> drawn =
-        packed ? Result<TableDrawing>(std::move(*packed)) : TutteDrawing(graph);
+    Result<TableDrawing> drawn = PackedDrawing(graph);
     if (!drawn)
         return drawn.status();
     TableDrawing drawing = std::move(*drawn);

@@ -57,11 +57,10 @@ inline constexpr int kMaxCrossingsForTableDrawing = 60;
 // face about as large as the largest is tried outside, with the Moebius
 // maps of the disc, for the drawing whose crossings spread best; then the
 // whole is turned so that its widest extent lies across (a fixed rule: one
-// picture for one diagram). A diagram with a face that passes a crossing
-// twice, which has no such packing, is drawn from a Tutte embedding of its
-// shadow smoothed by subdivision. A failure, with the reason, for the
-// unknot's diagram, one of more than kMaxCrossingsForTableDrawing crossings,
-// or one that is not planar.
+// picture for one diagram). A failure, with the reason, for the unknot's
+// diagram, one of more than kMaxCrossingsForTableDrawing crossings, one that
+// is not planar, or one with a nugatory crossing (a face passing it twice:
+// simplification leaves none in the diagrams it is given).
 Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram);
 
 } // namespace vorla

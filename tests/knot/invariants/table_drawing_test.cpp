@@ -135,6 +135,12 @@ TEST(TableDrawing, DiagramsItDoesNotDrawAreNamed) {
     const Result<TableDrawing> drawing = DrawAsTable(torus);
     EXPECT_FALSE(drawing);
     EXPECT_NE(drawing.error().find("61 crossings"), std::string::npos) << drawing.error();
+    // The closure of s1^3 s2 on three strands: the trefoil with a nugatory
+    // crossing, which no circle packing of its faces draws.
+    KnotDiagram nugatory;
+    ASSERT_TRUE(DiagramFromBraid(3, {1, 1, 1, 2}, nugatory));
+    EXPECT_NE(DrawAsTable(nugatory).error().find("twice (a nugatory crossing)"), std::string::npos)
+        << DrawAsTable(nugatory).error();
 }
 
 // The measures a knot table's pictures are held to: the crossings spread
