@@ -299,28 +299,37 @@ struct Framing {
 // inner vertex's centre tried at the disc's centre, the best then moved by
 // hyperbolic steps while that helps. Deterministic: a fixed order of trials.
 Framing BestFraming(const DiscPacking& packing, int crossings) {
-    const auto spread = [&](Complex toCentre) {
+    const auto circlesAt = [&](Complex toCentre) {
         std::vector<PackedCircle> circles;
         for (int c = 0; c < crossings; ++c)
             circles.push_back(packing.CircleOf(c, toCentre));
-        return Spread(circles);
+        return circles;
     };
-    Framing best{spread(0.0), 0.0};
+    Framing best;
     for (std::size_t v = 0; v < packing.s.size(); ++v)
         if (packing.s[v] > 0.0)
-            if (const double tried = spread(packing.at[v]); tried > best.spread)
+            if (const double tried = Spread(circlesAt(packing.at[v])); tried > best.spread)
                 best = {tried, packing.at[v]};
+    // Steps in eight directions from the crossings' mean as seen from the
+    // point tried, the best of them taken: the same search, and so the same
+    // picture, for the diagram's mirror image, whose packing is this one
+    // reflected, whatever way its layout happened to face.
     for (double step = 0.25; step > 1e-3; step /= 2.0)
         for (bool better = true; better && std::abs(best.toCentre) < 0.999;) {
             better = false;
+            Complex mean = 0.0;
+            for (const PackedCircle& circle : circlesAt(best.toCentre))
+                mean += circle.centre;
+            const double facing = std::abs(mean) > 1e-9 ? std::arg(mean) : 0.0;
+            Framing next = best;
             for (int k = 0; k < 8; ++k) {
-                const Complex moved =
-                    MoebiusFromCentre(std::polar(step, k * std::numbers::pi / 4), best.toCentre);
-                if (const double tried = spread(moved); tried > best.spread) {
-                    best = {tried, moved};
-                    better = true;
-                }
+                const Complex moved = MoebiusFromCentre(
+                    std::polar(step, facing + k * std::numbers::pi / 4), best.toCentre);
+                if (const double tried = Spread(circlesAt(moved)); tried > next.spread)
+                    next = {tried, moved};
             }
+            better = next.spread > best.spread;
+            best = next;
         }
     return best;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace vorla {
 
@@ -16,33 +17,72 @@ namespace {
 
 using Point = TableDrawing::Point;
 
-// Turns the path so that its widest extent (its two farthest points) lies
-// across, about the middle of those two, `anchor` on the left half (or,
-// straight above or below the middle, the upper one): the same picture for
-// the same diagram whichever way the layout happened to face.
-void TurnWidestAcross(std::vector<Point>& path, Point anchor) {
-    constexpr std::size_t kStride = 4; // every fourth point is close enough
-    double widest = -1.0, angle = 0.0;
-    Point middle{0.0, 0.0};
-    for (std::size_t i = 0; i < path.size(); i += kStride)
-        for (std::size_t j = i + kStride; j < path.size(); j += kStride) {
-            const double d = std::hypot(path[j][0] - path[i][0], path[j][1] - path[i][1]);
-            if (d > widest) {
-                widest = d;
-                angle = std::atan2(path[j][1] - path[i][1], path[j][0] - path[i][0]);
-                middle = {(path[i][0] + path[j][0]) / 2.0, (path[i][1] + path[j][1]) / 2.0};
+// The path's points on its convex hull (Andrew's monotone chain), among
+// which its two farthest points lie.
+std::vector<Point> Hull(std::vector<Point> points) {
+    std::sort(points.begin(), points.end());
+    const auto turn = [](const Point& o, const Point& a, const Point& b) {
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+    };
+    std::vector<Point> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k > 1 ? k - 1 : k);
+    return hull;
+}
+
+// Turns the drawing so that its widest extent (the two farthest points of
+// its path) lies across, about the middle of those two; of the ways that
+// does (two, or more for a symmetric drawing), the one whose crossings,
+// read from left to right, come first. Nothing in it depends on how the
+// layout happened to face or the crossings are numbered, and a mirror
+// image's is the mirror image of it.
+void TurnWidestAcross(TableDrawing& drawing) {
+    std::vector<Point>& path = drawing.path;
+    const std::vector<Point> hull = Hull(path);
+    double widest = 0.0;
+    for (std::size_t i = 0; i < hull.size(); ++i)
+        for (std::size_t j = i + 1; j < hull.size(); ++j)
+            widest = std::max(widest, std::hypot(hull[j][0] - hull[i][0], hull[j][1] - hull[i][1]));
+    struct Turn {
+        Point middle;
+        double by;
+    };
+    const auto turned = [](const Point& p, const Turn& turn) {
+        const double x = p[0] - turn.middle[0], y = p[1] - turn.middle[1];
+        return Point{x * std::cos(turn.by) - y * std::sin(turn.by),
+                     x * std::sin(turn.by) + y * std::cos(turn.by)};
+    };
+    std::optional<Turn> best;
+    std::vector<long long> bestKey;
+    for (std::size_t i = 0; i < hull.size(); ++i)
+        for (std::size_t j = 0; j < hull.size(); ++j) {
+            const Point &p = hull[i], &q = hull[j];
+            if (i == j || std::hypot(q[0] - p[0], q[1] - p[1]) < widest * (1.0 - 1e-9))
+                continue;
+            // From p on the left to q on the right.
+            const Turn turn{{(p[0] + q[0]) / 2.0, (p[1] + q[1]) / 2.0},
+                            -std::atan2(q[1] - p[1], q[0] - p[0])};
+            std::vector<long long> key;
+            for (const TableDrawing::Passage& passage : drawing.passages)
+                key.push_back(std::llround(turned(path[passage.point], turn)[0] * 1e6));
+            std::sort(key.begin(), key.end());
+            if (!best || key < bestKey) {
+                best = turn;
+                bestKey = std::move(key);
             }
         }
-    const auto turned = [&middle](const Point& p, double by) {
-        const double x = p[0] - middle[0], y = p[1] - middle[1];
-        return Point{x * std::cos(by) - y * std::sin(by), x * std::sin(by) + y * std::cos(by)};
-    };
-    double by = -angle;
-    const Point a = turned(anchor, by);
-    if (a[0] > 1e-9 || (std::abs(a[0]) <= 1e-9 && a[1] < 0.0))
-        by += std::numbers::pi;
     for (Point& p : path)
-        p = turned(p, by);
+        p = turned(p, *best);
 }
 
 } // namespace
@@ -65,8 +105,8 @@ Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram) {
     if (!drawn)
         return drawn.status();
     TableDrawing drawing = std::move(*drawn);
+    TurnWidestAcross(drawing);
     std::vector<Point> path = std::move(drawing.path);
-    TurnWidestAcross(path, path[drawing.passages.front().point]);
     // Centred in the square from -1 to 1.
     Point low = path[0], high = path[0];
     for (const Point& p : path)

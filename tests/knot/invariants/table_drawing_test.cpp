@@ -126,6 +126,34 @@ TEST(TableDrawing, EveryKnotOfRolfsensTableIsDrawnWithItsCrossingsOnly) {
     }
 }
 
+TEST(TableDrawing, ADiagramsReflectionIsDrawnAsItsMirrorImage) {
+    // The reflected diagram's crossings where the drawing's are, reflected
+    // across the horizontal or the vertical (or as they are, where the
+    // shadow is its own mirror image): the orientation follows from the
+    // picture alone, not from how a layout faced or crossings are numbered.
+    for (const auto& [name, raw] : RolfsenKnots()) {
+        const KnotDiagram diagram = ComputeInvariants(raw).simplified;
+        const Result<TableDrawing> drawn = DrawAsTable(diagram);
+        const Result<TableDrawing> reflected = DrawAsTable(ReflectedDiagram(diagram));
+        ASSERT_TRUE(drawn && reflected) << name;
+        const std::vector<Point> ours = GeometryOf(*drawn).crossings;
+        const std::vector<Point> theirs = GeometryOf(*reflected).crossings;
+        double least = 1e9; // the farthest a crossing is from its image, under the best of the four
+        for (const double sx : {1.0, -1.0})
+            for (const double sy : {1.0, -1.0}) {
+                double farthest = 0.0;
+                for (const Point& p : ours) {
+                    double nearest = 1e9;
+                    for (const Point& q : theirs)
+                        nearest = std::min(nearest, std::hypot(sx * p[0] - q[0], sy * p[1] - q[1]));
+                    farthest = std::max(farthest, nearest);
+                }
+                least = std::min(least, farthest);
+            }
+        EXPECT_LT(least, 1e-6) << name;
+    }
+}
+
 TEST(TableDrawing, DiagramsItDoesNotDrawAreNamed) {
     EXPECT_EQ(DrawAsTable(KnotDiagram{}).error(), "the diagram has no crossings");
     // The closure of a long two-strand braid: more crossings than drawn.
