@@ -12,6 +12,7 @@
 #include "knot/geometry/lissajous_diagram.h"
 #include "knot/geometry/strand_clearance.h"
 #include "knot/invariants/alexander.h"
+#include "knot/invariants/table_drawing.h"
 #include "knot/table/knot_identity.h"
 
 #include "support/paired_timing.h"
@@ -83,6 +84,22 @@ void BM_Parts_5_7_11(benchmark::State& state) {
     state.SetLabel(labels[state.range(0)]);
 }
 BENCHMARK(BM_Parts_5_7_11)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The simplified diagram laid out as a table draws it: once per chamber
+// the knot window enters, for the curves at 20, 50, 0.
+void BM_TableDrawing(benchmark::State& state) {
+    const KnotAnalysis whole =
+        AnalyzeKnot(Curve(double(state.range(0)), double(state.range(1)), double(state.range(2))));
+    const KnotDiagram& simplified = whole.identity->invariants.simplified;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawAsTable(simplified));
+    state.counters["crossings"] = double(simplified.crossingCount());
+}
+BENCHMARK(BM_TableDrawing)
+    ->Args({3, 4, 5})
+    ->Args({5, 7, 11})
+    ->Args({4, 9, 11})
+    ->Unit(benchmark::kMillisecond);
 
 // The census up to 7, 9 and 11 (first argument) on one thread and on all
 // (second argument 1 and 0).
