@@ -1,6 +1,7 @@
 #pragma once
 
-#include "knot/invariants/table_drawing.h"
+#include "knot/invariants/table_drawing_path.h"
+#include "scene/status.h"
 
 #include <link/modellinkgraph.h>
 
