@@ -1,6 +1,7 @@
 #include "knot/invariants/packed_drawing.h"
 
 #include "knot/geometry/circle_packing.h"
+#include "knot/invariants/rounded_edges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,143 +116,10 @@ struct RimToRim {
     }
 };
 
-// A cubic Bezier curve from `from` leaving along `out` to `to` arriving along
-// `in` (unit directions), its handles `reach` long.
-struct Handles {
-    Complex p0, p1, p2, p3;
-    Handles(Complex from, Complex out, Complex to, Complex in, double reach)
-        : p0(from), p1(from + reach * out), p2(to - reach * in), p3(to) {}
-    Complex At(double t) const {
-        const double u = 1 - t;
-        return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-    }
-};
-
-template <class Curve> void Append(std::vector<Complex>& points, const Curve& curve, int segments) {
-    for (int k = 1; k <= segments; ++k)
-        points.push_back(curve.At(double(k) / segments));
-}
-
 constexpr int kSegmentsPerHalfCrossing = 16;
 constexpr int kSegmentsPerEdge = 32;
 // The handles of a strand's halves inside a crossing's circle, in radii.
 constexpr double kHandleReach = 0.5;
-
-// An edge of the drawing: from crossing `from`, leaving along `leaving`, to
-// crossing `to`, arriving along `arriving`, through `points` (both crossings
-// included).
-struct PackedEdge {
-    int from, to;
-    Complex leaving, arriving;
-    std::vector<Complex> points;
-};
-
-double SegmentDistance(Complex p, Complex a, Complex b) {
-    const Complex ab = b - a;
-    const double length2 = std::norm(ab);
-    const double t =
-        length2 > 0.0 ? std::clamp((std::conj(ab) * (p - a)).real() / length2, 0.0, 1.0) : 0.0;
-    return std::abs(p - (a + t * ab));
-}
-
-// A bounding box, grown by a margin.
-struct Box {
-    double left, bottom, right, top;
-    bool Meets(const Box& other) const {
-        return left <= other.right && other.left <= right && bottom <= other.top &&
-               other.bottom <= top;
-    }
-};
-
-Box BoxOf(const std::vector<Complex>& points, double margin) {
-    Box box{points[0].real(), points[0].imag(), points[0].real(), points[0].imag()};
-    for (Complex p : points) {
-        box.left = std::min(box.left, p.real());
-        box.right = std::max(box.right, p.real());
-        box.bottom = std::min(box.bottom, p.imag());
-        box.top = std::max(box.top, p.imag());
-    }
-    return {box.left - margin, box.bottom - margin, box.right + margin, box.top + margin};
-}
-
-bool SegmentsMeet(Complex a, Complex b, Complex c, Complex d) {
-    const auto cross = [](Complex u, Complex v) { return (std::conj(u) * v).imag(); };
-    const double d1 = cross(b - a, c - a), d2 = cross(b - a, d - a);
-    const double d3 = cross(d - c, a - c), d4 = cross(d - c, b - c);
-    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
-}
-
-// The share of a crossing circle's radius a rounded edge keeps from the
-// crossings it does not pass, and of the smallest crossing circle's radius
-// from the other strands.
-constexpr double kRoundedCrossingClearance = 0.9;
-constexpr double kRoundedStrandClearance = 0.5;
-// The handles of a rounded edge, in its chord.
-constexpr double kRoundedReach = 0.4;
-constexpr int kSegmentsPerRoundedEdge = 2 * kSegmentsPerHalfCrossing + kSegmentsPerEdge;
-
-// Replaces the edge's path through the circles by one smooth curve from its
-// crossing to the next, leaving and arriving the same way, where that
-// curve meets no other strand, keeps off the other crossings and the
-// other strands: the packing's path bends wherever two circles touch, the
-// curve only where the knot turns.
-void RoundEdge(std::vector<PackedEdge>& edges, std::size_t which,
-               const std::vector<PackedCircle>& crossings) {
-    const PackedEdge& edge = edges[which];
-    const Complex a = edge.points.front(), b = edge.points.back();
-    const double reach = kRoundedReach * std::abs(b - a);
-    std::vector<Complex> curve{a};
-    Append(curve, Handles(a, edge.leaving, b, edge.arriving, reach), kSegmentsPerRoundedEdge);
-    curve.back() = b;
-    double smallest = std::numeric_limits<double>::infinity();
-    for (const PackedCircle& c : crossings)
-        smallest = std::min(smallest, c.radius);
-    const double radiusA = crossings[std::size_t(edge.from)].radius;
-    const double radiusB = crossings[std::size_t(edge.to)].radius;
-    // Near its own crossings a strand meets the others there.
-    const auto nearEnds = [&](Complex p) {
-        return std::abs(p - a) < radiusA || std::abs(p - b) < radiusB;
-    };
-    for (std::size_t c = 0; c < crossings.size(); ++c) {
-        if (int(c) == edge.from || int(c) == edge.to)
-            continue;
-        for (std::size_t k = 0; k + 1 < curve.size(); ++k)
-            if (SegmentDistance(crossings[c].centre, curve[k], curve[k + 1]) <
-                kRoundedCrossingClearance * crossings[c].radius)
-                return;
-    }
-    for (std::size_t k = 0; k + 1 < curve.size(); ++k)
-        for (std::size_t j = k + 2; j + 1 < curve.size(); ++j)
-            if (SegmentsMeet(curve[k], curve[k + 1], curve[j], curve[j + 1]))
-                return;
-    std::vector<bool> curveNearEnds;
-    for (Complex p : curve)
-        curveNearEnds.push_back(nearEnds(p));
-    const double clearance = kRoundedStrandClearance * smallest;
-    const Box box = BoxOf(curve, clearance);
-    for (std::size_t e = 0; e < edges.size(); ++e) {
-        const std::vector<Complex>& other = edges[e].points;
-        if (e == which || !box.Meets(BoxOf(other, 0.0)))
-            continue;
-        bool previousNear = nearEnds(other.front());
-        for (std::size_t j = 0; j + 1 < other.size(); ++j) {
-            const bool nextNear = nearEnds(other[j + 1]);
-            const bool otherNearEnds = previousNear || nextNear;
-            previousNear = nextNear;
-            for (std::size_t k = 0; k + 1 < curve.size(); ++k) {
-                const bool near = curveNearEnds[k] || curveNearEnds[k + 1];
-                if (otherNearEnds && near)
-                    continue;
-                if (SegmentsMeet(curve[k], curve[k + 1], other[j], other[j + 1]))
-                    return;
-                if (!curveNearEnds[k] && !otherNearEnds &&
-                    SegmentDistance(curve[k], other[j], other[j + 1]) < clearance)
-                    return;
-            }
-        }
-    }
-    edges[which].points = std::move(curve);
-}
 
 // The directions the two strands take through a crossing's centre, by the
 // arcs they enter: at right angles, each as near as can be to its chord
@@ -367,7 +235,7 @@ std::optional<TableDrawing> BestOf(const regina::ModelLinkGraph& graph,
 
     // The edges in the knot's order, each from its crossing to the next.
     TableDrawing drawing;
-    std::vector<PackedEdge> edges;
+    std::vector<DrawnEdge> edges;
     int node = 0, arc = 0;
     bool over = false;
     do {
@@ -376,11 +244,11 @@ std::optional<TableDrawing> BestOf(const regina::ModelLinkGraph& graph,
         const int next = int(far.node()->index()), nextIn = far.arc();
         const PackedCircle &here = (*circles)[std::size_t(node)],
                            &there = (*circles)[std::size_t(next)];
-        PackedEdge edge{node,
-                        next,
-                        directions[std::size_t(node)][std::size_t((arc + 2) % 4)],
-                        directions[std::size_t(next)][std::size_t(nextIn)],
-                        {here.centre}};
+        DrawnEdge edge{node,
+                       next,
+                       directions[std::size_t(node)][std::size_t((arc + 2) % 4)],
+                       directions[std::size_t(next)][std::size_t(nextIn)],
+                       {here.centre}};
         const Complex leave = touch(node, arc), enter = touch(next, nextIn);
         Append(edge.points,
                Handles(here.centre, edge.leaving, leave, (leave - here.centre) / here.radius,
@@ -413,8 +281,11 @@ std::optional<TableDrawing> BestOf(const regina::ModelLinkGraph& graph,
     } while (!(node == 0 && arc == 0));
 
     std::vector<PackedCircle> crossingCircles(circles->begin(), circles->begin() + n);
+    bool everyEdgeRound = true;
     for (std::size_t e = 0; e < edges.size(); ++e)
-        RoundEdge(edges, e, crossingCircles);
+        everyEdgeRound = RoundEdge(edges, e, crossingCircles) && everyEdgeRound;
+    if (everyEdgeRound)
+        SpreadCrossings(edges, n);
     for (std::size_t e = 0; e < edges.size(); ++e) {
         drawing.passages[e].point = drawing.path.size();
         for (std::size_t k = 0; k + 1 < edges[e].points.size(); ++k)

@@ -15,7 +15,8 @@ namespace vorla {
 // crossings, else through its circles, meeting their rims at right angles
 // where circles touch, so that the strand's direction is continuous. Each
 // face about as large as the largest is tried outside, with the disc's
-// Moebius maps, for the best spread crossings. The path starts at node 0,
+// Moebius maps, for the best spread crossings; crossings that crowd each
+// other are then moved apart (SpreadCrossings). The path starts at node 0,
 // leaving by arc 0. A failure when a face passes a crossing twice (a
 // nugatory crossing: the packing would not be simplicial) or no packing
 // settles.

@@ -32,9 +32,11 @@ inline constexpr int kMaxCrossingsForTableDrawing = 60;
 // smooth curve from crossing to crossing where that meets no other strand
 // and keeps off the other crossings, else through the edge's circles. Every
 // face about as large as the largest is tried outside, with the Moebius
-// maps of the disc, for the drawing whose crossings spread best; then the
-// whole is turned so that its widest extent lies across (a fixed rule: one
-// picture for one diagram). A failure, with the reason, for the unknot's
+// maps of the disc, for the drawing whose crossings spread best, crowded
+// crossings then moved apart in steps that keep the embedding; then the
+// whole is turned so that its widest extent lies across, by a rule on the
+// picture alone (one picture for one diagram, a reflection's its mirror
+// image). A failure, with the reason, for the unknot's
 // diagram, one of more than kMaxCrossingsForTableDrawing crossings, one that
 // is not planar, or one with a nugatory crossing (a face passing it twice:
 // simplification leaves none in the diagrams it is given).

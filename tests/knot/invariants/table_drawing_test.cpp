@@ -1,6 +1,8 @@
 // The drawing as a knot table draws it, checked by its geometry alone: where
 // the path meets itself, and what knot Regina reads from those meetings.
 #include "knot/invariants/census_diagrams.h"
+#include "knot/invariants/homfly_of_diagram.h"
+#include "knot/invariants/homfly_polynomial.h"
 #include "knot/invariants/knot_invariants.h"
 #include "knot/invariants/seeded_simplify.h"
 #include "knot/invariants/table_drawing.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -39,9 +42,35 @@ std::set<std::pair<long long, long long>> MeetingPoints(const std::vector<Point>
     const auto key = [](const Point& p) {
         return std::make_pair(std::llround(p[0] * 1e7), std::llround(p[1] * 1e7));
     };
+    // Segments in blocks of 16, a block looked into only where its bounding
+    // box meets the segment's (the largest drawings have some 5000 points).
+    constexpr std::size_t kBlock = 16;
+    const auto boxOf = [&](std::size_t from, std::size_t to) { // segments from..to-1
+        std::array<double, 4> box{1e9, 1e9, -1e9, -1e9};
+        for (std::size_t k = from; k < to; ++k)
+            for (const Point& p : {path[k], path[(k + 1) % n]}) {
+                box[0] = std::min(box[0], p[0] - 1e-9);
+                box[1] = std::min(box[1], p[1] - 1e-9);
+                box[2] = std::max(box[2], p[0] + 1e-9);
+                box[3] = std::max(box[3], p[1] + 1e-9);
+            }
+        return box;
+    };
+    std::vector<std::array<double, 4>> blocks;
+    for (std::size_t from = 0; from < n; from += kBlock)
+        blocks.push_back(boxOf(from, std::min(n, from + kBlock)));
     for (std::size_t i = 0; i < n; ++i) {
         const Point &a = path[i], &b = path[(i + 1) % n];
+        const std::array<double, 4> mine = boxOf(i, i + 1);
         for (std::size_t j = i + 2; j < n; ++j) {
+            if (j % kBlock == 0 || j == i + 2) {
+                const std::array<double, 4>& block = blocks[j / kBlock];
+                if (block[0] > mine[2] || mine[0] > block[2] || block[1] > mine[3] ||
+                    mine[1] > block[3]) {
+                    j = (j / kBlock + 1) * kBlock - 1; // past this block
+                    continue;
+                }
+            }
             if (i == 0 && j == n - 1)
                 continue;
             const Point &c = path[j], &d = path[(j + 1) % n];
@@ -182,10 +211,8 @@ public:
     Legibility(std::string set, Goal goal) : m_set(std::move(set)), m_goal(goal) {
         m_worst.closestCrossings = m_worst.strandClearance = 1e9;
     }
-    void Check(const std::string& name, const KnotDiagram& simplified) {
-        const Result<TableDrawing> drawing = DrawAsTable(simplified);
-        ASSERT_TRUE(drawing) << name << ": " << drawing.error();
-        const TableDrawingMetrics m = MeasureTableDrawing(*drawing);
+    void Check(const std::string& name, const TableDrawing& drawing) {
+        const TableDrawingMetrics m = MeasureTableDrawing(drawing);
         EXPECT_GE(m.pointsPerEdge, 64) << name;
         const bool legible = m.closestCrossings >= 0.4 && m.smallestAngle >= 60.0 &&
                              m.strandClearance >= 0.25 && m.largestTurn <= 25.0;
@@ -228,24 +255,37 @@ private:
 
 TEST(TableDrawing, EveryKnotOfRolfsensTableIsLegible) {
     Legibility legibility("Rolfsen's table", Legibility::Goal::Required);
-    for (const auto& [name, raw] : RolfsenKnots())
-        legibility.Check(name, ComputeInvariants(raw).simplified);
+    for (const auto& [name, raw] : RolfsenKnots()) {
+        const Result<TableDrawing> drawing = DrawAsTable(ComputeInvariants(raw).simplified);
+        ASSERT_TRUE(drawing) << name << ": " << drawing.error();
+        legibility.Check(name, *drawing);
+    }
 }
 
-TEST(TableDrawing, CensusDiagramsOf11To14CrossingsAreLegible) {
-    // The census's own simplified diagrams. Beyond 14 crossings the
-    // measures are printed, not required: twists there are still drawn
-    // tighter than the rest (about one drawing in seven falls short).
+TEST(TableDrawing, CensusDiagramsAreDrawnWithTheirCrossingsOnlyAndLegible) {
+    // The census's own simplified diagrams, 5 to 40 crossings: the path
+    // meets itself only at its crossings, the crossings as drawn make the
+    // knot whose HOMFLY-PT polynomial Regina gave, and from 11 crossings the
+    // drawings are held to a table's measures. Beyond 14 crossings those are
+    // printed, not required: a few clasps deep inside stay tighter than the
+    // rest.
     Legibility upTo14("census, 11-14 crossings", Legibility::Goal::Required);
     Legibility upTo40("census, 15-40 crossings", Legibility::Goal::Measured);
     const std::vector<CensusDiagram> census = CensusDiagrams();
+    ASSERT_FALSE(census.empty());
     for (std::size_t i = 0; i < census.size(); ++i) {
         const KnotDiagram diagram = DiagramOfTokens(census[i].tokens);
         const int n = diagram.crossingCount();
         // Named by its line in the file and its crossings.
         const std::string name =
             "diagram " + std::to_string(i + 1) + " (" + std::to_string(n) + ")";
+        const Result<TableDrawing> drawing = DrawAsTable(diagram);
+        ASSERT_TRUE(drawing) << name << ": " << drawing.error();
+        EXPECT_EQ(MeetingPoints(drawing->path).size(), std::size_t(n)) << name;
+        const std::optional<HomflyPolynomial> drawn = HomflyOfDiagram(ReadBack(*drawing));
+        ASSERT_TRUE(drawn) << name;
+        EXPECT_EQ(*drawn, HomflyPolynomial::Parse(census[i].reginaHomfly)) << name;
         if (n >= 11)
-            (n <= 14 ? upTo14 : upTo40).Check(name, diagram);
+            (n <= 14 ? upTo14 : upTo40).Check(name, *drawing);
     }
 }
