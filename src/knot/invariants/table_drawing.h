@@ -21,8 +21,9 @@ TableDrawingGeometry GeometryOf(const TableDrawing& drawing);
 // the numbering the geometry and the drawn crossing numbers share.
 std::vector<int> FirstReachNumbers(const TableDrawing& drawing);
 
-// Larger diagrams are not drawn this way: the packing's linear systems grow
-// with the square of the crossings, and such a drawing is no longer legible.
+// Larger diagrams are not drawn this way: the packing's Newton steps solve
+// dense systems that grow with the cube of the crossings, and such a
+// drawing is no longer legible.
 inline constexpr int kMaxCrossingsForTableDrawing = 60;
 
 // Lays the diagram out from the maximal circle packing of its shadow (a
