@@ -15,16 +15,14 @@ namespace vorla {
 
 namespace {
 
-using Point = TableDrawing::Point;
-
 // The shadow as a triangulated sphere: a vertex for each crossing (numbered
 // as Regina's nodes), a chain of vertices along each edge (after them) and
 // one for each face (after those); triangles between a crossing or an
 // edge's vertex, the next along the edge and the face beside them. An edge
 // of a bigon gets a chain of kCirclesPerBigonEdge: a packing squeezes a
 // twist (a row of bigons between two faces) into the narrow gap the two
-// faces' circles leave, and the longer chains make the twist take the room
-// its crossings need.
+// faces' circles leave, and the longer chains give the twist a little more
+// room (SpreadCrossings does the rest).
 constexpr int kCirclesPerBigonEdge = 3;
 
 struct ShadowTriangulation {
@@ -124,7 +122,7 @@ constexpr double kHandleReach = 0.5;
 // The directions the two strands take through a crossing's centre, by the
 // arcs they enter: at right angles, each as near as can be to its chord
 // (from where it enters the circle to where it leaves).
-std::array<Complex, 4> CrossingDirections(const std::array<Complex, 4>& touch, Complex centre) {
+std::array<Complex, 4> CrossingDirections(const std::array<Complex, 4>& touch) {
     const Complex a = touch[2] - touch[0], b = touch[3] - touch[1];
     const double turn =
         (std::conj(a) * b).imag() > 0.0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
@@ -132,11 +130,12 @@ std::array<Complex, 4> CrossingDirections(const std::array<Complex, 4>& touch, C
     const double apart = std::arg(b / a * std::polar(1.0, -turn));
     const Complex along = std::polar(1.0, std::arg(a) + apart / 2.0);
     const Complex across = along * std::polar(1.0, turn);
-    (void)centre;
     return {along, across, -along, -across};
 }
 
-// How well a packing's crossings are spread over the drawing: the smallest
+// How well a packing's crossings are spread over the drawing: first the two
+// closest crossings against the median distance from a crossing to its
+// nearest, up to a little more than a table's 0.4 of it; then the smallest
 // crossing circle against the widest distance between two crossings. The
 // disc fixes the scale, so the smallest circle is largest when the circles
 // are alike; against the widest distance, so that crossings crowded in one
@@ -230,8 +229,7 @@ std::optional<TableDrawing> BestOf(const regina::ModelLinkGraph& graph,
     std::vector<std::array<Complex, 4>> directions;
     for (int c = 0; c < n; ++c)
         directions.push_back(
-            CrossingDirections({touch(c, 0), touch(c, 1), touch(c, 2), touch(c, 3)},
-                               (*circles)[std::size_t(c)].centre));
+            CrossingDirections({touch(c, 0), touch(c, 1), touch(c, 2), touch(c, 3)}));
 
     // The edges in the knot's order, each from its crossing to the next.
     TableDrawing drawing;
@@ -305,10 +303,8 @@ Result<TableDrawing> PackedDrawing(const regina::ModelLinkGraph& graph) {
             nodes.push_back(arc.node()->index());
         std::sort(nodes.begin(), nodes.end());
         if (const auto twice = std::adjacent_find(nodes.begin(), nodes.end()); twice != nodes.end())
-            return Status::Failure("a face of the diagram meets crossing " +
-                                   std::to_string(*twice + 1) +
-                                   " twice (a nugatory crossing), which a table drawing does "
-                                   "not show");
+            return Status::Failure("a face of the diagram meets one of its crossings twice (a "
+                                   "nugatory crossing), which a table drawing does not show");
         largest = std::max(largest, cells.size(cell));
     }
     // A face of two edges fewer than the largest may still make the better
