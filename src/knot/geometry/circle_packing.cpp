@@ -190,13 +190,6 @@ PackedCircle ThroughThree(Complex p, Complex q, Complex r) {
     return {centre, std::abs(centre - p)};
 }
 
-Complex ToFrame(Complex w, Complex a) {
-    return MoebiusToCentre(w, a);
-}
-Complex FromFrame(Complex w, Complex a) {
-    return MoebiusFromCentre(w, a);
-}
-
 } // namespace
 
 Complex MoebiusToCentre(Complex z, Complex a) {
@@ -246,7 +239,7 @@ Result<DiscPacking> MaximalCirclePacking(const std::vector<std::vector<int>>& fl
         if (first == flower.size())
             first = 0; // the first vertex: its first petal goes along the real axis
         else
-            angle = std::arg(ToFrame(at[std::size_t(flower[first])], a));
+            angle = std::arg(MoebiusToCentre(at[std::size_t(flower[first])], a));
         for (std::size_t k = 0; k < flower.size(); ++k) {
             const std::size_t i = (first + k) % flower.size();
             if (k > 0)
@@ -258,7 +251,7 @@ Result<DiscPacking> MaximalCirclePacking(const std::vector<std::vector<int>>& fl
                 continue;
             const double su = s[std::size_t(u)];
             const double reach = (1.0 - sv * su) / (1.0 + sv * su); // tanh((rv + ru) / 2)
-            at[std::size_t(u)] = FromFrame(std::polar(reach, angle), a);
+            at[std::size_t(u)] = MoebiusFromCentre(std::polar(reach, angle), a);
             placed[std::size_t(u)] = true;
             placedFrom[std::size_t(u)] = v;
             if (!rim[std::size_t(u)])
@@ -278,7 +271,7 @@ PackedCircle DiscPacking::CircleOf(int v, Complex toCentre) const {
     const std::size_t i = std::size_t(v);
     if (s[i] > 0.0) {
         const double t = (1.0 - s[i]) / (1.0 + s[i]); // the Euclidean radius at the centre
-        const Complex z = ToFrame(at[i], toCentre);
+        const Complex z = MoebiusToCentre(at[i], toCentre);
         const double shrink = 1.0 - t * t * std::norm(z);
         return {z * (1.0 - t * t) / shrink, t * (1.0 - std::norm(z)) / shrink};
     }
@@ -287,10 +280,12 @@ PackedCircle DiscPacking::CircleOf(int v, Complex toCentre) const {
     const std::size_t from = std::size_t(laidOutFrom[i]);
     const Complex a = at[from];
     const double t = (1.0 - s[from]) / (1.0 + s[from]);
-    const Complex point = ToFrame(at[i], a);
+    const Complex point = MoebiusToCentre(at[i], a);
     const Complex middle = point * (1.0 + t) / 2.0;
     const double radius = (1.0 - t) / 2.0;
-    const auto there = [&](Complex w) { return ToFrame(FromFrame(w, a), toCentre); };
+    const auto there = [&](Complex w) {
+        return MoebiusToCentre(MoebiusFromCentre(w, a), toCentre);
+    };
     return ThroughThree(there(point), there(point * t),
                         there(middle + Complex(0.0, radius) * point));
 }

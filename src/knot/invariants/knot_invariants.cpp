@@ -140,7 +140,9 @@ void ComputePolynomials(const GaussTokens& chosen, std::optional<HomflyPolynomia
         homfly = LinkOf(chosen).homflyAZ(regina::ALG_BACKTRACK);
     }
     result.homfly = homfly.str();
-    const std::optional<HomflyPolynomial> parsed = HomflyPolynomial::Parse(result.homfly);
+    // Regina's polynomial read back only when it came from Regina.
+    const std::optional<HomflyPolynomial> parsed =
+        fast ? fast : HomflyPolynomial::Parse(result.homfly);
     if (!parsed)
         throw std::runtime_error("unexpected polynomial text " + result.homfly);
     result.jones = JonesOf(*parsed).str();

@@ -114,8 +114,16 @@ struct RimToRim {
     }
 };
 
-constexpr int kSegmentsPerHalfCrossing = 16;
-constexpr int kSegmentsPerEdge = 32;
+// A path through the circles: a quarter of its segments in each crossing's
+// circle, half in the edge's.
+constexpr int kSegmentsPerHalfCrossing = kSegmentsPerDrawnEdge / 4;
+constexpr int kSegmentsPerEdge = kSegmentsPerDrawnEdge / 2;
+
+// Where `circle` touches `other`.
+Complex TouchPoint(const PackedCircle& circle, const PackedCircle& other) {
+    const Complex toward = other.centre - circle.centre;
+    return circle.centre + circle.radius * toward / std::abs(toward);
+}
 // The handles of a strand's halves inside a crossing's circle, in radii.
 constexpr double kHandleReach = 0.5;
 
@@ -222,9 +230,8 @@ std::optional<TableDrawing> BestOf(const regina::ModelLinkGraph& graph,
     if (!circles)
         return std::nullopt;
     const auto touch = [&](int node, int arc) {
-        const PackedCircle& c = (*circles)[std::size_t(node)];
-        const Complex toward = (*circles)[std::size_t(t.EdgeVertex(node, arc))].centre - c.centre;
-        return c.centre + c.radius * toward / std::abs(toward);
+        return TouchPoint((*circles)[std::size_t(node)],
+                          (*circles)[std::size_t(t.EdgeVertex(node, arc))]);
     };
     std::vector<std::array<Complex, 4>> directions;
     for (int c = 0; c < n; ++c)
@@ -258,11 +265,9 @@ std::optional<TableDrawing> BestOf(const regina::ModelLinkGraph& graph,
         Complex from = leave;
         for (std::size_t k = 0; k < chain.size(); ++k) {
             const PackedCircle& circle = (*circles)[std::size_t(chain[k])];
-            Complex to = enter;
-            if (k + 1 < chain.size()) {
-                const Complex toward = (*circles)[std::size_t(chain[k + 1])].centre - circle.centre;
-                to = circle.centre + circle.radius * toward / std::abs(toward);
-            }
+            const Complex to = k + 1 < chain.size()
+                                   ? TouchPoint(circle, (*circles)[std::size_t(chain[k + 1])])
+                                   : enter;
             Append(edge.points, RimToRim(circle, from, to),
                    kSegmentsPerEdge / int(chain.size()) +
                        (k == 0 ? kSegmentsPerEdge % int(chain.size()) : 0));

@@ -53,8 +53,6 @@ constexpr double kRoundedCrossingClearance = 0.9;
 constexpr double kRoundedStrandClearance = 0.5;
 // The handles of a rounded edge, in its chord.
 constexpr double kRoundedReach = 0.4;
-// As many segments as a path through the circles has (16 + 32 + 16).
-constexpr int kSegmentsPerRoundedEdge = 64;
 
 // Segments this near a crossing at an edge's end are not compared with the
 // other strands there: all four meet at the crossing.
@@ -216,22 +214,24 @@ void SpreadCrossings(std::vector<DrawnEdge>& edges, int crossings) {
                 b *= share;
             moved = TryMove(edges, at, by);
         }
-        std::vector<std::size_t> order(at.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return nearest[a] < nearest[b]; });
-        if (!moved)
-            for (std::size_t c : order) {
-                if (push[c] == 0.0)
-                    continue;
-                bool movedThis = false;
-                for (double share = 0.5; share >= 1.0 / 32.0 && !movedThis; share /= 2.0) {
-                    std::vector<Complex> by(at.size(), 0.0);
-                    by[c] = share * push[c];
-                    movedThis = TryMove(edges, at, by, int(c));
-                }
-                moved = moved || movedThis;
+        std::vector<std::size_t> order;
+        if (!moved) {
+            order.resize(at.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.end(),
+                             [&](std::size_t a, std::size_t b) { return nearest[a] < nearest[b]; });
+        }
+        for (std::size_t c : order) {
+            if (push[c] == 0.0)
+                continue;
+            bool movedThis = false;
+            for (double share = 0.5; share >= 1.0 / 32.0 && !movedThis; share /= 2.0) {
+                std::vector<Complex> by(at.size(), 0.0);
+                by[c] = share * push[c];
+                movedThis = TryMove(edges, at, by, int(c));
             }
+            moved = moved || movedThis;
+        }
         if (!moved)
             return;
     }
@@ -240,7 +240,7 @@ void SpreadCrossings(std::vector<DrawnEdge>& edges, int crossings) {
 std::vector<Complex> RoundedCurve(const DrawnEdge& edge, Complex a, Complex b) {
     std::vector<Complex> curve{a};
     Append(curve, Handles(a, edge.leaving, b, edge.arriving, kRoundedReach * std::abs(b - a)),
-           kSegmentsPerRoundedEdge);
+           kSegmentsPerDrawnEdge);
     curve.back() = b;
     return curve;
 }

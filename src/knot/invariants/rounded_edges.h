@@ -7,6 +7,10 @@
 
 namespace vorla {
 
+// The segments of every edge's path, from crossing to crossing: enough
+// that the strand turns by only a few degrees from one to the next.
+inline constexpr int kSegmentsPerDrawnEdge = 64;
+
 // An edge of a drawing: from crossing `from`, leaving along `leaving`, to
 // crossing `to`, arriving along `arriving` (unit directions), through
 // `points` (both crossings included).

@@ -106,7 +106,7 @@ Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram) {
         return drawn.status();
     TableDrawing drawing = std::move(*drawn);
     TurnWidestAcross(drawing);
-    std::vector<Point> path = std::move(drawing.path);
+    std::vector<Point>& path = drawing.path;
     // Centred in the square from -1 to 1.
     Point low = path[0], high = path[0];
     for (const Point& p : path)
@@ -118,7 +118,6 @@ Result<TableDrawing> DrawAsTable(const KnotDiagram& diagram) {
     for (Point& p : path)
         for (std::size_t c = 0; c < 2; ++c)
             p[c] = (p[c] - (low[c] + high[c]) / 2.0) / half;
-    drawing.path = std::move(path);
     return drawing;
 }
 
