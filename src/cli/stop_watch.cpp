@@ -2,27 +2,46 @@
 
 #include "io/atomic_file.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <ctime>
-#include <unistd.h>
+#include <cstdlib>
+#include <system_error>
 #include <utility>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 namespace vorla {
 
-StopWatch::StopWatch() : m_thread([this](std::stop_token stop) { Watch(stop); }) {}
+StopWatch::StopWatch()
+    : m_signals(signalfd(-1, &m_held.signals(), SFD_CLOEXEC)), m_wake(eventfd(0, EFD_CLOEXEC)) {
+    if (!m_signals || !m_wake)
+        throw std::system_error(errno, std::generic_category(), "cannot watch for stops");
+    m_thread = std::jthread([this] { Watch(); });
+}
 
 StopWatch::~StopWatch() {
-    m_thread.request_stop();
+    const std::uint64_t one = 1;
+    if (write(m_wake.get(), &one, sizeof one) != sizeof one)
+        std::abort(); // an eventfd's counter cannot overflow with one write
     m_thread.join();
 }
 
-void StopWatch::Watch(std::stop_token stop) {
-    // Waits in short slices so that the destructor need not wake it.
-    const timespec slice{0, 50'000'000};
-    while (!stop.stop_requested()) {
-        const int signal = sigtimedwait(&m_held.signals(), nullptr, &slice);
-        if (signal > 0)
-            Stopped(signal);
+void StopWatch::Watch() {
+    for (;;) {
+        pollfd waits[] = {{m_signals.get(), POLLIN, 0}, {m_wake.get(), POLLIN, 0}};
+        if (poll(waits, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (waits[1].revents != 0)
+            return;
+        signalfd_siginfo info{};
+        if (read(m_signals.get(), &info, sizeof info) == sizeof info)
+            Stopped(static_cast<int>(info.ssi_signo));
     }
 }
 

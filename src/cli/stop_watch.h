@@ -2,6 +2,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/held_stop_signals.h"
+#include "io/unique_fd.h"
 
 #include "scene/status.h"
 
@@ -16,13 +17,11 @@
 namespace vorla {
 
 // SIGINT and SIGTERM taken by a thread of their own, so that a stop is
-// noticed within a twentieth of a second wherever the work is, not only
-// between its steps. Held at first (Take() collects them between steps);
-// after EndAtOnce a stop ends the process on the spot, saying what is on
-// disk, unless it comes while a file is being written and renamed: that
-// finishes, and the stop is kept for Take(). Work that ends at once has
-// created no file yet, so it leaves none. Made before any other thread
-// starts (the GL driver's included), so that none of them takes the signals.
+// noticed at once wherever the work is, not only between its steps. Held at first (Take() collects
+// them between steps); after EndAtOnce a stop ends the process on the spot, saying what is on disk,
+// unless it comes while a file is being written and renamed: that finishes, and the stop is kept
+// for Take(). Work that ends at once has created no file yet, so it leaves none. Made before any
+// other thread starts (the GL driver's included), so that none of them takes the signals.
 class StopWatch {
 public:
     StopWatch();
@@ -56,10 +55,14 @@ public:
     };
 
 private:
-    void Watch(std::stop_token stop);
+    void Watch();
     void Stopped(int signal);
 
     HeldStopSignals m_held;
+    // The held signals as a descriptor, and one that wakes the thread to
+    // end: it waits on both, so the destructor need not wait for a slice.
+    UniqueFd m_signals;
+    UniqueFd m_wake;
     std::mutex m_mutex;
     std::optional<std::string> m_endAtOnce; // what is on disk, when a stop ends at once
     int m_writing = 0;
