@@ -85,6 +85,20 @@ void BM_Parts_5_7_11(benchmark::State& state) {
 }
 BENCHMARK(BM_Parts_5_7_11)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
+// The Alexander polynomial of a raw diagram of 11, 13, 17 seen along z:
+// 2 * 11 * 13 - 11 - 13 = 262 crossings, as large as the diagrams the atlas
+// of 19, 20, 21 still simplifies only to.
+void BM_AlexanderOf262Crossings(benchmark::State& state) {
+    ClosedCurve curve;
+    curve.n = {11, 13, 17};
+    curve.phase = {0.3 * 3.141592653589793, 0.7 * 3.141592653589793, 0.0};
+    const KnotDiagram raw = ProjectAlong(curve, 2).diagram;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeAlexander(raw));
+    state.counters["crossings"] = double(raw.crossingCount());
+}
+BENCHMARK(BM_AlexanderOf262Crossings)->Unit(benchmark::kMillisecond);
+
 // The simplified diagram laid out as a table draws it: once per chamber
 // the knot window enters, for the curves at 20, 50, 0.
 void BM_TableDrawing(benchmark::State& state) {
