@@ -173,13 +173,15 @@ BENCHMARK(BM_PhaseMapBeforeIdentification_3_4_7)->Unit(benchmark::kMillisecond);
 
 // 200 steps of a drag along a line across the 5,7,11 phase square, each as
 // the knot window takes it: the analysis (from the answers when the chamber
-// or diagram is known) and its two pictures. Arg 1: the map worked out into
+// or diagram is known) and its pictures, the table drawing only when its
+// layout is known (it follows off the step otherwise; "table_p95_ms" is
+// that layout and drawing, for a step that had to leave it). Arg 1: the map worked out into
 // the answers first, as the phase map does in the background; arg 0: empty
 // answers, filled as the drag goes; "new_p95_ms" is over the steps into a
 // chamber not known yet that simplifies to 30 crossings or fewer.
 void BM_PhaseDragStep(benchmark::State& state) {
     const bool filled = state.range(0) == 1;
-    std::vector<double> steps, newSteps;
+    std::vector<double> steps, newSteps, tables;
     for (auto _ : state) {
         state.PauseTiming();
         KnotAnswers answers;
@@ -196,10 +198,18 @@ void BM_PhaseDragStep(benchmark::State& state) {
             const bool known = analysis.has_value();
             if (!known)
                 analysis = AnalyzeKnot(curve, &answers);
-            benchmark::DoNotOptimize(DrawKnotPictures(*analysis, 200.0, 1.0));
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count();
+            const KnotPictures pictures =
+                DrawKnotPictures(*analysis, 200.0, 1.0, TableLayoutWait::Later);
+            benchmark::DoNotOptimize(pictures);
+            const auto t1 = std::chrono::steady_clock::now();
+            const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+            if (pictures.tablePending) {
+                benchmark::DoNotOptimize(
+                    DrawKnotPictures(*analysis, 200.0, 1.0, TableLayoutWait::Wait));
+                tables.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1)
+                        .count());
+            }
             steps.push_back(ms);
             if (!known && analysis->identity &&
                 analysis->identity->invariants.simplifiedCrossings <= 30)
@@ -213,6 +223,7 @@ void BM_PhaseDragStep(benchmark::State& state) {
     state.counters["p50_ms"] = percentile(steps, 50);
     state.counters["p95_ms"] = percentile(steps, 95);
     state.counters["max_ms"] = percentile(steps, 100);
+    state.counters["table_p95_ms"] = percentile(tables, 95);
     if (!filled) {
         state.counters["new_steps"] = double(newSteps.size());
         state.counters["new_p95_ms"] = percentile(newSteps, 95);

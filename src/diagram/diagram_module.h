@@ -14,8 +14,8 @@ struct DiagramModule {
     static constexpr const char* kFile = "vorla3d-diagrams.so";
     static constexpr const char* kEntry = "vorla3d_diagrams_module";
 
-    KnotPictures (*drawKnotPictures)(const KnotAnalysis& analysis, double points,
-                                     double pixelRatio);
+    KnotPictures (*drawKnotPictures)(const KnotAnalysis& analysis, double points, double pixelRatio,
+                                     TableLayoutWait wait);
     DiagramDrawing (*drawPhaseMap)(DiagramFormat format, const PhaseMap& map,
                                    std::optional<PhasePoint> dot);
     Status (*writeKnotDiagram)(const std::string& path, const KnotAnalysis& analysis,

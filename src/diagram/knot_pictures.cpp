@@ -8,20 +8,27 @@
 
 namespace vorla {
 
-KnotPictures DrawKnotPictures(const KnotAnalysis& analysis, double points, double pixelRatio) {
+KnotPictures DrawKnotPictures(const KnotAnalysis& analysis, double points, double pixelRatio,
+                              TableLayoutWait wait) {
     KnotPictures pictures;
     if (!analysis.diagram)
         return pictures;
     DiagramStyle style;
     style.pageSize = std::ceil(points * pixelRatio);
     style.lineWidth = 2.0 * pixelRatio;
-    if (DiagramDrawing drawn = DrawKnotDiagram(DiagramFormat::Png, analysis, {}, style);
-        drawn)
+    if (DiagramDrawing drawn = DrawKnotDiagram(DiagramFormat::Png, analysis, {}, style); drawn)
         pictures.projection = std::move(*drawn);
-    if (analysis.answer && analysis.answer->TableLayout())
-        if (DiagramDrawing drawn =
-                DrawTableDiagram(DiagramFormat::Png, *analysis.answer->TableLayout(), style);
-            drawn)
+    if (!analysis.answer)
+        return pictures;
+    const std::optional<TableDrawing>* layout = analysis.answer->TableLayoutIfReady();
+    if (!layout && wait == TableLayoutWait::Later) {
+        pictures.tablePending = true;
+        return pictures;
+    }
+    if (!layout)
+        layout = &analysis.answer->TableLayout();
+    if (*layout)
+        if (DiagramDrawing drawn = DrawTableDiagram(DiagramFormat::Png, **layout, style); drawn)
             pictures.table = std::move(*drawn);
     return pictures;
 }

@@ -12,9 +12,16 @@ namespace vorla {
 struct KnotPictures {
     std::vector<std::uint8_t> projection;
     std::vector<std::uint8_t> table;
+    // The table drawing was not laid out yet and so not drawn (TableLater).
+    bool tablePending = false;
 };
 
+// Whether the table drawing waits for its layout (the first time an answer
+// is drawn), or is left for later when it would have to.
+enum class TableLayoutWait { Wait, Later };
+
 // Both pictures `points` on a side at the given pixel ratio.
-KnotPictures DrawKnotPictures(const KnotAnalysis& analysis, double points, double pixelRatio);
+KnotPictures DrawKnotPictures(const KnotAnalysis& analysis, double points, double pixelRatio,
+                              TableLayoutWait wait = TableLayoutWait::Wait);
 
 } // namespace vorla

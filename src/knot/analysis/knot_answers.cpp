@@ -31,8 +31,13 @@ const std::optional<TableDrawing>& KnotAnswer::TableLayout() const {
     std::call_once(m_laidOut, [this] {
         if (identity && layOut)
             m_layout = layOut(identity->invariants.simplified);
+        m_ready.store(true, std::memory_order_release);
     });
     return m_layout;
+}
+
+const std::optional<TableDrawing>* KnotAnswer::TableLayoutIfReady() const {
+    return m_ready.load(std::memory_order_acquire) ? &m_layout : nullptr;
 }
 
 int KnotAnswers::ClassAt(const std::array<int, 3>& n, PhasePoint phase) const {

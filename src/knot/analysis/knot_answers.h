@@ -7,6 +7,7 @@
 #include "knot/table/knot_identity.h"
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,10 +32,14 @@ struct KnotAnswer {
     // no crossings or too many, or no layOut): worked out on first use,
     // once, as the answer's pictures are drawn again at every step of a drag.
     const std::optional<TableDrawing>& TableLayout() const;
+    // The layout when it was worked out already, else null: for a drag,
+    // which never waits for a layout.
+    const std::optional<TableDrawing>* TableLayoutIfReady() const;
 
 private:
     mutable std::once_flag m_laidOut;
     mutable std::optional<TableDrawing> m_layout;
+    mutable std::atomic<bool> m_ready{false};
 };
 
 // Answers already worked out in this process, found by the projection's

@@ -107,7 +107,7 @@ void HelpWindow::AddGuidePictures() {
     curve.frequency = fiveTwo.frequency;
     curve.phaseDegrees = fiveTwo.phaseDegrees;
     const KnotPictures pictures = (*diagrams)->drawKnotPictures(
-        AnalyzeKnotWith((*knots)->solve, curve), kPicturePoints, ratio);
+        AnalyzeKnotWith((*knots)->solve, curve), kPicturePoints, ratio, TableLayoutWait::Wait);
     document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:table")),
                           PngImage(pictures.table, ratio));
     document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:projection")),

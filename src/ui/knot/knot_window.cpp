@@ -28,7 +28,8 @@ struct AnalysisWithDiagram {
     KnotAnalysis analysis;
     QByteArray diagramPng;
     QByteArray tablePng;
-    std::string missing; // why a module did not load, when one did not
+    bool tablePending = false; // the table drawing follows (DrawTableLater)
+    std::string missing;       // why a module did not load, when one did not
 };
 
 QByteArray Bytes(const std::vector<std::uint8_t>& bytes) {
@@ -39,10 +40,15 @@ AnalysisWithDiagram WithPictures(KnotAnalysis analysis, double devicePixelRatio,
                                  const EngineModules& modules) {
     const Result<const DiagramModule*> diagrams = modules.Diagrams();
     if (!diagrams)
-        return {std::move(analysis), {}, {}, diagrams.error()};
-    const KnotPictures pictures =
-        (*diagrams)->drawKnotPictures(analysis, kDiagramPoints, devicePixelRatio);
-    return {std::move(analysis), Bytes(pictures.projection), Bytes(pictures.table), {}};
+        return {std::move(analysis), {}, {}, false, diagrams.error()};
+    // The name and the projection never wait for the table drawing's layout.
+    const KnotPictures pictures = (*diagrams)->drawKnotPictures(
+        analysis, kDiagramPoints, devicePixelRatio, TableLayoutWait::Later);
+    return {std::move(analysis),
+            Bytes(pictures.projection),
+            Bytes(pictures.table),
+            pictures.tablePending,
+            {}};
 }
 
 // The analysis off the window's thread, where the knot module is loaded.
@@ -178,6 +184,8 @@ void KnotWindow::Analyse(const KnotCurve& curve) {
         const AnalysisWithDiagram shown = WithPictures(std::move(*known), ratio, *m_modules);
         ShowAnalysis(shown.analysis, shown.diagramPng, shown.tablePng);
         ShowMissing(shown.missing);
+        if (shown.tablePending)
+            DrawTableLater(shown.analysis);
         return;
     }
     auto* watcher = new QFutureWatcher<AnalysisWithDiagram>(this);
@@ -189,12 +197,41 @@ void KnotWindow::Analyse(const KnotCurve& curve) {
         const AnalysisWithDiagram result = watcher->result();
         ShowAnalysis(result.analysis, result.diagramPng, result.tablePng);
         ShowMissing(result.missing);
+        if (result.tablePending)
+            DrawTableLater(result.analysis);
     });
     watcher->setFuture(QtConcurrent::run([curve, ratio, answers = m_answers, modules = m_modules] {
         return AnalyseWithModules(curve, ratio, *answers, *modules);
     }));
     if (!m_workingNote.isActive())
         m_workingNote.start();
+}
+
+void KnotWindow::DrawTableLater(const KnotAnalysis& analysis) {
+    if (m_drawingTable) {
+        m_drawingTable->disconnect(this);
+        m_drawingTable->deleteLater();
+    }
+    auto* watcher = new QFutureWatcher<QByteArray>(this);
+    m_drawingTable = watcher;
+    const std::shared_ptr<const KnotAnswer> answer = analysis.answer;
+    connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher, answer] {
+        watcher->deleteLater();
+        m_drawingTable = nullptr;
+        if (answer != m_shownAnswer)
+            return; // another knot is shown by now
+        m_tableCaption->setVisible(ShowPng(m_table, watcher->result(), devicePixelRatioF()));
+        emit analysisShown();
+    });
+    const double ratio = devicePixelRatioF();
+    watcher->setFuture(QtConcurrent::run([analysis, ratio, modules = m_modules] {
+        const Result<const DiagramModule*> diagrams = modules->Diagrams();
+        if (!diagrams)
+            return QByteArray();
+        return Bytes((*diagrams)
+                         ->drawKnotPictures(analysis, kDiagramPoints, ratio, TableLayoutWait::Wait)
+                         .table);
+    }));
 }
 
 void KnotWindow::ShowMissing(const std::string& missing) {
@@ -213,6 +250,7 @@ void KnotWindow::ShowAnalysis(const KnotAnalysis& analysis, const QByteArray& di
     m_top->setText(split < 0 ? html : html.left(split));
     m_bottom->setText(split < 0 ? QString() : html.mid(split));
     const double ratio = devicePixelRatioF();
+    m_shownAnswer = split < 0 ? nullptr : analysis.answer;
     m_tableCaption->setVisible(ShowPng(m_table, split < 0 ? QByteArray() : tablePng, ratio));
     const bool projection = ShowPng(m_diagram, split < 0 ? QByteArray() : diagramPng, ratio);
     if (projection)

@@ -18,6 +18,7 @@ struct KnotAnalysis;
 struct KnotCurve;
 class EngineModules;
 class KnotAnswers;
+struct KnotAnswer;
 
 // The knot window: what the knot module says of the curve in the settings
 // window, refreshed whenever the settings are applied, in sections a class
@@ -34,8 +35,11 @@ public:
                QWidget* parent = nullptr);
 
     void Analyse(const KnotCurve& curve);
-    // Whether an analysis is still running.
-    bool busy() const { return !m_running.isNull(); }
+    // Whether an analysis is still running (its name not shown yet).
+    bool analysing() const { return !m_running.isNull(); }
+    // Whether an analysis, or the table drawing that follows it, is still
+    // being worked out.
+    bool busy() const { return analysing() || !m_drawingTable.isNull(); }
     // The analysis with its pictures as PNG bytes (empty when there is none):
     // the curve's projection, and the knot as a table draws it.
     void ShowAnalysis(const KnotAnalysis& analysis, const QByteArray& diagramPng,
@@ -58,6 +62,9 @@ signals:
     void closed();
 
 protected:
+    // Lays out and draws the table drawing off the window's thread, and
+    // shows it if the knot is still shown then.
+    void DrawTableLater(const KnotAnalysis& analysis);
     // Says why the knot was not worked out, when a module did not load.
     void ShowMissing(const std::string& missing);
     void closeEvent(QCloseEvent* event) override;
@@ -74,7 +81,9 @@ private:
     std::shared_ptr<KnotAnswers> m_answers;
     std::shared_ptr<const EngineModules> m_modules;
     QPointer<QFutureWatcherBase> m_running; // a child of this window
-    QTimer m_workingNote;                   // says "working" when an analysis takes a while
+    QPointer<QFutureWatcherBase> m_drawingTable;
+    std::shared_ptr<const KnotAnswer> m_shownAnswer; // whose table drawing is due
+    QTimer m_workingNote; // says "working" when an analysis takes a while
 };
 
 } // namespace vorla

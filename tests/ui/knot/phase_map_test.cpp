@@ -117,7 +117,7 @@ TEST_F(PhaseMapTest, FollowsTheCurveAndMovesItsPhases) {
 
 // A drag across the chambers of 3,4,7 once the map is filled: at every step
 // the knot window already names the chamber's type, as the map has it, with
-// no analysis left running.
+// no analysis left running (the table drawing may follow).
 TEST_F(PhaseMapTest, TheKnotWindowFollowsADragAcrossChambers) {
     dialog().MenuCommand(MenuId::FirstPreset + 7)->trigger(); // 10_58 at 3,4,7; 12,39,0
     dialog().MenuCommand(MenuId::PhaseMap)->trigger();
@@ -140,7 +140,7 @@ TEST_F(PhaseMapTest, TheKnotWindowFollowsADragAcrossChambers) {
         std::string expected = TypeAt(dot);
         expected = expected == "unknot" ? "the unknot" : SubscriptedNames(expected);
         const QString text = dialog().knotWindow()->text();
-        EXPECT_FALSE(dialog().knotWindow()->busy()) << "step " << step << ": " << expected;
+        EXPECT_FALSE(dialog().knotWindow()->analysing()) << "step " << step << ": " << expected;
         EXPECT_TRUE(text.contains(QStringLiteral("The knot: ") + QString::fromStdString(expected)))
             << "step " << step << ", chamber " << chamber << ": " << expected << "\n"
             << text.toStdString();
