@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
@@ -153,7 +154,16 @@ TEST_F(WindowLayout, EachWindowMinimisesAloneAndTakesTheKeyboardFromItsKey) {
     QTest::keyClick(render, Qt::Key_2, Qt::ControlModifier);
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == dialog.get(); }))
         << "Ctrl+2 did not reach the settings window";
-    QTest::keyClick(dialog.get(), Qt::Key_3, Qt::ControlModifier);
+    // A menu opened with Alt+letter and closed with Escape leaves the menu
+    // bar with the keyboard: the keys still reach their windows.
+    const auto* viewMenu = qobject_cast<QMenu*>(dialog->MenuCommand(MenuId::KnotWindow)->parent());
+    ASSERT_TRUE(viewMenu != nullptr);
+    QTest::keySequence(dialog.get(), QKeySequence::mnemonic(viewMenu->title()));
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activePopupWidget() == nullptr; }));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog.get(),
+                    Qt::Key_3, Qt::ControlModifier);
     ASSERT_TRUE(WaitFor([&] {
         return QApplication::activeWindow() == WindowOf(dialog->knotWindow()) &&
                dialog->knotWindow()->isVisible();

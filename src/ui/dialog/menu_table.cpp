@@ -48,13 +48,17 @@ void BuildMenuBar(QMenuBar* menuBar, const std::vector<MenuRow>& rows) {
         case MenuRow::Kind::Checkable: {
             QAction* action = row.make ? row.make(menu) : new QAction(Text(row.text), menu);
             action->setData(row.id);
-            if (!row.keys.isEmpty())
-                action->setShortcuts(row.keys);
             if (row.fromAnyWindow) {
-                // Shown in the menu; pressed, they go to the program-wide shortcut.
-                action->setShortcutContext(Qt::WidgetShortcut);
+                // The program-wide shortcut alone takes the keys, and the menu
+                // shows them after a tab. Given to the action as well, even
+                // as a widget shortcut, they matched twice while the menu bar
+                // kept the keyboard after a menu closed, and did nothing.
+                action->setText(action->text() + QLatin1Char('\t') +
+                                row.keys.value(0).toString(QKeySequence::NativeText));
                 for (const QKeySequence& key : row.keys)
                     new QShortcut(key, menuBar, row.fromAnyWindow, Qt::ApplicationShortcut);
+            } else if (!row.keys.isEmpty()) {
+                action->setShortcuts(row.keys);
             }
             if (row.kind == MenuRow::Kind::Checkable)
                 action->setCheckable(true);
