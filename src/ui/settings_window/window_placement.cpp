@@ -30,6 +30,28 @@ void WindowPlacement::FollowRenderWindow() {
                 Qt::UniqueConnection);
     connect(m_render.window.get(), &QWindow::windowStateChanged, this,
             &WindowPlacement::OnRenderWindowState, Qt::UniqueConnection);
+    // A move asked for before the window manager framed the window may
+    // leave the title bar above the screen once it is framed (it is placed
+    // by its frame or by its contents, as the manager takes the move).
+    m_settings.winId(); // the native window, so that its moves can be followed
+    if (QWindow* handle = m_settings.windowHandle()) {
+        connect(handle, &QWindow::yChanged, this, &WindowPlacement::KeepTitleBarOnScreen,
+                Qt::UniqueConnection);
+        connect(handle, &QWindow::xChanged, this, &WindowPlacement::KeepTitleBarOnScreen,
+                Qt::UniqueConnection);
+    }
+}
+
+void WindowPlacement::KeepTitleBarOnScreen() {
+    const QScreen* screen = Screen();
+    if (!screen || !m_settings.isVisible())
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = m_settings.frameGeometry();
+    if (frame.top() >= available.top() && frame.left() >= available.left())
+        return;
+    m_settings.move(std::max(frame.left(), available.left()),
+                    std::max(frame.top(), available.top()));
 }
 
 void WindowPlacement::SetKnotWindow(QWidget* knotWindow) {

@@ -50,6 +50,9 @@ public:
 private:
     void PlaceBesideRenderWindow();
     void KeepBesideRenderWindow();
+    // Moves the settings window down or in where its frame, as the window
+    // manager drew it, leaves the screen's top or left.
+    void KeepTitleBarOnScreen();
     void OnRenderWindowState(Qt::WindowState state);
     // Places the knot window again once the windows have stopped moving.
     void FollowWithKnotWindow();
