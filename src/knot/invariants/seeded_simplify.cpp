@@ -3,6 +3,7 @@
 #include <link/link.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <utility>
 
@@ -29,15 +30,71 @@ private:
 
 constexpr std::size_t kMovesPerAvailable = 20;
 
-// Regina's check takes a non-const link; with `perform` false it only looks.
-std::vector<std::pair<std::size_t, int>> AvailableThirdMoves(regina::Link& link) {
-    std::vector<std::pair<std::size_t, int>> moves;
-    for (std::size_t i = 0; i < link.size(); ++i)
-        for (int side = 0; side < 2; ++side)
-            if (link.r3(link.crossing(i), side, true, false))
-                moves.emplace_back(i, side);
-    return moves;
+// How far from a type III move's crossing the moves available can change.
+// The move reorders that crossing and the two others of its triangle (its
+// neighbours); a check of a move of type I, II or III at a crossing reads
+// the crossing, its neighbours and theirs. So a crossing farther than
+// 1 + 2 steps from the move's keeps its answers; one step more is margin.
+constexpr int kMoveReach = 4;
+// Diagrams from this size on are checked near each move only; a smaller one
+// lies mostly within that reach, so checking it whole costs less.
+constexpr std::size_t kLocalFrom = 160;
+
+// Every crossing within `reach` steps along the strands of `start`, marked.
+void MarkNear(const regina::Crossing* start, int reach, std::vector<char>& near,
+              std::vector<std::size_t>& marked) {
+    std::vector<const regina::Crossing*> ring{start}, next;
+    if (!near[start->index()]) {
+        near[start->index()] = 1;
+        marked.push_back(start->index());
+    }
+    for (int step = 0; step < reach; ++step) {
+        next.clear();
+        for (const regina::Crossing* c : ring)
+            for (int strand = 0; strand < 2; ++strand)
+                for (const regina::StrandRef& to : {c->next(strand), c->prev(strand)}) {
+                    const regina::Crossing* other = to.crossing();
+                    if (other && !near[other->index()]) {
+                        near[other->index()] = 1;
+                        marked.push_back(other->index());
+                        next.push_back(other);
+                    }
+                }
+        ring.swap(next);
+    }
 }
+
+// Which type III moves are available, crossing by crossing and side by side;
+// kept up to date near each move rather than checked again everywhere.
+// Regina's checks take a non-const link; with `perform` false they only look.
+class ThirdMoves {
+public:
+    explicit ThirdMoves(regina::Link& link) : m_link(link) { CheckAll(); }
+
+    void CheckAll() {
+        m_available.assign(m_link.size(), {false, false});
+        for (std::size_t i = 0; i < m_link.size(); ++i)
+            Check(i);
+    }
+    void Check(std::size_t i) {
+        for (int side = 0; side < 2; ++side)
+            m_available[i][std::size_t(side)] = m_link.r3(m_link.crossing(i), side, true, false);
+    }
+    // In order of crossing, then side, as a scan of the whole link finds them.
+    const std::vector<std::pair<std::size_t, int>>& List() {
+        m_list.clear();
+        for (std::size_t i = 0; i < m_available.size(); ++i)
+            for (int side = 0; side < 2; ++side)
+                if (m_available[i][std::size_t(side)])
+                    m_list.emplace_back(i, side);
+        return m_list;
+    }
+
+private:
+    regina::Link& m_link;
+    std::vector<std::array<bool, 2>> m_available;
+    std::vector<std::pair<std::size_t, int>> m_list;
+};
 
 } // namespace
 
@@ -82,18 +139,45 @@ KnotDiagram DiagramOfTokens(const GaussTokens& tokens) {
 void SeededSimplify(regina::Link& link, std::uint64_t seed) {
     MoveGenerator generator(seed);
     link.simplifyToLocalMinimum(true);
+    ThirdMoves third(link);
+    std::vector<char> near(link.size(), 0);
+    std::vector<std::size_t> marked;
     std::size_t attempts = 0, cap = 0;
     for (;;) {
-        const std::vector<std::pair<std::size_t, int>> moves = AvailableThirdMoves(link);
+        const std::vector<std::pair<std::size_t, int>>& moves = third.List();
         cap = std::max(cap, kMovesPerAvailable * moves.size());
         if (attempts >= cap)
             return;
         const auto [crossing, side] = moves[generator.Below(moves.size())];
+        // A small diagram is all near its moves: it is checked whole.
+        const bool local = link.size() >= kLocalFrom;
+        if (local)
+            MarkNear(link.crossing(crossing), kMoveReach, near, marked);
         link.r3(link.crossing(crossing), side, false, true);
-        if (link.simplifyToLocalMinimum(true))
+        if (local)
+            MarkNear(link.crossing(crossing), kMoveReach, near, marked);
+        // At a local minimum before the move, a move of type I or II can
+        // only have appeared near it: elsewhere the whole search would find
+        // none and change nothing.
+        const bool reducible =
+            !local || std::any_of(marked.begin(), marked.end(), [&](std::size_t i) {
+                return link.r1(link.crossing(i), true, false) ||
+                       link.r2(link.crossing(i), true, false);
+            });
+        if (reducible && link.simplifyToLocalMinimum(true)) {
             attempts = cap = 0;
-        else
+            third.CheckAll(); // crossings went, and the rest were numbered anew
+            near.assign(link.size(), 0);
+        } else {
             ++attempts;
+            if (!local)
+                third.CheckAll();
+            for (const std::size_t i : marked) {
+                third.Check(i);
+                near[i] = 0;
+            }
+        }
+        marked.clear();
     }
 }
 
