@@ -3,7 +3,7 @@
 #include <link/link.h>
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <map>
 #include <utility>
 
@@ -31,24 +31,31 @@ private:
 constexpr std::size_t kMovesPerAvailable = 20;
 
 // How far from a type III move's crossing the moves available can change.
-// The move reorders that crossing and the two others of its triangle (its
-// neighbours); a check of a move of type I, II or III at a crossing reads
-// the crossing, its neighbours and theirs. So a crossing farther than
-// 1 + 2 steps from the move's keeps its answers; one step more is margin.
+// The move rewires the crossings of its triangle (the crossing and two of
+// its neighbours) and their outer neighbours: all within two steps. A check
+// of a move of type I, II or III at a crossing reads the crossings within
+// two steps of it along its walk, which is the same before the move and
+// after it up to the first rewired crossing it meets. So only crossings
+// within 2 + 2 steps of the move's crossing, before the move, can change.
 constexpr int kMoveReach = 4;
 // Diagrams from this size on are checked near each move only; a smaller one
 // lies mostly within that reach, so checking it whole costs less.
 constexpr std::size_t kLocalFrom = 160;
 
-// Every crossing within `reach` steps along the strands of `start`, marked.
-void MarkNear(const regina::Crossing* start, int reach, std::vector<char>& near,
-              std::vector<std::size_t>& marked) {
-    std::vector<const regina::Crossing*> ring{start}, next;
+// Marks every crossing within `reach` steps along the strands of `start`,
+// breadth first (the nearer first); `ring` and `next` are scratch. Returns
+// how many of them lie within reach - 1 steps.
+std::size_t MarkNear(const regina::Crossing* start, int reach, std::vector<char>& near,
+                     std::vector<std::size_t>& marked, std::vector<const regina::Crossing*>& ring,
+                     std::vector<const regina::Crossing*>& next) {
+    ring.assign(1, start);
     if (!near[start->index()]) {
         near[start->index()] = 1;
         marked.push_back(start->index());
     }
+    std::size_t nearer = marked.size();
     for (int step = 0; step < reach; ++step) {
+        nearer = marked.size();
         next.clear();
         for (const regina::Crossing* c : ring)
             for (int strand = 0; strand < 2; ++strand)
@@ -62,38 +69,57 @@ void MarkNear(const regina::Crossing* start, int reach, std::vector<char>& near,
                 }
         ring.swap(next);
     }
+    return nearer;
 }
 
-// Which type III moves are available, crossing by crossing and side by side;
-// kept up to date near each move rather than checked again everywhere.
-// Regina's checks take a non-const link; with `perform` false they only look.
+// Which type III moves are available, as slots 2 * crossing + side in the
+// order a scan of the whole link finds them, counted in a Fenwick tree so
+// that the k-th is found without listing them all; kept up to date near
+// each move rather than checked again everywhere. Regina's checks take a
+// non-const link; with `perform` false they only look.
 class ThirdMoves {
 public:
     explicit ThirdMoves(regina::Link& link) : m_link(link) { CheckAll(); }
 
     void CheckAll() {
-        m_available.assign(m_link.size(), {false, false});
+        const std::size_t slots = 2 * m_link.size();
+        m_available.assign(slots, 0);
+        m_tree.assign(slots + 1, 0);
+        m_count = 0;
         for (std::size_t i = 0; i < m_link.size(); ++i)
             Check(i);
     }
     void Check(std::size_t i) {
         for (int side = 0; side < 2; ++side)
-            m_available[i][std::size_t(side)] = m_link.r3(m_link.crossing(i), side, true, false);
+            Set(2 * i + std::size_t(side), m_link.r3(m_link.crossing(i), side, true, false));
     }
-    // In order of crossing, then side, as a scan of the whole link finds them.
-    const std::vector<std::pair<std::size_t, int>>& List() {
-        m_list.clear();
-        for (std::size_t i = 0; i < m_available.size(); ++i)
-            for (int side = 0; side < 2; ++side)
-                if (m_available[i][std::size_t(side)])
-                    m_list.emplace_back(i, side);
-        return m_list;
+    std::size_t Count() const { return m_count; }
+    // The k-th available move (k below Count()): its crossing and side.
+    std::pair<std::size_t, int> Select(std::size_t k) const {
+        std::size_t at = 0; // the tree's index of the last slot with k before it
+        for (std::size_t step = std::bit_floor(m_tree.size() - 1); step > 0; step >>= 1)
+            if (at + step < m_tree.size() && m_tree[at + step] <= k) {
+                at += step;
+                k -= m_tree[at];
+            }
+        return {at / 2, int(at % 2)}; // slot `at` (0-based) is the one
     }
 
 private:
+    void Set(std::size_t slot, bool available) {
+        if (bool(m_available[slot]) == available)
+            return;
+        m_available[slot] = available;
+        const auto change = [available](std::size_t& count) { available ? ++count : --count; };
+        change(m_count);
+        for (std::size_t i = slot + 1; i < m_tree.size(); i += i & (~i + 1))
+            change(m_tree[i]);
+    }
+
     regina::Link& m_link;
-    std::vector<std::array<bool, 2>> m_available;
-    std::vector<std::pair<std::size_t, int>> m_list;
+    std::vector<char> m_available;
+    std::vector<std::size_t> m_tree; // Fenwick: m_tree[i] counts slots (i - lowbit(i), i]
+    std::size_t m_count = 0;
 };
 
 } // namespace
@@ -142,28 +168,28 @@ void SeededSimplify(regina::Link& link, std::uint64_t seed) {
     ThirdMoves third(link);
     std::vector<char> near(link.size(), 0);
     std::vector<std::size_t> marked;
+    std::vector<const regina::Crossing*> ring, next;
     std::size_t attempts = 0, cap = 0;
     for (;;) {
-        const std::vector<std::pair<std::size_t, int>>& moves = third.List();
-        cap = std::max(cap, kMovesPerAvailable * moves.size());
+        cap = std::max(cap, kMovesPerAvailable * third.Count());
         if (attempts >= cap)
             return;
-        const auto [crossing, side] = moves[generator.Below(moves.size())];
+        const auto [crossing, side] = third.Select(generator.Below(third.Count()));
         // A small diagram is all near its moves: it is checked whole.
         const bool local = link.size() >= kLocalFrom;
-        if (local)
-            MarkNear(link.crossing(crossing), kMoveReach, near, marked);
+        const std::size_t nearer =
+            local ? MarkNear(link.crossing(crossing), kMoveReach, near, marked, ring, next) : 0;
         link.r3(link.crossing(crossing), side, false, true);
-        if (local)
-            MarkNear(link.crossing(crossing), kMoveReach, near, marked);
         // At a local minimum before the move, a move of type I or II can
         // only have appeared near it: elsewhere the whole search would find
-        // none and change nothing.
+        // none and change nothing. Their checks read a crossing and its
+        // neighbours, one step less than a type III check.
         const bool reducible =
-            !local || std::any_of(marked.begin(), marked.end(), [&](std::size_t i) {
-                return link.r1(link.crossing(i), true, false) ||
-                       link.r2(link.crossing(i), true, false);
-            });
+            !local || std::any_of(marked.begin(), marked.begin() + std::ptrdiff_t(nearer),
+                                  [&](std::size_t i) {
+                                      return link.r1(link.crossing(i), true, false) ||
+                                             link.r2(link.crossing(i), true, false);
+                                  });
         if (reducible && link.simplifyToLocalMinimum(true)) {
             attempts = cap = 0;
             third.CheckAll(); // crossings went, and the rest were numbered anew
