@@ -82,8 +82,9 @@ py::dict PhaseMapOfCurve(const CurveObject& curve, bool identify) {
 std::string CensusText(int maxFrequency, int threads) {
     if (maxFrequency < 1 || maxFrequency > 40)
         RaiseValueError("max_frequency: " + std::to_string(maxFrequency) + "; choose from 1 to 40");
-    if (threads < 0)
-        RaiseValueError("threads: " + std::to_string(threads) + " is below 0");
+    if (threads < 0 || threads > 1024)
+        RaiseValueError("threads: " + std::to_string(threads) +
+                        "; choose from 1 to 1024, or 0 for every core");
     const int workers =
         threads > 0 ? threads : int(std::max(1u, std::thread::hardware_concurrency()));
     std::string json;

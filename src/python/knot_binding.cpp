@@ -7,6 +7,11 @@
 #include "python/bindings.h"
 #include "python/curve_object.h"
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
@@ -106,10 +111,26 @@ PyKnot Identify(const py::array_t<double, py::array::c_style | py::array::forcec
                         std::to_string(points.ndim()) + " dimensions" +
                         (points.ndim() == 2 ? " and " + std::to_string(points.shape(1)) + " columns"
                                             : std::string()));
-    std::vector<Point3> copied(std::size_t(points.shape(0)));
-    std::copy_n(points.data(), copied.size() * 3, copied.front().data());
-    Result<KnotAnalysis> analysis = Status::Failure("not analysed");
-    RunWithoutGil([&](const auto&) { analysis = AnalyzePolyline(copied); });
+    auto copied = std::make_shared<std::vector<Point3>>(std::size_t(points.shape(0)));
+    if (!copied->empty())
+        std::copy_n(points.data(), copied->size() * 3, copied->front().data());
+    // The analysis has no steps to stop between, so it runs on a thread of
+    // its own that owns its points, and Ctrl+C is answered while it works;
+    // a stopped analysis finishes unseen and its answer is dropped.
+    std::promise<Result<KnotAnalysis>> promise;
+    std::future<Result<KnotAnalysis>> future = promise.get_future();
+    std::thread([copied, promise = std::move(promise)]() mutable {
+        try {
+            promise.set_value(AnalyzePolyline(*copied));
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    }).detach();
+    RunWithoutGil([&](const std::function<void()>& checkStop) {
+        while (future.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+            checkStop();
+    });
+    Result<KnotAnalysis> analysis = future.get();
     if (!analysis)
         RaiseValueError(analysis.error());
     return Wrap(std::move(*analysis));

@@ -5,6 +5,7 @@ import os
 import signal
 import subprocess
 import threading
+import time
 
 import numpy as np
 import pytest
@@ -211,6 +212,35 @@ def test_ctrl_c_stops_a_census_with_keyboard_interrupt():
             vorla3d.census(12, threads=1)
     finally:
         timer.cancel()
+
+
+def test_ctrl_c_stops_identify_within_a_second():
+    # A million-point curve takes far longer than a second to name.
+    t = np.linspace(0.0, 2.0 * math.pi, 3_000_000, endpoint=False)
+    points = np.stack([np.cos(3 * t), np.cos(2 * t + 0.7), np.cos(7 * t + 0.2)], axis=1)
+    timer = threading.Timer(0.5, lambda: os.kill(os.getpid(), signal.SIGINT))
+    started = time.monotonic()
+    timer.start()
+    try:
+        with pytest.raises(KeyboardInterrupt):
+            vorla3d.identify(points)
+    finally:
+        timer.cancel()
+    assert time.monotonic() - started < 1.5
+
+
+@pytest.mark.parametrize("threads", [-1, 1025, 10**6])
+def test_census_threads_outside_the_command_lines_bounds_are_refused(threads):
+    with pytest.raises(ValueError, match="threads: .*1 to 1024"):
+        vorla3d.census(5, threads=threads)
+
+
+def test_read_census_refuses_what_is_not_an_ordinary_file(tmp_path):
+    fifo = tmp_path / "census.fifo"
+    os.mkfifo(fifo)
+    for path in (fifo, "/dev/zero", tmp_path):
+        with pytest.raises(ValueError, match="not an ordinary file"):
+            vorla3d.read_census(path)
 
 
 def test_table_drawing_geometry_matches_the_json():

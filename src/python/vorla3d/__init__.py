@@ -15,6 +15,7 @@ census, read_census: every knot type up to a largest frequency.
 import dataclasses
 import json
 import os
+import stat
 from typing import Iterator, List, Optional, Tuple
 
 from ._engine import Curve, Knot, identify  # noqa: F401
@@ -112,6 +113,19 @@ def census(max_frequency: int = 7, threads: int = 0) -> Census:
 
 
 def read_census(path: "os.PathLike[str] | str") -> Census:
-    """A census file as `vorla3d-cli knot --census --json` writes it."""
-    with open(path, encoding="utf-8") as file:
-        return Census.from_json(file.read(), os.fspath(path))
+    """A census file as `vorla3d-cli knot --census --json` writes it.
+    ValueError for what is not an ordinary file (a FIFO, a device, a folder),
+    before anything is read from it."""
+    name = os.fspath(path)
+    # Opened without blocking, so that a FIFO with no writer is refused
+    # rather than waited on, and checked before it is read.
+    fd = os.open(name, os.O_RDONLY | os.O_NONBLOCK | getattr(os, "O_CLOEXEC", 0))
+    try:
+        if not stat.S_ISREG(os.fstat(fd).st_mode):
+            raise ValueError(f"{name}: not an ordinary file")
+        with os.fdopen(fd, encoding="utf-8") as file:
+            fd = -1
+            return Census.from_json(file.read(), name)
+    finally:
+        if fd >= 0:
+            os.close(fd)
