@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 
 #include <cstdio>
@@ -56,18 +57,25 @@ std::string PlaceText(const std::string& name, const KnotPlace& place, const std
            " --phase " + phase + "\n";
 }
 
-// The census file's place of the knot: its type's representative.
-Result<std::optional<KnotPlace>> PlaceInCensus(const std::string& path, const KnotQuery& query) {
+// The census file's place of the knot: its type's representative, when its
+// frequencies are within `bound` (when given). `censusBound` is set to the
+// census's own bound.
+Result<std::optional<KnotPlace>> PlaceInCensus(const std::string& path, const KnotQuery& query,
+                                               std::optional<int> bound, int& censusBound) {
     const Result<CensusFile> census = ReadCensusFile(path);
     if (!census)
         return Status::Failure("--census: " + census.error());
+    censusBound = census->maxFrequency;
     for (const CensusFileType& type : census->types)
-        if (NamesQuery(type.name, query))
+        if (NamesQuery(type.name, query)) {
+            if (bound && *std::max_element(type.frequency.begin(), type.frequency.end()) > *bound)
+                return std::optional<KnotPlace>(); // its smallest triple lies beyond the bound
             return std::optional(KnotPlace{type.frequency,
                                            {type.phase[0], type.phase[1]},
                                            type.margin,
                                            int(type.chambers),
                                            type.area});
+        }
     return std::optional<KnotPlace>();
 }
 
@@ -87,10 +95,11 @@ void AddFindFlags(CLI::App& command, FindFlags& f) {
 }
 
 int RunFind(const FindFlags& f) {
-    if (f.maxFrequency < 1 || f.maxFrequency > 40)
+    if (f.maxFrequency && (*f.maxFrequency < 1 || *f.maxFrequency > 40))
         return Finish(
-            CliError{CliError::Usage,
-                     "--max-frequency: " + std::to_string(f.maxFrequency) + " is outside 1 to 40"});
+            CliError{CliError::Usage, "--max-frequency: " + std::to_string(*f.maxFrequency) +
+                                          " is outside 1 to 40"});
+    int maxFrequency = f.maxFrequency.value_or(FindFlags::kDefaultMaxFrequency);
     if (f.all && !f.censusFile.empty())
         return Finish(CliError{CliError::Usage, "--all searches every triple; a census file holds "
                                                 "one place a type: choose one"});
@@ -113,17 +122,21 @@ int RunFind(const FindFlags& f) {
     std::vector<KnotPlace> places;
     std::string searched;
     if (!f.censusFile.empty()) {
-        const Result<std::optional<KnotPlace>> place = PlaceInCensus(f.censusFile, *query);
+        int censusBound = 0;
+        const Result<std::optional<KnotPlace>> place =
+            PlaceInCensus(f.censusFile, *query, f.maxFrequency, censusBound);
         if (!place)
             return Finish(CliError{CliError::Failure, place.error()});
         if (*place)
             places.push_back(**place);
-        searched = "in the census " + f.censusFile;
+        maxFrequency = std::min(censusBound, f.maxFrequency.value_or(censusBound));
+        searched = "in the census " + f.censusFile + " (frequencies up to " +
+                   std::to_string(maxFrequency) + ")";
     } else {
-        const long total = long(TriplesSmallestFirst(f.maxFrequency).size());
+        const long total = long(TriplesSmallestFirst(maxFrequency).size());
         ProgressBar progress("searching", total);
         VisitPhaseMaps(
-            f.maxFrequency, [](PhaseMap& map) { IdentifyPhaseMap(map); },
+            maxFrequency, [](PhaseMap& map) { IdentifyPhaseMap(map); },
             [&](PhaseMap& map) {
                 if (std::optional<KnotPlace> place = PlaceInPhaseMap(map, *query)) {
                     places.push_back(*place);
@@ -135,7 +148,7 @@ int RunFind(const FindFlags& f) {
                 progress.Update(done);
                 return true;
             });
-        searched = "among frequencies up to " + std::to_string(f.maxFrequency) + " (" +
+        searched = "among frequencies up to " + std::to_string(maxFrequency) + " (" +
                    std::to_string(total) + " triples)";
     }
 
@@ -151,7 +164,7 @@ int RunFind(const FindFlags& f) {
             answer += "]";
         }
         if (places.empty())
-            answer += ", \"max_frequency\": " + std::to_string(f.maxFrequency);
+            answer += ", \"max_frequency\": " + std::to_string(maxFrequency);
         answer += "}\n";
     } else if (places.empty()) {
         answer = query->name + ": not found " + searched + "\n";

@@ -15,7 +15,8 @@ namespace vorla {
 // knot, or why theory rules it out.
 struct FindFlags {
     std::string knot;
-    int maxFrequency = 10;
+    std::optional<int> maxFrequency; // 10 when searching; a census file's own bound
+    static constexpr int kDefaultMaxFrequency = 10;
     std::string censusFile;
     bool json = false;
     bool all = false;

@@ -48,6 +48,14 @@ std::optional<CliError> RunKnot(const KnotFlags& f) {
         return CliError{CliError::Usage,
                         "--phase-steps: the census no longer samples a grid of phases; it "
                         "analyses every chamber between the walls where strands meet, exactly"};
+    if (f.pointsFile && (f.census.census || !f.census.mergeDirs.empty()))
+        return CliError{CliError::Usage,
+                        std::string("--points and ") +
+                            (f.census.census ? "--census" : "--census-merge") +
+                            ": a census is of Lissajous curves, not of a curve through points; "
+                            "choose one"};
+    if (f.pointsFile && f.pointsFile->empty())
+        return CliError{CliError::Usage, "--points: give the file of points (an empty name)"};
     if (f.census.census || !f.census.mergeDirs.empty()) {
         CensusFlags census = f.census;
         census.json = f.json;
@@ -61,19 +69,19 @@ std::optional<CliError> RunKnot(const KnotFlags& f) {
     StopWatch stops;
     stops.EndAtOnce("nothing printed");
     std::optional<KnotAnalysis> analysis;
-    if (!f.pointsFile.empty()) {
+    if (f.pointsFile) {
         const CurveFlags& c = f.curve;
         if (!c.sceneFile.empty() || !c.amplitude.empty() || !c.frequency.empty() ||
             !c.phase.empty() || !c.axes.empty())
             return CliError{CliError::Usage, "--points: the file gives the whole curve; leave out "
                                              "the scene file, --amplitude, --frequency, --phase "
                                              "and --axes"};
-        Result<std::vector<Point3>> points = ReadPointFile(f.pointsFile);
+        Result<std::vector<Point3>> points = ReadPointFile(*f.pointsFile);
         if (!points)
             return CliError{CliError::Failure, "--points: " + points.error()};
         Result<KnotAnalysis> named = AnalyzePolyline(*points);
         if (!named)
-            return CliError{CliError::Failure, f.pointsFile + ": " + named.error()};
+            return CliError{CliError::Failure, *f.pointsFile + ": " + named.error()};
         analysis = std::move(*named);
     } else {
         CurveInput input;

@@ -17,7 +17,7 @@ namespace vorla {
 // the knots over frequencies and phases.
 struct KnotFlags {
     CurveFlags curve;
-    std::string pointsFile; // a closed curve given as points instead
+    std::optional<std::string> pointsFile; // a closed curve given as points instead
     bool json = false;
     CensusFlags census;
     std::optional<int> phaseSteps; // the grid census's flag, refused with the reason

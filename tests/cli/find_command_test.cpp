@@ -71,6 +71,19 @@ TEST_F(FindCommandTest, FindsTheCensusFrequenciesAndPhasesThatGiveTheKnot) {
             EXPECT_EQ(nlohmann::json::parse(knot.output).at("identity").at("text"), c.named);
         }
     }
+    // A bound below the census's is honoured (5_2 first comes at 3,2,7); a
+    // knot not found is said to be so up to the census's bound.
+    const ProcessResult bounded =
+        Run({"find", "5_2", "--census", "census.json", "--max-frequency", "3", "--json"});
+    EXPECT_EQ(bounded.exitCode, 3) << bounded.output;
+    const nlohmann::json notFound = nlohmann::json::parse(bounded.output);
+    EXPECT_FALSE(notFound.at("found").get<bool>());
+    EXPECT_EQ(notFound.at("max_frequency"), 3);
+    const ProcessResult beyond =
+        Run({"find", "5_2", "--census", "census.json", "--max-frequency", "3"});
+    EXPECT_NE(beyond.output.find("not found in the census census.json (frequencies up to 3)"),
+              std::string::npos)
+        << beyond.output;
 }
 
 TEST_F(FindCommandTest, TheoryRulesKnotsOutAtOnceAndTheRestAreSearchedOrRefused) {

@@ -83,6 +83,12 @@ TEST_F(StopsAndLimitsTest, EdgeInputsAreRefusedAtOnceByNameAndReason) {
         {{"page", "--tube", "--amplitude", "0,0,0", "-o", "p.html"},
          1,
          "there is no tube to draw: the curve is a single point"},
+        // Flags that cannot go together, never one of them ignored.
+        {{"knot", "--points", "points.txt", "--census"}, 2, "--points and --census"},
+        {{"knot", "--points", "points.txt", "--census-merge", "a"},
+         2,
+         "--points and --census-merge"},
+        {{"knot", "--points", ""}, 2, "--points: give the file of points"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command[0] + " " + c.command[1] + " " + c.command[2]);
