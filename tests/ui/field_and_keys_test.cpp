@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -72,6 +73,25 @@ TEST_F(FieldAndKeysTest, FieldsThatMakeNoPictureAreMarkedAndTheCurveKeepsTheForm
     Type(ControlId::AmplitudeA, QStringLiteral("40"));
     EXPECT_FALSE(Marked(ControlId::AmplitudeA));
     EXPECT_TRUE(dialog().form().Edit(ControlId::AmplitudeA)->styleSheet().isEmpty());
+}
+
+// A number the program writes into a field (here as File > Load does) is
+// shown from its first digit, however narrow the field: read from its end,
+// 139.8167 showed as "9.8167".
+TEST_F(FieldAndKeysTest, ANumberTheProgramWritesIsShownFromItsFirstDigit) {
+    Scene scene = dialog().document().scene();
+    scene.phase = {139.8167, 112.1833, 0.0};
+    scene.amplitude = {123456.789012, 100.0, 100.0};
+    PutScene(scene);
+    for (const int field : {ControlId::PhaseX, ControlId::PhaseY, ControlId::AmplitudeA}) {
+        QLineEdit* edit = dialog().form().Edit(field);
+        edit->repaint(); // where the field scrolls to is settled as it is drawn
+        const QRect inside = edit->contentsRect();
+        ASSERT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), inside.width() / 2);
+        EXPECT_EQ(edit->cursorPositionAt(QPoint(inside.left() + 3, inside.center().y())), 0)
+            << edit->text().toStdString() << " does not show its first digit";
+    }
+    EXPECT_EQ(dialog().form().ItemText(ControlId::PhaseX), QStringLiteral("139.8167"));
 }
 
 TEST_F(FieldAndKeysTest, UpAndDownStepANumberFieldAsItsArrowsDo) {

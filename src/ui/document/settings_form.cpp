@@ -146,8 +146,9 @@ QString SettingsForm::ItemText(int id) const {
 void SettingsForm::SetItemText(int id, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(Item(id))) {
         edit->setText(text);
-        if (edit->isReadOnly())
-            edit->setCursorPosition(0); // show a label field's start, not its end
+        // Shown from its first character: a narrow field scrolled to the end
+        // would show 139.8167 as "9.8167".
+        edit->setCursorPosition(0);
     } else if (auto* button = qobject_cast<QAbstractButton*>(Item(id)))
         button->setText(text);
 }
