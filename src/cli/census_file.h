@@ -1,32 +1,15 @@
 #pragma once
 
+#include "knot/census/census_file.h"
 #include "scene/status.h"
 
-#include <array>
 #include <string>
-#include <vector>
 
 namespace vorla {
 
-// A census file as `knot --census --json` writes it, read back.
-struct CensusFileType {
-    std::string name;
-    int crossings = 0; // after simplification
-    std::string volume;
-    std::array<int, 3> frequency{};
-    std::array<double, 3> phase{};
-    double margin = 0.0;
-    long chambers = 0;
-    double area = 0.0;
-};
-struct CensusFile {
-    std::string version;
-    int maxFrequency = 0;
-    long triples = 0;
-    std::vector<CensusFileType> types;
-};
-
-// The census in the file, or why it is none, naming the file.
+// The census in the file, or why it is none, naming the file: what is not
+// an ordinary file is refused before it is read, and the text is checked
+// record by record (ParseCensusText).
 Result<CensusFile> ReadCensusFile(const std::string& path);
 
 } // namespace vorla

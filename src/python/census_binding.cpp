@@ -1,4 +1,5 @@
 #include "knot/analysis/knot_answers.h"
+#include "knot/census/census_file.h"
 #include "knot/census/census_json.h"
 #include "knot/census/knot_census.h"
 #include "knot/census/phase_map.h"
@@ -115,6 +116,15 @@ quickly. Ctrl+C stops it (KeyboardInterrupt).)");
 void AddCensus(py::module_& m) {
     m.def("_census_json", CensusText, py::arg("max_frequency"), py::arg("threads"),
           "The census as `vorla3d-cli knot --census --json` prints it.");
+    m.def(
+        "_check_census",
+        [](const std::string& text, const std::string& source) {
+            if (const Result<CensusFile> census = ParseCensusText(text, source); !census)
+                RaiseValueError(census.error());
+        },
+        py::arg("text"), py::arg("source"),
+        "ValueError naming the first field or record of a census's JSON that does not hold, "
+        "checked as the command line checks a census file.");
 }
 
 } // namespace vorla::python

@@ -79,6 +79,24 @@ TEST_F(FindCommandTest, FindsTheCensusFrequenciesAndPhasesThatGiveTheKnot) {
     const nlohmann::json notFound = nlohmann::json::parse(bounded.output);
     EXPECT_FALSE(notFound.at("found").get<bool>());
     EXPECT_EQ(notFound.at("max_frequency"), 3);
+    // A census file is outside input: a record that does not hold is
+    // refused by find and gallery alike, naming the file and the record.
+    nlohmann::json hostile = parsed;
+    hostile["types"][1]["frequency"][0] = 1e308;
+    ASSERT_TRUE(WriteBytes(File("hostile.json"), hostile.dump()));
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"find", "5_2", "--census", "hostile.json"},
+          std::vector<std::string>{"gallery", "hostile.json", "-o", "gallery"}}) {
+        const ProcessResult refused = Run(command);
+        EXPECT_EQ(refused.exitCode, 1) << command[0];
+        EXPECT_NE(refused.errorOutput.find("hostile.json: not a census as knot --census --json "
+                                           "writes it: type 2 ("),
+                  std::string::npos)
+            << refused.errorOutput;
+        EXPECT_NE(refused.errorOutput.find("frequency: 1e+308 is not a whole number"),
+                  std::string::npos)
+            << refused.errorOutput;
+    }
     const ProcessResult beyond =
         Run({"find", "5_2", "--census", "census.json", "--max-frequency", "3"});
     EXPECT_NE(beyond.output.find("not found in the census census.json (frequencies up to 3)"),

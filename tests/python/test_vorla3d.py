@@ -199,6 +199,11 @@ def test_census_is_the_command_lines_and_reads_back(cli, tmp_path):
     assert vorla3d.read_census(tmp_path / "census.json") == census
     assert census.types[1].curve().knot().name == census.types[1].name
     assert census.version and census.max_frequency == 5
+    data = json.loads(printed)
+    data["types"][1]["frequency"][0] = 2.5
+    (tmp_path / "edited.json").write_text(json.dumps(data))
+    with pytest.raises(ValueError, match=r"edited.json: .*type 2 .*frequency: 2.5 is not a whole"):
+        vorla3d.read_census(tmp_path / "edited.json")
     (tmp_path / "bad.json").write_text("{}")
     with pytest.raises(ValueError, match="bad.json: not a census"):
         vorla3d.read_census(tmp_path / "bad.json")

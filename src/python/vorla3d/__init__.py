@@ -69,7 +69,9 @@ class Census:
 
     @staticmethod
     def from_json(text: str, source: str = "census") -> "Census":
-        """The census in a JSON text as `vorla3d-cli knot --census --json` writes it."""
+        """The census in a JSON text as `vorla3d-cli knot --census --json` writes it.
+        ValueError naming the first field or record that does not hold."""
+        _engine._check_census(text, source)
         try:
             data = json.loads(text)
             types = [
