@@ -1,6 +1,7 @@
 #include "cli/gallery_command.h"
 
 #include "cli/census_file.h"
+#include "cli/gallery_folder.h"
 #include "cli/progress_bar.h"
 #include "cli/stop_watch.h"
 #include "diagram/gallery_html.h"
@@ -10,9 +11,12 @@
 #include "knot/census/knot_census.h"
 #include "knot/census/knot_finder.h"
 #include "mesh/web_page_scene.h"
+#include "scene/number_text.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -22,19 +26,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder holding this file is a gallery, which a new one may replace.
-constexpr const char* kMarker = ".vorla3d-gallery";
-
-bool IsGallery(const fs::path& folder) {
-    std::error_code error;
-    return fs::exists(folder / kMarker, error);
-}
-
 Status WriteText(const fs::path& path, const std::string& text) {
+    errno = 0;
     std::ofstream file(path, std::ios::binary);
     file << text;
     file.close();
-    return file ? Status{} : Status::Failure(path.string() + ": could not be written");
+    if (file)
+        return {};
+    const int why = errno;
+    return Status::Failure(path.string() + ": could not be written" +
+                           (why != 0 ? std::string(": ") + std::strerror(why) : std::string()));
 }
 
 // The index's heading a type goes under, and the headings' order.
@@ -71,8 +72,11 @@ Scene SceneOf(const CensusFileType& type) {
     return scene;
 }
 
-// Every file of the gallery into `folder`.
-std::optional<CliError> Build(const CensusFile& census, const fs::path& folder) {
+// Every file of the gallery into `folder`; a stop taken between steps ends
+// it with the stop's error.
+std::optional<CliError> Build(const CensusFile& census, const fs::path& folder, StopWatch& stops,
+                              const std::string& onDisk) {
+    std::optional<int> stopped;
     KnotAnswers answers;
     std::vector<PhaseMap> maps;
     {
@@ -89,12 +93,17 @@ std::optional<CliError> Build(const CensusFile& census, const fs::path& folder) 
             },
             [&](long done, long) {
                 progress.Update(done);
-                return true;
+                stopped = stops.Take();
+                return !stopped;
             });
     }
+    if (stopped)
+        return StoppedBy(*stopped, onDisk);
     std::vector<GalleryCard> cards;
     ProgressBar progress("types", static_cast<long long>(census.types.size()));
     for (std::size_t k = 0; k < census.types.size(); ++k) {
+        if (const std::optional<int> signal = stops.Take())
+            return StoppedBy(*signal, onDisk);
         const CensusFileType& type = census.types[k];
         GalleryCard card;
         card.name = type.name;
@@ -170,7 +179,7 @@ std::optional<CliError> Build(const CensusFile& census, const fs::path& folder) 
             folder / "index.html", GalleryIndexHtml(cards, census.maxFrequency, census.version));
         !written)
         return CliError{CliError::Failure, written.error};
-    if (const Status written = WriteText(folder / kMarker, "a gallery of vorla3d-cli\n"); !written)
+    if (const Status written = WriteText(folder / kGalleryMarker, kGalleryMarkerText); !written)
         return CliError{CliError::Failure, written.error};
     return std::nullopt;
 }
@@ -184,33 +193,56 @@ void AddGalleryFlags(CLI::App& command, GalleryFlags& f) {
 }
 
 std::optional<CliError> RunGallery(const GalleryFlags& f) {
+    if (f.output.empty())
+        return CliError{CliError::Usage, "-o: give the folder to write the gallery into (an empty "
+                                         "name)"};
+    // Stops are held and taken between steps, so that a stop removes what
+    // this run began before the command ends.
     StopWatch stops;
-    stops.EndAtOnce(f.output + " not written");
+    const std::string notWritten = f.output + " not written";
     const Result<CensusFile> census = ReadCensusFile(f.censusFile);
     if (!census)
         return CliError{CliError::Failure, census.error()};
     const fs::path folder = fs::path(f.output).lexically_normal();
     std::error_code error;
-    if (fs::exists(folder, error) &&
-        !(fs::is_directory(folder, error) && fs::is_empty(folder, error)) && !IsGallery(folder))
-        return CliError{CliError::Usage, "-o: " + f.output +
-                                             " holds other files; give a new or empty folder, or "
-                                             "a gallery written before"};
+    const bool replacing = fs::exists(folder, error);
+    if (replacing && !fs::is_directory(folder, error))
+        return CliError{CliError::Usage, "-o: " + f.output + " is a file, not a folder"};
+    if (replacing && !fs::is_empty(folder, error) && !IsGallery(folder)) {
+        const std::optional<fs::path> foreign = ForeignEntry(folder);
+        return CliError{CliError::Usage,
+                        "-o: " + f.output + " holds files a gallery did not write" +
+                            (foreign ? " (" + foreign->string() + ")" : std::string()) +
+                            "; give a new or empty folder, or a gallery written before"};
+    }
     // Built beside the folder and moved into place whole: a stop or a failure
     // leaves the old gallery (or none), never half of one.
     const fs::path building = folder.string() + ".partial";
-    if (fs::exists(building, error) && IsGallery(building))
-        fs::remove_all(building, error);
-    if (fs::exists(building, error))
-        return CliError{CliError::Failure, building.string() + " is in the way"};
+    const fs::path old = folder.string() + ".old";
+    for (const fs::path& beside : {building, old}) {
+        if (fs::exists(beside, error) && IsGallery(beside))
+            fs::remove_all(beside, error);
+        if (fs::exists(beside, error))
+            return CliError{CliError::Failure,
+                            beside.string() + " is in the way: it is not a gallery this program "
+                                              "wrote; move it or give another folder"};
+    }
+    const fs::path parent = fs::absolute(folder, error).parent_path();
+    const std::uintmax_t needed = kGalleryBytesPerType * (census->types.size() + 1);
+    if (const fs::space_info space = fs::space(parent, error); !error && space.available < needed)
+        return CliError{CliError::Failure, f.output + ": the gallery takes about " +
+                                               GeneralText(needed / 1e6, 3) + " MB (" +
+                                               std::to_string(census->types.size()) +
+                                               " types), and the disk holds " +
+                                               GeneralText(space.available / 1e6, 3) + " MB more"};
     fs::create_directories(building, error);
     if (error)
         return CliError{CliError::Failure, building.string() + ": " + error.message()};
     std::optional<CliError> failed;
-    if (const Status marked = WriteText(building / kMarker, "a gallery of vorla3d-cli\n"); !marked)
+    if (const Status marked = WriteText(building / kGalleryMarker, kGalleryMarkerText); !marked)
         failed = CliError{CliError::Failure, marked.error};
     if (!failed)
-        failed = Build(*census, building);
+        failed = Build(*census, building, stops, notWritten);
     if (failed) {
         fs::remove_all(building, error);
         return failed;
@@ -218,10 +250,6 @@ std::optional<CliError> RunGallery(const GalleryFlags& f) {
     // The old gallery steps aside before the new one takes its name, and
     // goes only once the new one is in place.
     const StopWatch::Writing moving(stops);
-    const fs::path old = folder.string() + ".old";
-    if (fs::exists(old, error) && IsGallery(old))
-        fs::remove_all(old, error);
-    const bool replacing = fs::exists(folder, error);
     if (replacing)
         fs::rename(folder, old, error);
     if (!error)
@@ -235,6 +263,8 @@ std::optional<CliError> RunGallery(const GalleryFlags& f) {
     }
     if (replacing)
         fs::remove_all(old, error);
+    if (const std::optional<int> signal = stops.Take())
+        SayFinishedBeforeStop(f.output, *signal);
     return std::nullopt;
 }
 

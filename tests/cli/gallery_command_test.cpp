@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 
 using namespace vorla;
@@ -85,7 +86,8 @@ TEST_F(GalleryCommandTest, TheSameCensusGivesTheSameBytesAndOtherFoldersAreLeftA
     ASSERT_TRUE(WriteBytes(File("mine/notes.txt"), "keep"));
     const ProcessResult refused = Run({"gallery", "census.json", "-o", "mine"});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_NE(refused.errorOutput.find("mine holds other files"), std::string::npos)
+    EXPECT_NE(refused.errorOutput.find("mine holds files a gallery did not write (notes.txt)"),
+              std::string::npos)
         << refused.errorOutput;
     EXPECT_EQ(ReadBytes(File("mine/notes.txt")), "keep");
     ASSERT_TRUE(WriteBytes(File("bad.json"), "{}"));
@@ -94,4 +96,73 @@ TEST_F(GalleryCommandTest, TheSameCensusGivesTheSameBytesAndOtherFoldersAreLeftA
     EXPECT_NE(bad.errorOutput.find("bad.json: not a census"), std::string::npos);
     EXPECT_FALSE(fs::exists(File("c")));
     EXPECT_FALSE(fs::exists(File("c.partial")));
+}
+
+// The gallery owns only what it wrote: a user's file put into an earlier
+// gallery, a copied marker among other files and a taken FOLDER.old are
+// left as they are, and the refusal says why before any work.
+TEST_F(GalleryCommandTest, WhatTheUserPutThereIsNeverReplaced) {
+    ASSERT_EQ(Run({"gallery", "census.json", "-o", "g"}).exitCode, 0);
+    const auto before = Tree(File("g"));
+    ASSERT_TRUE(WriteBytes(File("g/notes.txt"), "mine"));
+    const struct {
+        std::vector<std::string> command;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {{"gallery", "census.json", "-o", "g"},
+         2,
+         "g holds files a gallery did not write (notes.txt)"},
+        {{"gallery", "census.json", "-o", "copied"},
+         2,
+         "copied holds files a gallery did not write"},
+        {{"gallery", "census.json", "-o", ""}, 2, "-o: give the folder"},
+        {{"gallery", "census.json", "-o", "h"}, 1, "h.old is in the way"},
+    };
+    fs::create_directories(File("copied"));
+    fs::copy_file(File("g/.vorla3d-gallery"), File("copied/.vorla3d-gallery"));
+    ASSERT_TRUE(WriteBytes(File("copied/thesis.tex"), "mine"));
+    fs::create_directories(File("h.old"));
+    ASSERT_TRUE(WriteBytes(File("h.old/draft.txt"), "mine"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command.back());
+        const auto start = std::chrono::steady_clock::now();
+        const ProcessResult run = Run(c.command);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errorOutput;
+        EXPECT_NE(run.errorOutput.find(c.says), std::string::npos) << run.errorOutput;
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                  5.0)
+            << "refused before the work";
+    }
+    EXPECT_EQ(ReadBytes(File("g/notes.txt")), "mine");
+    std::error_code ignored;
+    fs::remove(File("g/notes.txt"), ignored);
+    EXPECT_EQ(Tree(File("g")), before);
+    EXPECT_EQ(ReadBytes(File("copied/thesis.tex")), "mine");
+    EXPECT_EQ(ReadBytes(File("h.old/draft.txt")), "mine");
+    EXPECT_FALSE(fs::exists(File("h")));
+    for (const char* left : {"g.partial", "copied.partial", "h.partial"})
+        EXPECT_FALSE(fs::exists(File(left))) << left;
+}
+
+// A stop while the gallery is written removes FOLDER.partial and leaves the
+// earlier gallery; a stop that comes as it is moved into place lets it finish.
+TEST_F(GalleryCommandTest, AStopRemovesWhatItBegan) {
+    ASSERT_EQ(Run({"gallery", "census.json", "-o", "g"}).exitCode, 0);
+    const auto before = Tree(File("g"));
+    ASSERT_TRUE(WriteBytes(File("census.json"), ReadBytes(File("census.json"))));
+    for (const char* signal : {"INT", "TERM"}) {
+        SCOPED_TRACE(signal);
+        const ProcessResult run =
+            RunWithoutDisplay({"/usr/bin/timeout", "--preserve-status", "-s", signal, "0.3",
+                               VORLA3D_CLI_PATH, "gallery", "census.json", "-o", "g"},
+                              m_folder.path().string());
+        EXPECT_FALSE(fs::exists(File("g.partial")));
+        EXPECT_FALSE(fs::exists(File("g.old")));
+        if (run.exitCode != 0) {
+            EXPECT_EQ(run.exitCode, std::string(signal) == "INT" ? 130 : 143) << run.errorOutput;
+            EXPECT_NE(run.errorOutput.find("g not written"), std::string::npos) << run.errorOutput;
+        }
+        EXPECT_EQ(Tree(File("g")), before);
+    }
 }
