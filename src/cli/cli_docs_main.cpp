@@ -84,6 +84,11 @@ std::string Manual(const CLI::App& top, const std::vector<Command>& commands,
          "print); the message names the file and the reason, and no file is left half "
          "written.\n"
       << ".TP\n.B 2\nA flag or value was wrong; the message names it.\n"
+      << ".TP\n.B " << kFindNotFound
+      << "\nfind: the knot was not found within the frequencies searched (or the census "
+         "given).\n"
+      << ".TP\n.B " << kFindRuledOut
+      << "\nfind: the knot is no Lissajous knot (theory rules it out); the reason is printed.\n"
       << ".TP\n.B 130, 143\nStopped by SIGINT or SIGTERM; what was being written is removed.\n"
       << ".SH ENVIRONMENT\n"
       << ".TP\n.B VORLA_TILE_SIDE\nThe side in pixels of the tiles a large picture is drawn "

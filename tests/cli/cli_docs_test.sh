@@ -20,6 +20,12 @@ for word in render knot mesh diagram atlas page '\-\-tolerance\-mm' 'EXIT STATUS
   grep -qF -- "$word" "$manual" || { echo "the manual lacks $word"; failed=1; }
 done
 
+# Every exit code a command gives is in EXIT STATUS (find's 3 and 4 too).
+for code in 0 1 2 3 4 '130, 143'; do
+  sed -n '/^\.SH EXIT STATUS/,/^\.SH ENVIRONMENT/p' "$manual" | grep -qx "\.B $code" ||
+    { echo "EXIT STATUS lacks $code"; failed=1; }
+done
+
 # Options hidden from --help stay out of both: no nameless entry, no retired flag.
 if grep -qE '^\.B +" "' "$manual"; then
   echo "the manual lists an option with no name"
