@@ -14,7 +14,8 @@ cmake --build build-fuzz --parallel "$(nproc)"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # A small quarantine keeps the sanitizer's own memory out of the limit below.
 export ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=1"
-targets=(fuzz_scene_record fuzz_jpeg fuzz_png fuzz_number_text fuzz_cli_values fuzz_census_part)
+targets=(fuzz_scene_record fuzz_jpeg fuzz_png fuzz_number_text fuzz_cli_values fuzz_census_part
+  fuzz_census_json fuzz_point_file)
 
 # One target: its summary lines, and its log named when it fails.
 fuzz_one() {

@@ -1,6 +1,7 @@
 #include "cli/census_file.h"
 
 #include "io/regular_file.h"
+#include "knot/census/census_names.h"
 
 #include <cerrno>
 #include <cstring>
@@ -18,7 +19,7 @@ Result<CensusFile> ReadCensusFile(const std::string& path) {
         text.append(buffer, read);
     if (std::ferror(file->get()))
         return Status::Failure(path + ": could not be read: " + std::strerror(errno));
-    return ParseCensusText(text, path);
+    return ParseCensusText(text, path, TableNameVerdict);
 }
 
 } // namespace vorla

@@ -1,8 +1,5 @@
 #include "knot/census/census_file.h"
 
-#include "knot/census/knot_census.h"
-#include "knot/census/knot_finder.h"
-#include "knot/words/identity_report.h"
 #include "scene/number_text.h"
 
 #include <nlohmann/json.hpp>
@@ -80,7 +77,8 @@ std::string IntegerText(const Json& value, const std::string& name) {
     throw Refusal{name + ": " + Shown(value) + " is not a whole number"};
 }
 
-CensusFileType TypeOf(const Json& t, const CensusFile& census) {
+CensusFileType TypeOf(const Json& t, const CensusFile& census, const CensusNameCheck& names,
+                      bool& namesAKnot) {
     if (!t.is_object())
         throw Refusal{"not an object"};
     CensusFileType type;
@@ -122,23 +120,18 @@ CensusFileType TypeOf(const Json& t, const CensusFile& census) {
     type.margin = Number(Field(t, "margin"), "margin", 0.0, 360.0);
     type.chambers = Whole(Field(t, "chambers"), "chambers", 1, std::max(1L, census.chambers));
     type.area = Number(Field(t, "area"), "area", 0.0, double(census.triples));
-
-    CensusType invariants;
-    invariants.homfly = type.homfly;
-    invariants.volume = type.volume;
-    invariants.simplifiedCrossings = type.crossings;
-    if (const std::optional<KnotIdentity> identity = IdentityOfType(invariants)) {
-        const std::string named = IdentityText(*identity);
-        if (named != type.name)
-            throw Refusal{"name: \"" + type.name +
-                          "\", but the knot table calls its invariants \"" + named + "\""};
-    } else if (!type.homfly.empty()) {
-        throw Refusal{"homfly: \"" + type.homfly + "\" is not a HOMFLY-PT polynomial"};
+    namesAKnot = false;
+    if (names) {
+        const CensusNameVerdict verdict = names(type);
+        if (!verdict.contradiction.empty())
+            throw Refusal{verdict.contradiction};
+        namesAKnot = verdict.namesAKnot;
     }
+
     return type;
 }
 
-CensusFile CensusOf(const Json& json) {
+CensusFile CensusOf(const Json& json, const CensusNameCheck& names) {
     if (!json.is_object())
         throw Refusal{"not a census: its JSON is not an object"};
     CensusFile census;
@@ -157,22 +150,20 @@ CensusFile CensusOf(const Json& json) {
     const Json& types = Field(json, "types");
     if (!types.is_array())
         throw Refusal{"types: not a list"};
-    std::set<std::string> names;
+    std::set<std::string> knotNames;
     for (std::size_t k = 0; k < types.size(); ++k) {
         const std::string record = "type " + std::to_string(k + 1);
         const std::string named =
             types[k].is_object() && types[k].contains("name") && types[k]["name"].is_string()
                 ? record + " (\"" + types[k]["name"].get<std::string>() + "\")"
                 : record;
+        bool namesAKnot = false;
         try {
-            census.types.push_back(TypeOf(types[k], census));
+            census.types.push_back(TypeOf(types[k], census, names, namesAKnot));
         } catch (const Refusal& refusal) {
             throw Refusal{named + ": " + refusal.why};
         }
-        // A knot's name is one type's; a sentence ("not in the table: ...")
-        // may describe several.
-        const std::string& name = census.types.back().name;
-        if (ParseKnotQuery(name, KnotNameTable::BuiltIn()) && !names.insert(name).second)
+        if (namesAKnot && !knotNames.insert(census.types.back().name).second)
             throw Refusal{named + ": name: another type has it too"};
     }
     return census;
@@ -180,15 +171,18 @@ CensusFile CensusOf(const Json& json) {
 
 } // namespace
 
-Result<CensusFile> ParseCensusText(std::string_view text, const std::string& source) {
+Result<CensusFile> ParseCensusText(std::string_view text, const std::string& source,
+                                   const CensusNameCheck& names) {
     Json json;
     try {
         json = Json::parse(text);
     } catch (const Json::parse_error& error) {
         return Status::Failure(source + ": not JSON (at byte " + std::to_string(error.byte) + ")");
+    } catch (const Json::exception&) { // a number beyond a double's range, as 1e999
+        return Status::Failure(source + ": not JSON as a census holds it: a number is too large");
     }
     try {
-        return CensusOf(json);
+        return CensusOf(json, names);
     } catch (const Refusal& refusal) {
         return Status::Failure(source +
                                ": not a census as knot --census --json writes it: " + refusal.why);

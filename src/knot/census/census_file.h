@@ -3,6 +3,7 @@
 #include "scene/status.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,12 +39,22 @@ struct CensusFile {
 // The largest frequency a census may have.
 inline constexpr int kMostCensusFrequency = 60;
 
+// What the knot table says of a type's name: why the type's invariants
+// contradict it (empty when they do not), and whether it names a knot, so
+// that no other type may have it (a sentence may describe several).
+struct CensusNameVerdict {
+    std::string contradiction;
+    bool namesAKnot = false;
+};
+using CensusNameCheck = std::function<CensusNameVerdict(const CensusFileType&)>;
+
 // The census in `text`, or why it is none: the first field or record that
 // does not hold, named with its place ("type 3 (\"5_2\"): frequency: ..."),
 // after `source` (the file's name). Checked record by record as a census
 // part is: whole frequencies within the census's bound and pairwise
-// coprime, finite phases, counts and areas that a census can have, names
-// that are unique and that the knot table gives the type's invariants.
-Result<CensusFile> ParseCensusText(std::string_view text, const std::string& source);
+// coprime, finite phases, counts and areas that a census can have; and,
+// with `names`, names that agree with the type's invariants and are unique.
+Result<CensusFile> ParseCensusText(std::string_view text, const std::string& source,
+                                   const CensusNameCheck& names = {});
 
 } // namespace vorla

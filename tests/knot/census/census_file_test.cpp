@@ -1,6 +1,6 @@
 // A census file is outside input: each field and record is checked, and a
 // census that does not hold is refused naming the record and the reason.
-#include "knot/census/census_file.h"
+#include "knot/census/census_names.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,7 +31,7 @@ const char* const kCensus = R"({"version": "1.0.0", "max_frequency": 5, "triples
 } // namespace
 
 TEST(CensusFile, TheProgramsOwnCensusReadsBack) {
-    const Result<CensusFile> census = ParseCensusText(kCensus, "c.json");
+    const Result<CensusFile> census = ParseCensusText(kCensus, "c.json", TableNameVerdict);
     ASSERT_TRUE(census) << census.error();
     EXPECT_EQ(census->maxFrequency, 5);
     ASSERT_EQ(census->types.size(), 3u);
@@ -83,7 +83,7 @@ TEST(CensusFile, EachRuleRefusesTheRecordWithItsReason) {
         SCOPED_TRACE(c.what);
         json census = json::parse(kCensus);
         c.edit(census);
-        const Result<CensusFile> read = ParseCensusText(census.dump(), "c.json");
+        const Result<CensusFile> read = ParseCensusText(census.dump(), "c.json", TableNameVerdict);
         ASSERT_FALSE(read);
         EXPECT_EQ(read.error().rfind("c.json: not a census as knot --census --json writes it: ", 0),
                   0u)
@@ -99,6 +99,9 @@ TEST(CensusFile, TextThatIsNotJsonSaysWhere) {
         ASSERT_FALSE(read);
         EXPECT_EQ(read.error().rfind("c.json: not JSON (at byte ", 0), 0u) << read.error();
     }
+    const Result<CensusFile> huge = ParseCensusText("{\"max_frequency\": 1e999}", "c.json");
+    ASSERT_FALSE(huge);
+    EXPECT_EQ(huge.error(), "c.json: not JSON as a census holds it: a number is too large");
     const Result<CensusFile> array = ParseCensusText("[]", "c.json");
     ASSERT_FALSE(array);
     EXPECT_NE(array.error().find("its JSON is not an object"), std::string::npos);
