@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -77,8 +78,11 @@ struct View {
 
 class Projector {
 public:
-    Projector(const ClosedPolyline& polyline, double size)
-        : m_points(polyline.points), m_index(polyline.index), m_meetDistance(1e-9 * size) {}
+    // `unit`: the length in the caller's units of a length of 1 here, for
+    // messages.
+    Projector(const ClosedPolyline& polyline, double size, double unit)
+        : m_points(polyline.points), m_index(polyline.index), m_meetDistance(1e-9 * size),
+          m_unit(unit) {}
 
     View Look(const Point3& direction, const Point3& u, const Point3& v) const;
 
@@ -97,6 +101,7 @@ private:
     const std::vector<Point3>& m_points;
     const std::vector<std::size_t>& m_index;
     const double m_meetDistance;
+    const double m_unit;
 };
 
 std::optional<Status> Projector::Meeting(int i, int j) const {
@@ -109,7 +114,7 @@ std::optional<Status> Projector::Meeting(int i, int j) const {
                std::to_string(m_index[(std::size_t(s) + 1) % m_index.size()]);
     };
     return Status::Failure("the curve meets itself: " + name(i) + " comes within " +
-                           GeneralText(distance, 3) + " of " + name(j));
+                           GeneralText(distance * m_unit, 3) + " of " + name(j));
 }
 
 bool Projector::TestPair(int i, int j, const std::vector<Flat>& flat,
@@ -322,16 +327,34 @@ Result<ClosedPolyline> ClosedPolylineOf(const std::vector<Point3>& points) {
     return polyline;
 }
 
-Result<PolylineDiagram> ProjectPolyline(const ClosedPolyline& polyline) {
-    const std::vector<Point3>& points = polyline.points;
-    Point3 low = points.front(), high = points.front();
-    for (const Point3& p : points)
+Result<PolylineDiagram> ProjectPolyline(const ClosedPolyline& given) {
+    // Worked out on the curve moved to the origin and scaled to size 1, so
+    // that its name does not depend on its units: a curve of size 1e200
+    // squares its coordinates past a double, one of 1e-200 below it.
+    Point3 low = given.points.front(), high = given.points.front();
+    for (const Point3& p : given.points)
         for (std::size_t axis = 0; axis < 3; ++axis) {
             low[axis] = std::min(low[axis], p[axis]);
             high[axis] = std::max(high[axis], p[axis]);
         }
-    const double size = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
-    const Projector projector(polyline, size);
+    Point3 centre{};
+    double half = 0.0; // half the largest extent; halves keep 1e308 apart from -1e308 finite
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        centre[axis] = low[axis] / 2 + high[axis] / 2;
+        half = std::max(half, high[axis] / 2 - low[axis] / 2);
+    }
+    if (!(half >= std::numeric_limits<double>::min()))
+        return Status::Failure("the curve is too small to tell its points apart: it spans " +
+                               GeneralText(2 * half, 3) +
+                               ", below the least a double holds "
+                               "with its full precision");
+    ClosedPolyline polyline{given.points, given.index};
+    for (Point3& p : polyline.points)
+        for (std::size_t axis = 0; axis < 3; ++axis)
+            p[axis] = (p[axis] / 2 - centre[axis] / 2) / half;
+    const std::vector<Point3>& points = polyline.points;
+    const double size = 1.0;
+    const Projector projector(polyline, size, 2 * half);
 
     // Neighbouring segments share a point; they meet elsewhere only when
     // the curve turns straight back.
@@ -356,8 +379,14 @@ Result<PolylineDiagram> ProjectPolyline(const ClosedPolyline& polyline) {
         if (view.degenerate)
             continue;
         if (std::optional<PolylineDiagram> diagram =
-                DiagramOf(view.crossings, points, direction, u, v))
+                DiagramOf(view.crossings, points, direction, u, v)) {
+            // The crossings' places in the plane, in the curve's own units.
+            for (PolylineCrossing& crossing : diagram->crossings) {
+                crossing.u = crossing.u * 2 * half + Dot(centre, u);
+                crossing.v = crossing.v * 2 * half + Dot(centre, v);
+            }
             return std::move(*diagram);
+        }
     }
     return Status::Failure("no view of the curve among " +
                            std::to_string(kProjectionDirectionsTried) +

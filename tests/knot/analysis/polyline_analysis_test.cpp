@@ -36,3 +36,33 @@ TEST(PolylineAnalysis, SampledLissajousCurvesKeepTheirNames) {
         EXPECT_NE(KnotReportJson(named).find("\"projection\": \"along "), std::string::npos);
     }
 }
+
+// A curve's name does not depend on its units: 5_2 scaled and moved to the
+// ends of a double's range is named alike, and where the numbers truly
+// cannot hold the curve the reason says so.
+TEST(PolylineAnalysis, TheNameDoesNotDependOnTheCurvesUnits) {
+    LissajousCurve sampled;
+    sampled.n = {3, 2, 7};
+    sampled.phase = {DegreesToRadians(40.107), DegreesToRadians(11.459), 0.0};
+    const std::vector<Point3> points = SampleEvenly(sampled, 1000);
+    const struct {
+        double scale, shift;
+    } cases[] = {{1.0, 0.0}, {1e200, 0.0}, {1e-200, 0.0}, {8e307, 0.0}, {1e-3, 1e6}};
+    for (const auto& c : cases) {
+        std::vector<Point3> scaled = points;
+        for (Point3& p : scaled)
+            for (double& x : p)
+                x = x * c.scale + c.shift;
+        const Result<KnotAnalysis> named = AnalyzePolyline(scaled);
+        ASSERT_TRUE(named) << c.scale << ": " << named.error();
+        ASSERT_TRUE(named->identity);
+        EXPECT_EQ(IdentityText(*named->identity), "5_2") << c.scale;
+    }
+    std::vector<Point3> tiny = points;
+    for (Point3& p : tiny)
+        for (double& x : p)
+            x *= 1e-310;
+    const Result<KnotAnalysis> refused = AnalyzePolyline(tiny);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("too small"), std::string::npos) << refused.error();
+}
