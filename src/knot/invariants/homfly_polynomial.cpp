@@ -101,7 +101,14 @@ HomflyPolynomial HomflyPolynomial::operator*(const HomflyPolynomial& other) cons
 }
 
 std::uint64_t MultiplyModPrime(std::uint64_t a, std::uint64_t b) {
-    return std::uint64_t((unsigned __int128)a * b % kHomflyPrime);
+    // The prime is 2^61 - 1, so 2^61 is 1 modulo it: the high bits fold onto
+    // the low ones, twice, with no division.
+    static_assert(kHomflyPrime == (std::uint64_t(1) << 61) - 1);
+    unsigned __int128 x = (unsigned __int128)a * b;
+    x = (x & kHomflyPrime) + (x >> 61);
+    x = (x & kHomflyPrime) + (x >> 61);
+    const std::uint64_t r = std::uint64_t(x);
+    return r >= kHomflyPrime ? r - kHomflyPrime : r;
 }
 
 namespace {
@@ -124,8 +131,30 @@ std::uint64_t InverseModPrime(std::uint64_t a) {
     return PowerModPrime(a, kHomflyPrime - 2); // Fermat
 }
 
+std::vector<std::uint64_t> InversesModPrime(const std::vector<std::uint64_t>& values) {
+    std::vector<std::uint64_t> prefix(values.size() + 1, 1); // products of the nonzero values
+    for (std::size_t i = 0; i < values.size(); ++i)
+        prefix[i + 1] = values[i] == 0 ? prefix[i] : MultiplyModPrime(prefix[i], values[i]);
+    std::vector<std::uint64_t> inverses(values.size(), 0);
+    std::uint64_t rest = InverseModPrime(prefix.back()); // of the product up to i
+    for (std::size_t i = values.size(); i-- > 0;) {
+        if (values[i] == 0)
+            continue;
+        inverses[i] = MultiplyModPrime(rest, prefix[i]);
+        rest = MultiplyModPrime(rest, values[i]);
+    }
+    return inverses;
+}
+
+HomflyPolynomial::PointModPrime::PointModPrime(std::uint64_t a, std::uint64_t b)
+    : a(a), b(b), inverseA(InverseModPrime(a)), inverseB(InverseModPrime(b)) {}
+
 std::uint64_t HomflyPolynomial::ValueModPrime(std::uint64_t a, std::uint64_t b) const {
-    const std::uint64_t inverseA = InverseModPrime(a), inverseB = InverseModPrime(b);
+    return ValueModPrime(PointModPrime(a, b));
+}
+
+std::uint64_t HomflyPolynomial::ValueModPrime(const PointModPrime& point) const {
+    const auto [a, b, inverseA, inverseB] = point;
     std::uint64_t sum = 0;
     for (const auto& [exponents, coefficient] : terms) {
         const std::uint64_t magnitude =

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vorla {
 
@@ -29,6 +30,13 @@ struct HomflyPolynomial {
     // equal polynomials have equal values, and products multiply them, so a
     // search compares values before it multiplies polynomials.
     std::uint64_t ValueModPrime(std::uint64_t a, std::uint64_t b) const;
+    // The same at a point whose inverses are known, for many polynomials at
+    // one point: an inverse costs a hundred products.
+    struct PointModPrime {
+        PointModPrime(std::uint64_t a, std::uint64_t b);
+        std::uint64_t a, b, inverseA, inverseB;
+    };
+    std::uint64_t ValueModPrime(const PointModPrime& point) const;
 
     // Highest minus lowest exponent of alpha and of z; both add up under
     // products, which prunes the search for sums.
@@ -39,5 +47,8 @@ struct HomflyPolynomial {
 inline constexpr std::uint64_t kHomflyPrime = (std::uint64_t(1) << 61) - 1;
 std::uint64_t MultiplyModPrime(std::uint64_t a, std::uint64_t b);
 std::uint64_t InverseModPrime(std::uint64_t a); // a nonzero
+// The inverses of all the values at the cost of one inverse and three
+// products each (Montgomery's trick); a value 0 gets 0.
+std::vector<std::uint64_t> InversesModPrime(const std::vector<std::uint64_t>& values);
 
 } // namespace vorla

@@ -46,16 +46,17 @@ std::vector<Factor> SumFactors(const KnotNameTable& table) {
 class SumIndex {
 public:
     explicit SumIndex(const KnotNameTable& table) : m_factors(SumFactors(table)) {
+        std::vector<std::uint64_t> values;
         for (std::size_t i = 0; i < m_factors.size(); ++i) {
-            const std::uint64_t value = m_factors[i].Polynomial().ValueModPrime(kAlpha, kZ);
-            m_inverses.push_back(value == 0 ? 0 : InverseModPrime(value));
-            m_byValue.emplace(value, i);
+            values.push_back(m_factors[i].Polynomial().ValueModPrime(Point()));
+            m_byValue.emplace(values.back(), i);
             m_spans.push_back(m_factors[i].Polynomial().Spans());
         }
+        m_inverses = InversesModPrime(values);
     }
 
     std::vector<std::vector<KnotMatch>> FindSums(const HomflyPolynomial& target) const {
-        const std::uint64_t goal = target.ValueModPrime(kAlpha, kZ);
+        const std::uint64_t goal = target.ValueModPrime(Point());
         std::vector<std::vector<KnotMatch>> sums;
         // The factors from `from` on that complete a product whose inverse is
         // `inverse` (0 when a factor's value was 0: then every one is tried).
@@ -102,6 +103,10 @@ public:
 
 private:
     static constexpr std::uint64_t kAlpha = 1234567891011, kZ = 987654321987;
+    static const HomflyPolynomial::PointModPrime& Point() {
+        static const HomflyPolynomial::PointModPrime point(kAlpha, kZ); // constant once made
+        return point;
+    }
     std::vector<Factor> m_factors;
     std::vector<std::uint64_t> m_inverses; // each factor's value's inverse, 0 for none
     std::unordered_multimap<std::uint64_t, std::size_t> m_byValue;
