@@ -3,6 +3,7 @@
 #include <link/link.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <map>
 #include <utility>
@@ -30,29 +31,51 @@ private:
 
 constexpr std::size_t kMovesPerAvailable = 20;
 
-// How far from a type III move's crossing the moves available can change.
-// The move rewires the crossings of its triangle (the crossing and two of
-// its neighbours) and their outer neighbours: all within two steps. A check
-// of a move of type I, II or III at a crossing reads the crossings within
-// two steps of it along its walk, which is the same before the move and
-// after it up to the first rewired crossing it meets. So only crossings
-// within 2 + 2 steps of the move's crossing, before the move, can change.
-constexpr int kMoveReach = 4;
+// How far from a type III move's triangle the moves available can change.
+// The move rewires the triangle's three crossings and their neighbours
+// along its edges: all within one step of the triangle. A check of a move
+// of type I, II or III at a crossing reads the crossings within two steps
+// of it along its walk, which is the same before the move and after it up
+// to the first rewired crossing it meets. So only crossings within 1 + 2
+// steps of the triangle, before the move, can change.
+constexpr int kMoveReach = 3;
 // Diagrams from this size on are checked near each move only; a smaller one
 // lies mostly within that reach, so checking it whole costs less.
 constexpr std::size_t kLocalFrom = 160;
 
-// Marks every crossing within `reach` steps along the strands of `start`,
-// breadth first (the nearer first); `ring` and `next` are scratch. Returns
-// how many of them lie within reach - 1 steps.
-std::size_t MarkNear(const regina::Crossing* start, int reach, std::vector<char>& near,
-                     std::vector<std::size_t>& marked, std::vector<const regina::Crossing*>& ring,
-                     std::vector<const regina::Crossing*>& next) {
-    ring.assign(1, start);
-    if (!near[start->index()]) {
-        near[start->index()] = 1;
-        marked.push_back(start->index());
+// The three crossings of the triangle of the type III move at `crossing`
+// and `side`, found by the walk Regina's check makes: from the start of the
+// uppermost arc along each edge in turn, forwards or backwards as the
+// crossings' signs and the side say.
+std::array<const regina::Crossing*, 3> TriangleOf(regina::Crossing* crossing, int side) {
+    regina::StrandRef at(crossing, 1);
+    bool forward = true;
+    std::array<const regina::Crossing*, 3> corners{crossing, nullptr, nullptr};
+    for (std::size_t i = 1; i < 3; ++i) {
+        at = forward ? at.next() : at.prev();
+        at.jump();
+        const bool positive = at.crossing()->sign() > 0;
+        forward =
+            forward ? (positive == (side == at.strand())) : (positive == (side != at.strand()));
+        corners[i] = at.crossing();
     }
+    return corners;
+}
+
+// Marks every crossing within `reach` steps along the strands of the
+// seeds, breadth first (the nearer first); `ring` and `next` are scratch.
+// Returns how many of them lie within reach - 1 steps.
+std::size_t MarkNear(const std::array<const regina::Crossing*, 3>& seeds, int reach,
+                     std::vector<char>& near, std::vector<std::size_t>& marked,
+                     std::vector<const regina::Crossing*>& ring,
+                     std::vector<const regina::Crossing*>& next) {
+    ring.clear();
+    for (const regina::Crossing* seed : seeds)
+        if (!near[seed->index()]) {
+            near[seed->index()] = 1;
+            marked.push_back(seed->index());
+            ring.push_back(seed);
+        }
     std::size_t nearer = marked.size();
     for (int step = 0; step < reach; ++step) {
         nearer = marked.size();
@@ -177,8 +200,9 @@ void SeededSimplify(regina::Link& link, std::uint64_t seed) {
         const auto [crossing, side] = third.Select(generator.Below(third.Count()));
         // A small diagram is all near its moves: it is checked whole.
         const bool local = link.size() >= kLocalFrom;
-        const std::size_t nearer =
-            local ? MarkNear(link.crossing(crossing), kMoveReach, near, marked, ring, next) : 0;
+        const std::size_t nearer = local ? MarkNear(TriangleOf(link.crossing(crossing), side),
+                                                    kMoveReach, near, marked, ring, next)
+                                         : 0;
         link.r3(link.crossing(crossing), side, false, true);
         // At a local minimum before the move, a move of type I or II can
         // only have appeared near it: elsewhere the whole search would find

@@ -50,10 +50,10 @@ TEST(SeededSimplify, MakesTheMovesOfAWholeScan) {
         std::array<int, 3> n;
         double dx, dy;
     };
-    const Case cases[] = {{{3, 4, 7}, 0.3, 0.7},    {{5, 7, 11}, 0.21, 0.53},
-                          {{4, 9, 11}, 0.6, 0.1},   {{7, 9, 10}, 0.3, 0.7},
-                          {{2, 3, 5}, 0.11, 0.22},  {{9, 10, 13}, 0.37, 0.61},
-                          {{11, 13, 17}, 0.3, 0.7}, {{11, 12, 13}, 0.41, 0.29}};
+    const Case cases[] = {
+        {{3, 4, 7}, 0.3, 0.7},    {{5, 7, 11}, 0.21, 0.53},   {{4, 9, 11}, 0.6, 0.1},
+        {{7, 9, 10}, 0.3, 0.7},   {{2, 3, 5}, 0.11, 0.22},    {{9, 10, 13}, 0.37, 0.61},
+        {{11, 13, 17}, 0.3, 0.7}, {{11, 12, 13}, 0.41, 0.29}, {{13, 14, 15}, 0.23, 0.67}};
     int compared = 0;
     for (const Case& c : cases) {
         ClosedCurve curve;
@@ -70,5 +70,5 @@ TEST(SeededSimplify, MakesTheMovesOfAWholeScan) {
             ++compared;
         }
     }
-    EXPECT_EQ(compared, 48);
+    EXPECT_EQ(compared, 54);
 }
