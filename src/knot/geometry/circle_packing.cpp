@@ -30,6 +30,22 @@ double AngleAt(double s1, double s2, double s3) {
     return 2.0 * std::atan(std::sqrt(a * (1.0 - b) * (1.0 - c) / ((1.0 - a) * (1.0 - a * b * c))));
 }
 
+// The angle AngleAt(s1, s2, s3) with its derivatives in s1, s2 and s3:
+// A = 2 atan(sqrt(Q)), dA = sqrt(Q) / (1 + Q) d(log Q), log Q a sum of logs.
+struct AngleWithSlopes {
+    double angle, bySelf, byFirst, bySecond;
+};
+AngleWithSlopes AngleAndSlopes(double s1, double s2, double s3) {
+    const double a = s1 * s1, b = s2 * s2, c = s3 * s3;
+    const double q = a * (1.0 - b) * (1.0 - c) / ((1.0 - a) * (1.0 - a * b * c));
+    const double root = std::sqrt(q), scale = root / (1.0 + q);
+    const double byA = 1.0 / a + 1.0 / (1.0 - a) + b * c / (1.0 - a * b * c);
+    const double byB = -1.0 / (1.0 - b) + a * c / (1.0 - a * b * c);
+    const double byC = -1.0 / (1.0 - c) + a * b / (1.0 - a * b * c);
+    return {2.0 * std::atan(root), scale * byA * 2.0 * s1, scale * byB * 2.0 * s2,
+            scale * byC * 2.0 * s3};
+}
+
 double AngleSum(const std::vector<int>& flower, double sv, const std::vector<double>& s) {
     double sum = 0.0;
     for (std::size_t i = 0; i < flower.size(); ++i)
@@ -44,12 +60,17 @@ double AngleSum(const std::vector<int>& flower, double sv, const std::vector<dou
 double SolveVertex(const std::vector<int>& flower, double start, const std::vector<double>& s) {
     double low = 0.0, high = 1.0, x = start;
     for (int step = 0; step < 100; ++step) {
-        const double error = AngleSum(flower, x, s) - kTwoPi;
+        double sum = 0.0, slope = 0.0;
+        for (std::size_t i = 0; i < flower.size(); ++i) {
+            const AngleWithSlopes angle = AngleAndSlopes(
+                x, s[std::size_t(flower[i])], s[std::size_t(flower[(i + 1) % flower.size()])]);
+            sum += angle.angle;
+            slope += angle.bySelf;
+        }
+        const double error = sum - kTwoPi;
         if (std::abs(error) < kAngleTolerance * 0.01)
             break;
         (error < 0.0 ? low : high) = x;
-        const double h = 1e-7 * std::min(x, 1.0 - x) + 1e-300;
-        const double slope = (AngleSum(flower, x + h, s) - AngleSum(flower, x - h, s)) / (2.0 * h);
         double next = slope > 0.0 ? x - error / slope : -1.0;
         if (!(next > low && next < high))
             next = (low + high) / 2.0;
@@ -94,6 +115,54 @@ bool Eliminate(std::vector<double>& a, std::vector<double>& b, std::size_t n) {
     return true;
 }
 
+// Solves a x = b for a symmetric negative definite a (dense, row-major, n by
+// n, a few entries a row) by conjugate gradients on -a, in place of b:
+// sparse products cost far less than an elimination of the dense matrix.
+// False when the iteration does not settle (then eliminate).
+bool ConjugateGradients(const std::vector<double>& a, std::vector<double>& b, std::size_t n) {
+    std::vector<std::vector<std::pair<std::size_t, double>>> rows(n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            if (a[i * n + j] != 0.0)
+                rows[i].emplace_back(j, -a[i * n + j]);
+    const auto dot = [n](const std::vector<double>& u, const std::vector<double>& v) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < n; ++i)
+            sum += u[i] * v[i];
+        return sum;
+    };
+    std::vector<double> x(n, 0.0), r(n), p(n), ap(n);
+    for (std::size_t i = 0; i < n; ++i)
+        r[i] = -b[i];
+    p = r;
+    double rr = dot(r, r);
+    const double goal = 1e-26 * rr;
+    for (std::size_t k = 0; k < 4 * n + 10 && rr > goal; ++k) {
+        for (std::size_t i = 0; i < n; ++i) {
+            double sum = 0.0;
+            for (const auto& [j, value] : rows[i])
+                sum += value * p[j];
+            ap[i] = sum;
+        }
+        const double pap = dot(p, ap);
+        if (!(pap > 0.0))
+            return false;
+        const double alpha = rr / pap;
+        for (std::size_t i = 0; i < n; ++i) {
+            x[i] += alpha * p[i];
+            r[i] -= alpha * ap[i];
+        }
+        const double next = dot(r, r);
+        for (std::size_t i = 0; i < n; ++i)
+            p[i] = r[i] + next / rr * p[i];
+        rr = next;
+    }
+    if (!(rr <= goal))
+        return false;
+    b = std::move(x);
+    return true;
+}
+
 // The radii (as s) of the inner vertices that give each an angle sum of
 // 2 pi, the rim's being horocycles. A few Gauss-Seidel sweeps come near;
 // Newton's method on all at once, in u = log tanh(r / 2) (in which the sums
@@ -121,38 +190,39 @@ Result<std::vector<double>> SolveRadii(const std::vector<std::vector<int>>& flow
     };
     const auto sFromU = [](double u) { return (1.0 - std::exp(u)) / (1.0 + std::exp(u)); };
     const auto uFromS = [](double x) { return std::log((1.0 - x) / (1.0 + x)); };
-    constexpr int kWarmSweeps = 10, kNewtonSteps = 40;
+    constexpr int kWarmSweeps = 4, kNewtonSteps = 40;
     for (int k = 0; k < kWarmSweeps; ++k)
         sweep();
     const std::size_t n = inner.size();
     double worst = worstError();
     for (int step = 0; step < kNewtonSteps && worst >= kAngleTolerance; ++step) {
-        // The Jacobian by central differences: moving u_w changes only the
-        // sums of w and its neighbours.
+        // The Jacobian of the sums in u, from the angles' slopes: moving u_w
+        // changes only the sums of w and its neighbours.
         std::vector<double> jacobian(n * n, 0.0), error(n);
         for (std::size_t i = 0; i < n; ++i) {
             const std::size_t w = std::size_t(inner[i]);
-            error[i] = kTwoPi - AngleSum(flowers[w], s[w], s);
-            const double u = uFromS(s[w]), h = 1e-6;
-            std::vector<double> rows;
-            for (double sign : {1.0, -1.0}) {
-                s[w] = sFromU(u + sign * h);
-                rows.push_back(AngleSum(flowers[w], s[w], s));
-                for (int v : flowers[w])
-                    if (index[std::size_t(v)] >= 0)
-                        rows.push_back(AngleSum(flowers[std::size_t(v)], s[std::size_t(v)], s));
+            const std::vector<int>& flower = flowers[w];
+            double sum = 0.0;
+            for (std::size_t k = 0; k < flower.size(); ++k) {
+                const std::size_t p = std::size_t(flower[k]),
+                                  q = std::size_t(flower[(k + 1) % flower.size()]);
+                const AngleWithSlopes angle = AngleAndSlopes(s[w], s[p], s[q]);
+                sum += angle.angle;
+                jacobian[i * n + i] += angle.bySelf;
+                if (const int column = index[p]; column >= 0)
+                    jacobian[i * n + std::size_t(column)] += angle.byFirst;
+                if (const int column = index[q]; column >= 0)
+                    jacobian[i * n + std::size_t(column)] += angle.bySecond;
             }
-            s[w] = sFromU(u);
-            const std::size_t half = rows.size() / 2;
-            jacobian[i * n + i] = (rows[0] - rows[half]) / (2.0 * h);
-            std::size_t k = 1;
-            for (int v : flowers[w])
-                if (const int row = index[std::size_t(v)]; row >= 0) {
-                    jacobian[std::size_t(row) * n + i] = (rows[k] - rows[half + k]) / (2.0 * h);
-                    ++k;
-                }
+            error[i] = kTwoPi - sum;
         }
-        if (!Eliminate(jacobian, error, n))
+        // From s to u: ds / du = -(1 - s^2) / 2, column by column.
+        for (std::size_t j = 0; j < n; ++j) {
+            const double x = s[std::size_t(inner[j])], ds = -(1.0 - x * x) / 2.0;
+            for (std::size_t i = 0; i < n; ++i)
+                jacobian[i * n + j] *= ds;
+        }
+        if (!ConjugateGradients(jacobian, error, n) && !Eliminate(jacobian, error, n))
             break;
         const std::vector<double> before = s;
         bool lessened = false;

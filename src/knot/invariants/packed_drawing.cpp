@@ -149,20 +149,22 @@ std::array<Complex, 4> CrossingDirections(const std::array<Complex, 4>& touch) {
 // are alike; against the widest distance, so that crossings crowded in one
 // place of the disc do not pass for a good drawing.
 double Spread(const std::vector<PackedCircle>& crossings) {
-    double smallest = std::numeric_limits<double>::infinity(), widest = 0.0;
-    std::vector<double> nearest(crossings.size(), std::numeric_limits<double>::infinity());
+    // Squared distances, compared as they are: a root for each of the n^2
+    // pairs cost more than the rest of the search.
+    double smallest = std::numeric_limits<double>::infinity(), widest2 = 0.0;
+    std::vector<double> nearest2(crossings.size(), std::numeric_limits<double>::infinity());
     for (std::size_t c = 0; c < crossings.size(); ++c) {
         smallest = std::min(smallest, crossings[c].radius);
         for (std::size_t d = c + 1; d < crossings.size(); ++d) {
-            const double apart = std::abs(crossings[c].centre - crossings[d].centre);
-            widest = std::max(widest, apart);
-            nearest[c] = std::min(nearest[c], apart);
-            nearest[d] = std::min(nearest[d], apart);
+            const double apart2 = std::norm(crossings[c].centre - crossings[d].centre);
+            widest2 = std::max(widest2, apart2);
+            nearest2[c] = std::min(nearest2[c], apart2);
+            nearest2[d] = std::min(nearest2[d], apart2);
         }
     }
-    std::sort(nearest.begin(), nearest.end());
-    const double closest = nearest.front() / nearest[nearest.size() / 2];
-    return std::min(1.0, closest / 0.45) + smallest / widest;
+    std::sort(nearest2.begin(), nearest2.end());
+    const double closest = std::sqrt(nearest2.front() / nearest2[nearest2.size() / 2]);
+    return std::min(1.0, closest / 0.45) + smallest / std::sqrt(widest2);
 }
 
 struct Framing {
