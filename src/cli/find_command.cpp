@@ -70,11 +70,14 @@ Result<std::optional<KnotPlace>> PlaceInCensus(const std::string& path, const Kn
         if (NamesQuery(type.name, query)) {
             if (bound && *std::max_element(type.frequency.begin(), type.frequency.end()) > *bound)
                 return std::optional<KnotPlace>(); // its smallest triple lies beyond the bound
-            return std::optional(KnotPlace{type.frequency,
-                                           {type.phase[0], type.phase[1]},
-                                           type.margin,
-                                           int(type.chambers),
-                                           type.area});
+            // Its share of the census's phase space, each triple's torus
+            // counting 1 of the census's triples.
+            return std::optional(
+                KnotPlace{type.frequency,
+                          {type.phase[0], type.phase[1]},
+                          type.margin,
+                          int(type.chambers),
+                          census->triples > 0 ? type.area / double(census->triples) : 0.0});
         }
     return std::optional<KnotPlace>();
 }
@@ -109,12 +112,19 @@ int RunFind(const FindFlags& f) {
     if (!query)
         return Finish(CliError{CliError::Usage, query.error()});
     const std::string nameJson = "{\"name\": " + JsonString(query->name);
+    // Asked by another of its names (10a_75), the answer says they are one.
+    const std::size_t first = f.knot.find_first_not_of(" \t");
+    const std::string given =
+        first == std::string::npos
+            ? ""
+            : f.knot.substr(first, f.knot.find_last_not_of(" \t") + 1 - first);
+    const std::string asked = given == query->name ? "" : given + " is " + query->name + ".\n";
 
     if (const std::optional<std::string> reason = WhyNotLissajous(*query)) {
         std::printf("%s\n",
                     (f.json
                          ? nameJson + ", \"found\": false, \"reason\": " + JsonString(*reason) + "}"
-                         : *reason)
+                         : asked + *reason)
                         .c_str());
         return kFindRuledOut;
     }
@@ -167,8 +177,9 @@ int RunFind(const FindFlags& f) {
             answer += ", \"max_frequency\": " + std::to_string(maxFrequency);
         answer += "}\n";
     } else if (places.empty()) {
-        answer = query->name + ": not found " + searched + "\n";
+        answer = asked + query->name + ": not found " + searched + "\n";
     } else {
+        answer = asked;
         for (const KnotPlace& place : places)
             answer += PlaceText(query->name, place,
                                 f.censusFile.empty() ? "of this triple" : "over the census");

@@ -97,6 +97,19 @@ TEST_F(FindCommandTest, FindsTheCensusFrequenciesAndPhasesThatGiveTheKnot) {
                   std::string::npos)
             << refused.errorOutput;
     }
+    // Another name of the knot is said to be the same knot; a census's
+    // share is of all its phase space, never above the whole.
+    const ProcessResult other = Run({"find", "5a_1", "--census", "census.json"});
+    EXPECT_EQ(other.output.rfind("5a_1 is 5_2.\n5_2: frequency ", 0), 0u) << other.output;
+    for (const auto& type : parsed.at("types")) {
+        const ProcessResult one =
+            Run({"find", type.at("name").get<std::string>(), "--census", "census.json", "--json"});
+        if (one.exitCode != 0)
+            continue; // a type that is not a knot of the table
+        const double share = nlohmann::json::parse(one.output).at("area").get<double>();
+        EXPECT_GT(share, 0.0) << one.output;
+        EXPECT_LE(share, 1.0) << one.output;
+    }
     const ProcessResult beyond =
         Run({"find", "5_2", "--census", "census.json", "--max-frequency", "3"});
     EXPECT_NE(beyond.output.find("not found in the census census.json (frequencies up to 3)"),

@@ -79,7 +79,28 @@ std::string WithoutSubscripts(const std::string& text) {
 Result<KnotQuery> ParseKnotQuery(const std::string& text, const KnotNameTable& table,
                                  const Wording& say) {
     KnotQuery query;
-    const std::string whole = Trimmed(WithoutSubscripts(text));
+    std::string whole = Trimmed(WithoutSubscripts(text));
+    // The two sums of trefoils by their names, alone or after the sum as the
+    // program prints it ("3_1 # 3_1 (granny knot)"); a name the sum does not
+    // have is refused below.
+    std::string nickname;
+    for (const auto& [name, sum] :
+         {std::pair<const char*, const char*>{Phrase("knot", " (granny knot)"), "3_1 # 3_1"},
+          {Phrase("knot", " (square knot)"), "3_1 # mirror image of 3_1"}}) {
+        for (const std::string& said : {std::string(name), say(name)}) {
+            if (said.size() < 4 || said.rfind(" (", 0) != 0 || said.back() != ')')
+                continue;
+            const std::string alone = said.substr(2, said.size() - 3); // "granny knot"
+            if (whole == alone) {
+                whole = sum;
+                nickname = said;
+            } else if (whole.size() > said.size() &&
+                       whole.compare(whole.size() - said.size(), said.size(), said) == 0) {
+                whole = Trimmed(whole.substr(0, whole.size() - said.size()));
+                nickname = said;
+            }
+        }
+    }
     if (whole == "unknot" || whole == "0_1" || whole == say(Phrase("knot", "unknot"))) {
         query.name = "unknot";
         return query;
@@ -116,6 +137,11 @@ Result<KnotQuery> ParseKnotQuery(const std::string& text, const KnotNameTable& t
     if (query.parts.size() > 3)
         return Status::Failure(
             say(Phrase("knot", "\"%1\": sums of more than three knots are not named"), {whole}));
+    if (!nickname.empty() && SumNickname(query.parts, say) != nickname &&
+        SumNickname(query.parts) != nickname)
+        return Status::Failure(say(Phrase("knot", "\"%1\": the sum is not the one that name "
+                                                  "belongs to"),
+                                   {Trimmed(text)}));
     query.name = MatchText(query.parts);
     return query;
 }

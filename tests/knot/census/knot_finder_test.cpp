@@ -28,10 +28,16 @@ TEST(KnotQuery, TakesEveryTablesNamesMirrorImagesAndSums) {
         {"3_1#mirror image of 3_1", "3_1 # mirror image of 3_1 (square knot)"},
         {"unknot", "unknot"},
         {"mirror image of 7₄", "mirror image of 7_4"}, // as the window writes names
+        // Every name the program prints, nicknames included.
+        {"granny knot", "3_1 # 3_1 (granny knot)"},
+        {"square knot", "3_1 # mirror image of 3_1 (square knot)"},
+        {"3_1 # 3_1 (granny knot)", "3_1 # 3_1 (granny knot)"},
+        {"3_1 # mirror image of 3_1 (square knot)", "3_1 # mirror image of 3_1 (square knot)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Query(c.text).name, c.name) << c.text;
-    for (const char* refused : {"5_99", "", "mirror image of", "5_2 # ", "3_1 # 3_1 # 3_1 # 3_1"})
+    for (const char* refused : {"5_99", "", "mirror image of", "5_2 # ", "3_1 # 3_1 # 3_1 # 3_1",
+                                "3_1 # 3_1 (square knot)", "5_2 # 5_2 (granny knot)"})
         EXPECT_FALSE(ParseKnotQuery(refused, KnotNameTable::BuiltIn())) << refused;
 }
 
