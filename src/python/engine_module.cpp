@@ -23,6 +23,7 @@ void RunWithoutGil(const std::function<void(const std::function<void()>& checkSt
 PYBIND11_MODULE(_engine, module) {
     module.doc() = "The engine of Vorla 3D: Lissajous curves, their knots named exactly, phase "
                    "maps and the census. Import it as `vorla3d`.";
+    module.attr("__version__") = VORLA_VERSION;
     vorla::python::AddCurve(module);
     vorla::python::AddKnot(module);
     vorla::python::AddPhaseMap(module);

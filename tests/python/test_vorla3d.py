@@ -209,6 +209,17 @@ def test_census_is_the_command_lines_and_reads_back(cli, tmp_path):
         vorla3d.read_census(tmp_path / "bad.json")
 
 
+def test_version_names_and_a_clean_namespace():
+    assert vorla3d.__version__ and vorla3d.__version__[0].isdigit()
+    public = {name for name in dir(vorla3d) if not name.startswith("_")}
+    assert not public & {"json", "os", "stat", "dataclasses", "List", "Optional", "Tuple"}
+    assert set(vorla3d.__all__) <= public
+    census = vorla3d.census(5, threads=2)
+    assert census["5_2"].name == "5_2" and "5_2" in census
+    with pytest.raises(KeyError, match="frequencies up to 5"):
+        census["7_4"]
+
+
 def test_ctrl_c_stops_a_census_with_keyboard_interrupt():
     timer = threading.Timer(0.5, lambda: os.kill(os.getpid(), signal.SIGINT))
     timer.start()

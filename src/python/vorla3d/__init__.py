@@ -12,31 +12,34 @@ identify: the knot of any closed curve given as points.
 census, read_census: every knot type up to a largest frequency.
 """
 
-import dataclasses
-import json
-import os
-import stat
-from typing import Iterator, List, Optional, Tuple
+# The module's own names only: what it needs is imported under a leading
+# underscore, so that dir(vorla3d) lists what a researcher uses.
+import dataclasses as _dataclasses
+import json as _json
+import os as _os
+import stat as _stat
+import typing as _typing
 
 from ._engine import Curve, Knot, identify  # noqa: F401
 from . import _engine
 
 __all__ = ["Curve", "Knot", "identify", "census", "read_census", "Census", "CensusType"]
+__version__: str = _engine.__version__  #: of the program and its census files
 
 
-@dataclasses.dataclass(frozen=True)
+@_dataclasses.dataclass(frozen=True)
 class CensusType:
     """One knot type of a census, as `vorla3d-cli knot --census --json` lists it."""
 
     name: str  #: "5_2", "mirror image of 7_4", candidates, ...
     homfly: str  #: the HOMFLY-PT polynomial as Regina prints it
     simplified_crossings: int
-    alexander: List[int]  #: coefficients, lowest power first
-    determinant: Optional[int]
-    volume: Optional[float]  #: hyperbolic volume; None when there is none
-    candidates: List[str]  #: every name its invariants allow
-    frequency: Tuple[int, int, int]  #: the smallest frequencies that give it
-    phase: Tuple[float, float, float]  #: degrees, deep inside its chamber
+    alexander: _typing.List[int]  #: coefficients, lowest power first
+    determinant: _typing.Optional[int]
+    volume: _typing.Optional[float]  #: hyperbolic volume; None when there is none
+    candidates: _typing.List[str]  #: every name its invariants allow
+    frequency: _typing.Tuple[int, int, int]  #: the smallest frequencies that give it
+    phase: _typing.Tuple[float, float, float]  #: degrees, deep inside its chamber
     margin: float  #: degrees from that phase to the nearest wall
     chambers: int  #: chambers of it over every triple
     area: float  #: its share of phase space, each triple's torus counting 1
@@ -46,7 +49,7 @@ class CensusType:
         return Curve(frequency=self.frequency, phase=self.phase)
 
 
-@dataclasses.dataclass(frozen=True)
+@_dataclasses.dataclass(frozen=True)
 class Census:
     """Every knot type among pairwise coprime frequencies up to `max_frequency`.
 
@@ -58,14 +61,26 @@ class Census:
     other_area: float  #: chambers whose curve is flat, not a knot
     unidentified_chambers: int  #: diagrams too large to analyse
     unidentified_area: float
-    types: List[CensusType]
+    types: _typing.List[CensusType]
     version: str = ""  #: of the program that made it
 
-    def __iter__(self) -> Iterator[CensusType]:
+    def __iter__(self) -> _typing.Iterator[CensusType]:
         return iter(self.types)
 
     def __len__(self) -> int:
         return len(self.types)
+
+    def __getitem__(self, name: str) -> CensusType:
+        """The type of that name ("7_4", "mirror image of 7_4"); KeyError saying
+        the census's bound when it holds none."""
+        for t in self.types:
+            if t.name == name:
+                return t
+        raise KeyError(f"{name!r}: no type of that name among frequencies up to "
+                       f"{self.max_frequency}")
+
+    def __contains__(self, name: object) -> bool:
+        return any(t.name == name for t in self.types)
 
     @staticmethod
     def from_json(text: str, source: str = "census") -> "Census":
@@ -73,7 +88,7 @@ class Census:
         ValueError naming the first field or record that does not hold."""
         _engine._check_census(text, source)
         try:
-            data = json.loads(text)
+            data = _json.loads(text)
             types = [
                 CensusType(
                     name=t["name"],
@@ -114,20 +129,20 @@ def census(max_frequency: int = 7, threads: int = 0) -> Census:
     return Census.from_json(_engine._census_json(int(max_frequency), int(threads)))
 
 
-def read_census(path: "os.PathLike[str] | str") -> Census:
+def read_census(path: "_os.PathLike[str] | str") -> Census:
     """A census file as `vorla3d-cli knot --census --json` writes it.
     ValueError for what is not an ordinary file (a FIFO, a device, a folder),
     before anything is read from it."""
-    name = os.fspath(path)
+    name = _os.fspath(path)
     # Opened without blocking, so that a FIFO with no writer is refused
     # rather than waited on, and checked before it is read.
-    fd = os.open(name, os.O_RDONLY | os.O_NONBLOCK | getattr(os, "O_CLOEXEC", 0))
+    fd = _os.open(name, _os.O_RDONLY | _os.O_NONBLOCK | getattr(_os, "O_CLOEXEC", 0))
     try:
-        if not stat.S_ISREG(os.fstat(fd).st_mode):
+        if not _stat.S_ISREG(_os.fstat(fd).st_mode):
             raise ValueError(f"{name}: not an ordinary file")
-        with os.fdopen(fd, encoding="utf-8") as file:
+        with _os.fdopen(fd, encoding="utf-8") as file:
             fd = -1
             return Census.from_json(file.read(), name)
     finally:
         if fd >= 0:
-            os.close(fd)
+            _os.close(fd)
