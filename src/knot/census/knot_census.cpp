@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -87,9 +88,12 @@ std::optional<KnotIdentity> IdentityOfType(const CensusType& type) {
     KnotInvariants invariants;
     invariants.simplifiedCrossings = type.simplifiedCrossings;
     if (!type.volume.empty()) {
-        char* end = nullptr;
-        const double volume = std::strtod(type.volume.c_str(), &end);
-        if (end == type.volume.c_str() || *end != '\0')
+        // Read as it is written, whatever the process's locale (a German
+        // window's strtod would stop at the decimal point).
+        double volume = 0.0;
+        const char* const end = type.volume.data() + type.volume.size();
+        const auto [at, error] = std::from_chars(type.volume.data(), end, volume);
+        if (error != std::errc() || at != end)
             return std::nullopt;
         invariants.volume = volume;
     }

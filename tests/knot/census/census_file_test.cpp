@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <clocale>
 #include <functional>
 
 using namespace vorla;
@@ -105,4 +106,16 @@ TEST(CensusFile, TextThatIsNotJsonSaysWhere) {
     const Result<CensusFile> array = ParseCensusText("[]", "c.json");
     ASSERT_FALSE(array);
     EXPECT_NE(array.error().find("its JSON is not an object"), std::string::npos);
+}
+
+// A census is read alike under every locale: a German one writes 2,828122,
+// and the volume's decimal point must not stop the reading there.
+TEST(CensusFile, ReadsAlikeUnderALocaleWithADecimalComma) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE"))
+        GTEST_SKIP() << "no German locale here";
+    const Result<CensusFile> census = ParseCensusText(kCensus, "c.json", TableNameVerdict);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    ASSERT_TRUE(census) << census.error();
+    EXPECT_EQ(census->types[1].name, "5_2");
 }
