@@ -2,6 +2,7 @@
 
 #include <array>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -42,5 +43,11 @@ inline constexpr double kMaxWholeFrequency = 1e9;
 // values and sweeps arrive), of at most kMaxWholeFrequency in size; nothing
 // otherwise, also for a frequency near 0 that is not 0.
 std::optional<long> WholeFrequency(double frequency);
+
+// Whether no two of the whole frequencies share a factor: then the curve
+// closes once, and its phases' chambers are those of the triple.
+constexpr bool PairwiseCoprime(const std::array<int, 3>& n) {
+    return std::gcd(n[0], n[1]) == 1 && std::gcd(n[1], n[2]) == 1 && std::gcd(n[0], n[2]) == 1;
+}
 
 } // namespace vorla

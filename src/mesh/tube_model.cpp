@@ -1,6 +1,7 @@
 #include "mesh/tube_model.h"
 
 #include "curve/gradient.h"
+#include "curve/lissajous_curve.h"
 #include "knot/geometry/lissajous_diagram.h"
 #include "knot/geometry/meeting_phases.h"
 #include "knot/geometry/strand_clearance.h"
@@ -48,9 +49,8 @@ CrossingBound(const LissajousCurve& curve, const std::array<double, 3>& phaseDeg
         loopDegrees[a] = *whole < 0 ? -phaseDegrees[a] : phaseDegrees[a];
         loop.amplitude[a] = curve.amplitude[a];
     }
-    for (std::size_t a = 0; a < 3; ++a)
-        if (std::gcd(loop.n[a], loop.n[(a + 1) % 3]) != 1)
-            return std::nullopt;
+    if (!PairwiseCoprime(loop.n))
+        return std::nullopt;
     std::optional<StrandClearance> best;
     for (int axis = 0; axis < 3; ++axis) {
         const long nu = loop.n[std::size_t((axis + 1) % 3)];

@@ -1,5 +1,7 @@
 #include "knot/analysis/knot_answers.h"
 
+#include "curve/lissajous_curve.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -22,7 +24,7 @@ bool ChambersKnown(const std::array<int, 3>& n) {
     for (int f : n)
         if (f < 1 || f > kMaxChamberFrequencyCached)
             return false;
-    return std::gcd(n[0], n[1]) == 1 && std::gcd(n[1], n[2]) == 1 && std::gcd(n[0], n[2]) == 1;
+    return PairwiseCoprime(n);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "knot/census/census_file.h"
 
+#include "curve/lissajous_curve.h"
 #include "scene/number_text.h"
 
 #include <nlohmann/json.hpp>
@@ -115,7 +116,7 @@ CensusFileType TypeOf(const Json& t, const CensusFile& census, const CensusNameC
         type.phase[i] = Number(phase[i], "phase", -360.0, 720.0);
     }
     const auto& n = type.frequency;
-    if (std::gcd(n[0], n[1]) != 1 || std::gcd(n[0], n[2]) != 1 || std::gcd(n[1], n[2]) != 1)
+    if (!PairwiseCoprime(n))
         throw Refusal{"frequency: " + Shown(frequency) + " is not pairwise coprime"};
     type.margin = Number(Field(t, "margin"), "margin", 0.0, 360.0);
     type.chambers = Whole(Field(t, "chambers"), "chambers", 1, std::max(1L, census.chambers));

@@ -1,5 +1,7 @@
 #include "knot/census/census_triples.h"
 
+#include "curve/lissajous_curve.h"
+
 #include <algorithm>
 #include <numeric>
 #include <tuple>
@@ -11,7 +13,7 @@ std::vector<std::array<int, 3>> CensusTriples(int maxFrequency) {
     for (int a = 1; a <= maxFrequency; ++a)
         for (int b = a; b <= maxFrequency; ++b)
             for (int c = b; c <= maxFrequency; ++c)
-                if (std::gcd(a, b) == 1 && std::gcd(b, c) == 1 && std::gcd(a, c) == 1)
+                if (PairwiseCoprime({a, b, c}))
                     triples.push_back({a, b, c});
     return triples;
 }

@@ -1,5 +1,7 @@
 #include "knot/geometry/phase_chambers.h"
 
+#include "curve/lissajous_curve.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -284,7 +286,7 @@ Status CheckChamberFrequencies(const std::array<int, 3>& n) {
         if (f < 1 || f > kMaxChamberFrequency)
             return Status::Failure("the frequency " + std::to_string(f) + " is outside 1 to " +
                                    std::to_string(kMaxChamberFrequency));
-    if (std::gcd(n[0], n[1]) != 1 || std::gcd(n[1], n[2]) != 1 || std::gcd(n[0], n[2]) != 1)
+    if (!PairwiseCoprime(n))
         return Status::Failure("the frequencies are not pairwise coprime");
     return {};
 }
