@@ -1,6 +1,7 @@
 #include "diagram/table_diagram.h"
 #include "io/png_file.h"
 #include "knot/analysis/knot_answers.h"
+#include "knot/invariants/hyperbolic_volume.h"
 #include "knot/words/identity_report.h"
 #include "python/bindings.h"
 #include "python/curve_object.h"
@@ -55,11 +56,8 @@ std::string Card(const PyKnot& k) {
         const KnotInvariants& inv = a.identity->invariants;
         html += "<br>" + std::to_string(inv.rawCrossings) + " crossings, " +
                 std::to_string(inv.simplified.crossingCount()) + " after simplification";
-        if (inv.volume) {
-            char volume[32];
-            std::snprintf(volume, sizeof volume, "%.6f", *inv.volume);
-            html += "<br>hyperbolic volume " + std::string(volume);
-        }
+        if (inv.volume)
+            html += "<br>hyperbolic volume " + VolumeText(*inv.volume);
         html += "<br>" + Escaped(ChiralityText(*a.identity));
     }
     return html + "</div></div>";
