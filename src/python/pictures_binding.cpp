@@ -14,7 +14,6 @@
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
-#include <cstdio>
 
 namespace vorla::python {
 
