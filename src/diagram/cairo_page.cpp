@@ -84,6 +84,25 @@ DiagramDrawing CairoPage::Finish() {
     return std::move(*m_bytes);
 }
 
+void BeginSquareDrawing(cairo_t* cr, double size, double band, const std::string& title,
+                        bool transparent, double scale, double lineWidth) {
+    if (!transparent) {
+        cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+        cairo_paint(cr);
+    }
+    if (!title.empty())
+        DrawPageTitle(cr, title, size);
+    cairo_translate(cr, 0.0, band); // the drawing's square, below the title
+    cairo_save(cr);
+    // Page y runs down; the drawing's runs up.
+    cairo_translate(cr, size / 2.0, size / 2.0);
+    cairo_scale(cr, scale, -scale);
+    cairo_set_line_width(cr, lineWidth / scale);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+}
+
 double TitleBand(double pageWidth) {
     return std::ceil(2.2 * std::max(12.0, pageWidth / 28.0)); // whole points: PNG rows
 }

@@ -50,6 +50,14 @@ private:
     std::unique_ptr<cairo_t, ContextFree> m_context;
 };
 
+// Sets the page up for a square drawing `size` wide below a band of `band`
+// (the title's, drawn in it when there is one): white unless transparent,
+// then, saved for the caller to restore, the square's centre as origin, y
+// up, `scale` page units to one of the drawing's, black lines `lineWidth`
+// page units wide with butt caps and round joins.
+void BeginSquareDrawing(cairo_t* cr, double size, double band, const std::string& title,
+                        bool transparent, double scale, double lineWidth);
+
 // The height of the band above a drawing that holds a page title of a page
 // `pageWidth` wide.
 double TitleBand(double pageWidth);

@@ -149,21 +149,9 @@ DiagramDrawing DrawKnotDiagram(DiagramFormat format, const KnotAnalysis& analysi
     const Projection projection{loop, (axis + 1) % 3, (axis + 2) % 3};
     {
         cairo_t* const cr = page.Context();
-        if (!style.transparent) {
-            cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
-            cairo_paint(cr);
-        }
-        if (!style.title.empty())
-            DrawPageTitle(cr, style.title, size);
-        cairo_translate(cr, 0.0, band); // the drawing's square, below the title
-        cairo_save(cr);
-        // Page y runs down; the plane's v runs up.
-        cairo_translate(cr, size / 2.0, size / 2.0);
-        cairo_scale(cr, layout.scale, -layout.scale);
-        cairo_set_line_width(cr, style.lineWidth / layout.scale);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+        // The plane's v runs up the page.
+        BeginSquareDrawing(cr, size, band, style.title, style.transparent, layout.scale,
+                           style.lineWidth);
 
         // Cubic pieces from the curve's own tangents: smooth at any zoom.
         const int perTurn = 48 * (loop.n[0] + loop.n[1] + loop.n[2]);

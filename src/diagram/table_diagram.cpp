@@ -65,21 +65,7 @@ DiagramDrawing DrawTableDiagram(DiagramFormat format, const TableDrawing& drawin
     const std::vector<TableDrawing::Point>& path = drawing.path;
     const std::size_t n = path.size();
     cairo_t* const cr = page.Context();
-    if (!style.transparent) {
-        cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
-        cairo_paint(cr);
-    }
-    if (!style.title.empty())
-        DrawPageTitle(cr, style.title, size);
-    cairo_translate(cr, 0.0, band); // the drawing's square, below the title
-    cairo_save(cr);
-    // Page y runs down; the drawing's y runs up.
-    cairo_translate(cr, size / 2.0, size / 2.0);
-    cairo_scale(cr, scale, -scale);
-    cairo_set_line_width(cr, style.lineWidth / scale);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    BeginSquareDrawing(cr, size, band, style.title, style.transparent, scale, style.lineWidth);
     for (const PathPiece& piece :
          PiecesBetweenGaps(drawing, style.gapWidths * style.lineWidth / scale)) {
         cairo_move_to(cr, path[piece.start % n][0], path[piece.start % n][1]);
