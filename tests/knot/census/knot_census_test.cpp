@@ -95,7 +95,14 @@ TEST_P(CensusOfLargeTriples, EveryPointInsideAChamberGivesTheChambersType) {
 INSTANTIATE_TEST_SUITE_P(Census, CensusOfLargeTriples,
                          testing::Values(LargeTriple{{5, 7, 11}, 6}, LargeTriple{{19, 20, 21}, 3},
                                          LargeTriple{{23, 29, 31}, 3},
-                                         LargeTriple{{97, 98, 99}, 3}));
+                                         LargeTriple{{97, 98, 99}, 3}),
+                         // Named by the triple, so that each is a test of its own to ctest
+                         // (by its bytes, all four had one name).
+                         [](const testing::TestParamInfo<LargeTriple>& info) {
+                             const auto& n = info.param.n;
+                             return "frequency_" + std::to_string(n[0]) + "_" +
+                                    std::to_string(n[1]) + "_" + std::to_string(n[2]);
+                         });
 
 // Every chamber of 2,5,7 (where 10_1 once split in two by a volume SnapPea
 // missed at one point): its own point and three more inside give one key.
