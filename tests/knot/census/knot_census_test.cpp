@@ -61,12 +61,15 @@ ChamberRecord RecordAt(const std::array<int, 3>& n, PhasePoint point) {
 struct LargeTriple {
     std::array<int, 3> n;
     int sampledChambers;
+    // Whether its diagrams are small enough to analyse; those beyond the
+    // limit must say so, never pass for a type.
+    bool analysed = true;
 };
 
 class CensusOfLargeTriples : public testing::TestWithParam<LargeTriple> {};
 
 TEST_P(CensusOfLargeTriples, EveryPointInsideAChamberGivesTheChambersType) {
-    const auto [n, sampled] = GetParam();
+    const auto [n, sampled, analysed] = GetParam();
     const std::vector<PhaseChamber> chambers = PhaseChambers(n);
     std::int64_t denominator = 1;
     for (const PhaseChamber& c : chambers)
@@ -84,6 +87,13 @@ TEST_P(CensusOfLargeTriples, EveryPointInsideAChamberGivesTheChambersType) {
         const ChamberRecord own = AnalyseChambers(n, {chamber}, false).front();
         EXPECT_EQ(own.status, "knot") << "chamber " << index;
         EXPECT_FALSE(own.key.empty()) << "chamber " << index << " is a knot, never 'not a knot'";
+        if (analysed) {
+            EXPECT_NE(own.key, kUnidentifiedKey) << "chamber " << index;
+        } else {
+            EXPECT_EQ(own.key, kUnidentifiedKey) << "chamber " << index;
+            EXPECT_NE(own.type.name.find("more than 1000 crossings"), std::string::npos)
+                << own.type.name;
+        }
         for (const PhasePoint p : InteriorPoints(chamber, 5, random)) {
             ASSERT_EQ(locate(p), int(index)) << p.dx << ", " << p.dy;
             const ChamberRecord there = RecordAt(n, p);
@@ -94,8 +104,8 @@ TEST_P(CensusOfLargeTriples, EveryPointInsideAChamberGivesTheChambersType) {
 
 INSTANTIATE_TEST_SUITE_P(Census, CensusOfLargeTriples,
                          testing::Values(LargeTriple{{5, 7, 11}, 6}, LargeTriple{{19, 20, 21}, 3},
-                                         LargeTriple{{23, 29, 31}, 3},
-                                         LargeTriple{{97, 98, 99}, 3}),
+                                         LargeTriple{{23, 29, 31}, 3, false},
+                                         LargeTriple{{97, 98, 99}, 3, false}),
                          // Named by the triple, so that each is a test of its own to ctest
                          // (by its bytes, all four had one name).
                          [](const testing::TestParamInfo<LargeTriple>& info) {
