@@ -1,6 +1,6 @@
 #include "knot/analysis/knot_answers.h"
-#include "knot/census/census_names.h"
 #include "knot/census/census_json.h"
+#include "knot/census/census_names.h"
 #include "knot/census/knot_census.h"
 #include "knot/census/phase_map.h"
 #include "python/bindings.h"
@@ -119,7 +119,8 @@ void AddCensus(py::module_& m) {
     m.def(
         "_check_census",
         [](const std::string& text, const std::string& source) {
-            if (const Result<CensusFile> census = ParseCensusText(text, source, TableNameVerdict); !census)
+            if (const Result<CensusFile> census = ParseCensusText(text, source, TableNameVerdict);
+                !census)
                 RaiseValueError(census.error());
         },
         py::arg("text"), py::arg("source"),

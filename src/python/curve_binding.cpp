@@ -72,7 +72,8 @@ x = A cos(nx t + dx), y = B cos(ny t + dy), z = C cos(nz t + dz).
 
 frequency: (nx, ny, nz); phase: (dx, dy, dz) in degrees; amplitude: (A, B, C)
 in any unit (the points come in it). Raises ValueError for a value that is
-not a finite number.)");
+not a finite number. Curve() is the window's new scene, whose strands meet:
+its knot() has no name, and knot().reason says why.)");
     curve
         .def(py::init([](const py::sequence& frequency, const py::sequence& phase,
                          const py::sequence& amplitude) {

@@ -195,9 +195,32 @@ up to 10 crossings, Dowker-Thistlethwaite up to 12, the census up to 14).)");
             "chirality",
             [](const PyKnot& k) -> py::object {
                 const KnotIdentity* identity = IdentityOf(k);
+                if (!identity)
+                    return py::none();
+                switch (ChiralityOf(*identity)) {
+                case Chirality::Chiral:
+                case Chirality::ChiralByTable:
+                    return py::str("chiral");
+                case Chirality::Amphichiral:
+                    return py::str("amphichiral");
+                case Chirality::NotComputed:
+                    return py::str("not-decided");
+                case Chirality::NotToldApart:
+                    break;
+                }
+                return py::str("not-told-apart");
+            },
+            "'chiral', 'amphichiral', 'not-decided' (no HOMFLY-PT polynomial) or "
+            "'not-told-apart' (the polynomials and the table do not tell); "
+            "chirality_reason says how that is known. None when not analysed.")
+        .def_property_readonly(
+            "chirality_reason",
+            [](const PyKnot& k) -> py::object {
+                const KnotIdentity* identity = IdentityOf(k);
                 return identity ? py::object(py::str(ChiralityText(*identity))) : py::none();
             },
-            "Whether it is its own mirror image, and how that is known, in words.")
+            "How its chirality is known, in words ('chiral: its HOMFLY-PT polynomial differs "
+            "from its mirror image's').")
         .def_property_readonly(
             "candidates",
             [](const PyKnot& k) {

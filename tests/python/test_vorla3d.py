@@ -209,6 +209,15 @@ def test_census_is_the_command_lines_and_reads_back(cli, tmp_path):
         vorla3d.read_census(tmp_path / "bad.json")
 
 
+def test_chirality_is_a_word_with_its_reason_beside_it():
+    five_two = vorla3d.Curve(frequency=(3, 2, 7), phase=(40.107, 11.459, 0)).knot()
+    assert five_two.chirality == "chiral"
+    assert five_two.chirality_reason.startswith("chiral: ")
+    figure_eight = vorla3d.identify(FIGURE_EIGHT)
+    assert figure_eight.name == "4_1" and figure_eight.chirality == "amphichiral"
+    assert vorla3d.Curve().knot().chirality is None
+
+
 def test_version_names_and_a_clean_namespace():
     assert vorla3d.__version__ and vorla3d.__version__[0].isdigit()
     public = {name for name in dir(vorla3d) if not name.startswith("_")}
