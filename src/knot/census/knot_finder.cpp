@@ -139,8 +139,8 @@ Result<KnotQuery> ParseKnotQuery(const std::string& text, const KnotNameTable& t
             say(Phrase("knot", "\"%1\": sums of more than three knots are not named"), {whole}));
     if (!nickname.empty() && SumNickname(query.parts, say) != nickname &&
         SumNickname(query.parts) != nickname)
-        return Status::Failure(say(Phrase("knot", "\"%1\": the sum is not the one that name "
-                                                  "belongs to"),
+        return Status::Failure(say(Phrase("knot", "\"%1\": that name belongs to the other sum of "
+                                                  "two trefoils"),
                                    {Trimmed(text)}));
     query.name = MatchText(query.parts);
     return query;

@@ -1016,6 +1016,10 @@ Der größte Radius, der sauber druckt, ist %6 mm.</translation>
         <translation>„%1“ ist kein Knoten der Tabelle: Geben Sie einen Namen nach Rolfsen (5_2, bis 10 Kreuzungen), nach Dowker-Thistlethwaite (11a_1, bis 12) oder aus dem Zensus (13ah_1989, bis 14) an, „Spiegelbild von“ einem davon, eine Summe (5_2 # 5_2) oder Unknoten</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;: that name belongs to the other sum of two trefoils</source>
+        <translation>„%1“: dieser Name gehört zur anderen Summe zweier Kleeblattknoten</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;: sums of more than three knots are not named</source>
         <translation>„%1“: Summen aus mehr als drei Knoten werden nicht benannt</translation>
     </message>
