@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -65,6 +66,11 @@ struct LargeTriple {
     // limit must say so, never pass for a type.
     bool analysed = true;
 };
+
+// As gtest prints a case: its triple (not its bytes, padding included).
+void PrintTo(const LargeTriple& triple, std::ostream* out) {
+    *out << triple.n[0] << "," << triple.n[1] << "," << triple.n[2];
+}
 
 class CensusOfLargeTriples : public testing::TestWithParam<LargeTriple> {};
 
