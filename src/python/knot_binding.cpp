@@ -114,23 +114,25 @@ PyKnot Identify(const py::array_t<double, py::array::c_style | py::array::forcec
     auto copied = std::make_shared<std::vector<Point3>>(std::size_t(points.shape(0)));
     if (!copied->empty())
         std::copy_n(points.data(), copied->size() * 3, copied->front().data());
-    // The analysis has no steps to stop between, so it runs on a thread of
-    // its own that owns its points, and Ctrl+C is answered while it works;
-    // a stopped analysis finishes unseen and its answer is dropped.
+    // The analysis runs on a thread of its own while this one answers
+    // Ctrl+C; a KeyboardInterrupt leaving here asks the analysis to stop
+    // and waits for it (the thread's destructor), which is a moment.
     std::promise<Result<KnotAnalysis>> promise;
     std::future<Result<KnotAnalysis>> future = promise.get_future();
-    std::thread([copied, promise = std::move(promise)]() mutable {
-        try {
-            promise.set_value(AnalyzePolyline(*copied));
-        } catch (...) {
-            promise.set_exception(std::current_exception());
-        }
-    }).detach();
+    Result<KnotAnalysis> analysis = Status::Failure("not analysed");
     RunWithoutGil([&](const std::function<void()>& checkStop) {
+        const std::jthread worker([&promise, &copied](std::stop_token stop) {
+            try {
+                promise.set_value(
+                    AnalyzePolyline(*copied, [&stop] { return !stop.stop_requested(); }));
+            } catch (...) {
+                promise.set_exception(std::current_exception());
+            }
+        });
         while (future.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
             checkStop();
+        analysis = future.get();
     });
-    Result<KnotAnalysis> analysis = future.get();
     if (!analysis)
         RaiseValueError(analysis.error());
     return Wrap(std::move(*analysis));

@@ -6,11 +6,12 @@
 
 namespace vorla {
 
-Result<KnotAnalysis> AnalyzePolyline(const std::vector<Point3>& points) {
+Result<KnotAnalysis> AnalyzePolyline(const std::vector<Point3>& points,
+                                     const std::function<bool()>& goOn) {
     Result<ClosedPolyline> polyline = ClosedPolylineOf(points);
     if (!polyline)
         return polyline.status();
-    Result<PolylineDiagram> diagram = ProjectPolyline(*polyline);
+    Result<PolylineDiagram> diagram = ProjectPolyline(*polyline, goOn);
     if (!diagram)
         return diagram.status();
 

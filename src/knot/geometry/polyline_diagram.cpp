@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -84,7 +85,10 @@ public:
         : m_points(polyline.points), m_index(polyline.index), m_meetDistance(1e-9 * size),
           m_unit(unit) {}
 
-    View Look(const Point3& direction, const Point3& u, const Point3& v) const;
+    // `goOn` (may be empty) is asked now and then whether to go on; false
+    // ends the look with the failure "stopped".
+    View Look(const Point3& direction, const Point3& u, const Point3& v,
+              const std::function<bool()>& goOn) const;
 
 private:
     bool Adjacent(int i, int j) const {
@@ -158,7 +162,8 @@ bool Projector::TestPair(int i, int j, const std::vector<Flat>& flat,
     return true;
 }
 
-View Projector::Look(const Point3& direction, const Point3& u, const Point3& v) const {
+View Projector::Look(const Point3& direction, const Point3& u, const Point3& v,
+                     const std::function<bool()>& goOn) const {
     const std::size_t n = m_points.size();
     std::vector<Flat> flat(n);
     std::vector<double> height(n);
@@ -215,6 +220,10 @@ View Projector::Look(const Point3& direction, const Point3& u, const Point3& v) 
 
     View view;
     for (int y = 0; y < side; ++y) {
+        if (goOn && !goOn()) {
+            view.failure = Status::Failure("stopped");
+            return view;
+        }
         for (int x = 0; x < side; ++x) {
             const std::size_t cell = std::size_t(y) * side + x;
             for (std::size_t a = start[cell]; a < start[cell + 1]; ++a) {
@@ -327,7 +336,8 @@ Result<ClosedPolyline> ClosedPolylineOf(const std::vector<Point3>& points) {
     return polyline;
 }
 
-Result<PolylineDiagram> ProjectPolyline(const ClosedPolyline& given) {
+Result<PolylineDiagram> ProjectPolyline(const ClosedPolyline& given,
+                                        const std::function<bool()>& goOn) {
     // Worked out on the curve moved to the origin and scaled to size 1, so
     // that its name does not depend on its units: a curve of size 1e200
     // squares its coordinates past a double, one of 1e-200 below it.
@@ -373,7 +383,7 @@ Result<PolylineDiagram> ProjectPolyline(const ClosedPolyline& given) {
         const Point3 direction = DirectionTried(k);
         const Point3 u = Unit(Cross({0.0, 1.0, 0.0}, direction));
         const Point3 v = Cross(direction, u);
-        View view = projector.Look(direction, u, v);
+        View view = projector.Look(direction, u, v, goOn);
         if (view.failure)
             return std::move(*view.failure);
         if (view.degenerate)

@@ -4,6 +4,7 @@
 #include "scene/status.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace vorla {
@@ -56,7 +57,10 @@ inline constexpr long kMaxPolylineCrossings = 100000;
 // the first direction tried that shows it without degeneracy. A failure says
 // where the polyline meets itself (two of its segments closer than a
 // billionth of its size), that its projection has more than
-// kMaxPolylineCrossings crossings, or that no direction tried showed it cleanly.
-Result<PolylineDiagram> ProjectPolyline(const ClosedPolyline& polyline);
+// kMaxPolylineCrossings crossings, or that no direction tried showed it
+// cleanly. `goOn` (may be empty) is asked as the work goes whether to go on:
+// false ends it with the failure "stopped".
+Result<PolylineDiagram> ProjectPolyline(const ClosedPolyline& polyline,
+                                        const std::function<bool()>& goOn = {});
 
 } // namespace vorla
