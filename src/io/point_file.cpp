@@ -3,7 +3,6 @@
 #include "io/regular_file.h"
 
 #include <charconv>
-#include <istream>
 
 namespace vorla {
 
@@ -53,15 +52,10 @@ Result<std::vector<std::array<double, 3>>> ParsePoints(const std::string& text,
 }
 
 Result<std::vector<std::array<double, 3>>> ReadPointFile(const std::string& path) {
-    Result<FileHandle> file = OpenRegularFile(path);
-    if (!file)
-        return Status::Failure(path + ": " + file.error());
-    StdioInput buffer(file->get());
-    std::istream input(&buffer);
-    std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
-    if (std::ferror(file->get()))
-        return Status::Failure(path + ": could not be read");
-    return ParsePoints(text, path);
+    const Result<std::string> text = ReadRegularFile(path);
+    if (!text)
+        return text.status();
+    return ParsePoints(*text, path);
 }
 
 } // namespace vorla

@@ -60,6 +60,19 @@ Result<FileHandle> OpenRegularFile(const std::string& path) {
     return file;
 }
 
+Result<std::string> ReadRegularFile(const std::string& path) {
+    Result<FileHandle> file = OpenRegularFile(path);
+    if (!file)
+        return Status::Failure(path + ": " + file.error());
+    std::string text;
+    std::array<char, 65536> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), file->get())) > 0;)
+        text.append(buffer.data(), n);
+    if (std::ferror(file->get()))
+        return Status::Failure(path + ": could not be read: " + std::strerror(errno));
+    return text;
+}
+
 StdioInput::int_type StdioInput::underflow() {
     if (gptr() < egptr())
         return traits_type::to_int_type(*gptr());

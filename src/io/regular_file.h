@@ -25,6 +25,10 @@ Status CheckOrdinaryFile(const std::string& path);
 // never blocks the program.
 Result<FileHandle> OpenRegularFile(const std::string& path);
 
+// The whole text of an ordinary file (OpenRegularFile), or why there is
+// none: "<path>: <reason>".
+Result<std::string> ReadRegularFile(const std::string& path);
+
 // A read-only stream buffer over an open file, so that it can be read a line
 // at a time with the standard streams. The file stays the caller's.
 class StdioInput : public std::streambuf {
