@@ -113,12 +113,8 @@ int RunFind(const FindFlags& f) {
         return Finish(CliError{CliError::Usage, query.error()});
     const std::string nameJson = "{\"name\": " + JsonString(query->name);
     // Asked by another of its names (10a_75), the answer says they are one.
-    const std::size_t first = f.knot.find_first_not_of(" \t");
-    const std::string given =
-        first == std::string::npos
-            ? ""
-            : f.knot.substr(first, f.knot.find_last_not_of(" \t") + 1 - first);
-    const std::string asked = given == query->name ? "" : given + " is " + query->name + ".\n";
+    const std::string asked =
+        query->asked == query->name ? "" : query->asked + " is " + query->name + ".\n";
 
     if (const std::optional<std::string> reason = WhyNotLissajous(*query)) {
         std::printf("%s\n",

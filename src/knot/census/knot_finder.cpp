@@ -79,6 +79,7 @@ std::string WithoutSubscripts(const std::string& text) {
 Result<KnotQuery> ParseKnotQuery(const std::string& text, const KnotNameTable& table,
                                  const Wording& say) {
     KnotQuery query;
+    query.asked = Trimmed(text);
     std::string whole = Trimmed(WithoutSubscripts(text));
     // The two sums of trefoils by their names, alone or after the sum as the
     // program prints it ("3_1 # 3_1 (granny knot)"); a name the sum does not
@@ -141,7 +142,7 @@ Result<KnotQuery> ParseKnotQuery(const std::string& text, const KnotNameTable& t
         SumNickname(query.parts) != nickname)
         return Status::Failure(say(Phrase("knot", "\"%1\": that name belongs to the other sum of "
                                                   "two trefoils"),
-                                   {Trimmed(text)}));
+                                   {query.asked}));
     query.name = MatchText(query.parts);
     return query;
 }

@@ -16,6 +16,7 @@ namespace vorla {
 struct KnotQuery {
     std::vector<KnotMatch> parts;
     std::string name;
+    std::string asked; // the text as given, trimmed ("10a_75" for 10_1)
 };
 
 // "5_2" (Rolfsen), "5a_1" (Dowker-Thistlethwaite), "5ah_1" (census), "mirror
