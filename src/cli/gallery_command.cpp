@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace vorla {
 
@@ -164,13 +165,12 @@ std::optional<CliError> Build(const CensusFile& census, const fs::path& folder, 
             places.push_back(std::move(place));
         }
         const std::string page = WebPageHtml(WebPageOfScene(scene, false, type.name, SolveKnot));
-        const std::pair<const char*, std::string> files[] = {
-            {"table.svg", table},
-            {"curve.svg", CurveSvg(curve, 200)},
-            {"index.html", GalleryTypeHtml(card, places)},
-            {"knot.html", page}};
-        for (const auto& [name, text] : files)
-            if (const Status written = WriteText(typeFolder / name, text); !written)
+        const std::string texts[] = {table, CurveSvg(curve, 200), GalleryTypeHtml(card, places),
+                                     page};
+        static_assert(std::size(texts) == kGalleryTypeFiles.size());
+        for (std::size_t i = 0; i < kGalleryTypeFiles.size(); ++i)
+            if (const Status written = WriteText(typeFolder / kGalleryTypeFiles[i], texts[i]);
+                !written)
                 return CliError{CliError::Failure, written.error};
         cards.push_back(std::move(card));
         progress.Update(static_cast<long long>(k + 1));
@@ -208,12 +208,13 @@ std::optional<CliError> RunGallery(const GalleryFlags& f) {
     const bool replacing = fs::exists(folder, error);
     if (replacing && !fs::is_directory(folder, error))
         return CliError{CliError::Usage, "-o: " + f.output + " is a file, not a folder"};
-    if (replacing && !fs::is_empty(folder, error) && !IsGallery(folder)) {
+    if (replacing && !fs::is_empty(folder, error)) {
         const std::optional<fs::path> foreign = ForeignEntry(folder);
-        return CliError{CliError::Usage,
-                        "-o: " + f.output + " holds files a gallery did not write" +
-                            (foreign ? " (" + foreign->string() + ")" : std::string()) +
-                            "; give a new or empty folder, or a gallery written before"};
+        if (foreign || !HasGalleryMarker(folder))
+            return CliError{CliError::Usage,
+                            "-o: " + f.output + " holds files a gallery did not write" +
+                                (foreign ? " (" + foreign->string() + ")" : std::string()) +
+                                "; give a new or empty folder, or a gallery written before"};
     }
     // Built beside the folder and moved into place whole: a stop or a failure
     // leaves the old gallery (or none), never half of one.

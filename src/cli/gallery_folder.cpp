@@ -1,5 +1,6 @@
 #include "cli/gallery_folder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -39,8 +40,9 @@ std::optional<fs::path> ForeignEntry(const fs::path& folder) {
                 return fs::path("types") / number;
             for (const fs::directory_entry& file : fs::directory_iterator(type.path(), error)) {
                 const std::string leaf = file.path().filename().string();
-                if (!IsRegular(file) || (leaf != "table.svg" && leaf != "curve.svg" &&
-                                         leaf != "index.html" && leaf != "knot.html"))
+                if (!IsRegular(file) ||
+                    std::find(kGalleryTypeFiles.begin(), kGalleryTypeFiles.end(), leaf) ==
+                        kGalleryTypeFiles.end())
                     return fs::path("types") / number / leaf;
             }
         }
@@ -50,11 +52,10 @@ std::optional<fs::path> ForeignEntry(const fs::path& folder) {
     return std::nullopt;
 }
 
-bool IsGallery(const fs::path& folder) {
+bool HasGalleryMarker(const fs::path& folder) {
     std::ifstream marker(folder / kGalleryMarker, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(marker)), {});
-    return marker.good() || marker.eof() ? text == kGalleryMarkerText && !ForeignEntry(folder)
-                                         : false;
+    return text == kGalleryMarkerText;
 }
 
 } // namespace vorla
