@@ -3,8 +3,8 @@
 namespace vorla {
 namespace {
 
-constexpr DiagramModule kModule{DrawKnotPictures, DrawPhaseMap, WriteKnotDiagram, WriteTableDiagram,
-                                DiagramColourWarning};
+constexpr DiagramModule kModule{DrawKnotPictures, DrawTablePicture,  DrawPhaseMap,
+                                WriteKnotDiagram, WriteTableDiagram, DiagramColourWarning};
 
 } // namespace
 } // namespace vorla

@@ -16,6 +16,8 @@ struct DiagramModule {
 
     KnotPictures (*drawKnotPictures)(const KnotAnalysis& analysis, double points, double pixelRatio,
                                      TableLayoutWait wait);
+    std::vector<std::uint8_t> (*drawTablePicture)(const KnotAnalysis& analysis, double points,
+                                                  double pixelRatio);
     DiagramDrawing (*drawPhaseMap)(DiagramFormat format, const PhaseMap& map,
                                    std::optional<PhasePoint> dot);
     Status (*writeKnotDiagram)(const std::string& path, const KnotAnalysis& analysis,

@@ -8,29 +8,48 @@
 
 namespace vorla {
 
+namespace {
+
+DiagramStyle PictureStyle(double points, double pixelRatio) {
+    DiagramStyle style;
+    style.pageSize = std::ceil(points * pixelRatio);
+    style.lineWidth = 2.0 * pixelRatio;
+    return style;
+}
+
+std::vector<std::uint8_t> TablePng(const std::optional<TableDrawing>& layout,
+                                   const DiagramStyle& style) {
+    if (!layout)
+        return {};
+    DiagramDrawing drawn = DrawTableDiagram(DiagramFormat::Png, *layout, style);
+    return drawn ? std::move(*drawn) : std::vector<std::uint8_t>();
+}
+
+} // namespace
+
 KnotPictures DrawKnotPictures(const KnotAnalysis& analysis, double points, double pixelRatio,
                               TableLayoutWait wait) {
     KnotPictures pictures;
     if (!analysis.diagram)
         return pictures;
-    DiagramStyle style;
-    style.pageSize = std::ceil(points * pixelRatio);
-    style.lineWidth = 2.0 * pixelRatio;
+    const DiagramStyle style = PictureStyle(points, pixelRatio);
     if (DiagramDrawing drawn = DrawKnotDiagram(DiagramFormat::Png, analysis, {}, style); drawn)
         pictures.projection = std::move(*drawn);
     if (!analysis.answer)
         return pictures;
     const std::optional<TableDrawing>* layout = analysis.answer->TableLayoutIfReady();
-    if (!layout && wait == TableLayoutWait::Later) {
+    if (!layout && wait == TableLayoutWait::Later)
         pictures.tablePending = true;
-        return pictures;
-    }
-    if (!layout)
-        layout = &analysis.answer->TableLayout();
-    if (*layout)
-        if (DiagramDrawing drawn = DrawTableDiagram(DiagramFormat::Png, **layout, style); drawn)
-            pictures.table = std::move(*drawn);
+    else
+        pictures.table = TablePng(layout ? *layout : analysis.answer->TableLayout(), style);
     return pictures;
+}
+
+std::vector<std::uint8_t> DrawTablePicture(const KnotAnalysis& analysis, double points,
+                                           double pixelRatio) {
+    if (!analysis.diagram || !analysis.answer)
+        return {};
+    return TablePng(analysis.answer->TableLayout(), PictureStyle(points, pixelRatio));
 }
 
 } // namespace vorla

@@ -23,5 +23,9 @@ enum class TableLayoutWait { Wait, Later };
 // Both pictures `points` on a side at the given pixel ratio.
 KnotPictures DrawKnotPictures(const KnotAnalysis& analysis, double points, double pixelRatio,
                               TableLayoutWait wait = TableLayoutWait::Wait);
+// The table drawing alone, as DrawKnotPictures draws it, laid out first if
+// it was not: what follows a picture left pending.
+std::vector<std::uint8_t> DrawTablePicture(const KnotAnalysis& analysis, double points,
+                                           double pixelRatio);
 
 } // namespace vorla

@@ -228,9 +228,7 @@ void KnotWindow::DrawTableLater(const KnotAnalysis& analysis) {
         const Result<const DiagramModule*> diagrams = modules->Diagrams();
         if (!diagrams)
             return QByteArray();
-        return Bytes((*diagrams)
-                         ->drawKnotPictures(analysis, kDiagramPoints, ratio, TableLayoutWait::Wait)
-                         .table);
+        return Bytes((*diagrams)->drawTablePicture(analysis, kDiagramPoints, ratio));
     }));
 }
 
