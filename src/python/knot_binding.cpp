@@ -111,9 +111,9 @@ PyKnot Identify(const py::array_t<double, py::array::c_style | py::array::forcec
                         std::to_string(points.ndim()) + " dimensions" +
                         (points.ndim() == 2 ? " and " + std::to_string(points.shape(1)) + " columns"
                                             : std::string()));
-    auto copied = std::make_shared<std::vector<Point3>>(std::size_t(points.shape(0)));
-    if (!copied->empty())
-        std::copy_n(points.data(), copied->size() * 3, copied->front().data());
+    std::vector<Point3> copied(std::size_t(points.shape(0)));
+    if (!copied.empty())
+        std::copy_n(points.data(), copied.size() * 3, copied.front().data());
     // The analysis runs on a thread of its own while this one answers
     // Ctrl+C; a KeyboardInterrupt leaving here asks the analysis to stop
     // and waits for it (the thread's destructor), which is a moment.
@@ -124,7 +124,7 @@ PyKnot Identify(const py::array_t<double, py::array::c_style | py::array::forcec
         const std::jthread worker([&promise, &copied](std::stop_token stop) {
             try {
                 promise.set_value(
-                    AnalyzePolyline(*copied, [&stop] { return !stop.stop_requested(); }));
+                    AnalyzePolyline(copied, [&stop] { return !stop.stop_requested(); }));
             } catch (...) {
                 promise.set_exception(std::current_exception());
             }
