@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numbers>
 #include <thread>
 
 using namespace vorla;
@@ -91,7 +92,7 @@ BENCHMARK(BM_Parts_5_7_11)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 void BM_AlexanderOf262Crossings(benchmark::State& state) {
     ClosedCurve curve;
     curve.n = {11, 13, 17};
-    curve.phase = {0.3 * 3.141592653589793, 0.7 * 3.141592653589793, 0.0};
+    curve.phase = {0.3 * std::numbers::pi, 0.7 * std::numbers::pi, 0.0};
     const KnotDiagram raw = ProjectAlong(curve, 2).diagram;
     for (auto _ : state)
         benchmark::DoNotOptimize(ComputeAlexander(raw));
