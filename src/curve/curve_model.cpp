@@ -37,6 +37,13 @@ void CurveModel::SetAxesEnabled(bool x, bool y, bool z) {
     dirty = true;
 }
 
+void CurveModel::SetZTerms(const ZTerms& terms) {
+    zTerms = terms;
+    for (ZTerm& t : zTerms)
+        t.phase = DegreesToRadians(t.phase);
+    dirty = true;
+}
+
 void CurveModel::SetStartColour(float red, float green, float blue) {
     startColour[0] = red;
     startColour[1] = green;
@@ -68,6 +75,8 @@ LissajousCurve CurveModel::Curve() const {
         curve.phase[axis] = phase[axis];
         curve.amplitude[axis] = axisEnabled[axis] ? amplitude[axis] : 0.0;
     }
+    if (axisEnabled[2])
+        curve.zTerms = zTerms;
     return curve;
 }
 

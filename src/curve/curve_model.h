@@ -9,9 +9,9 @@
 namespace vorla {
 
 // The one curve the program shows: a three-dimensional Lissajous curve with
-// per-axis amplitude, frequency and phase. Setters only store values and mark
-// the model dirty; the drawing code resamples lazily (render's
-// CurveDisplayList), so a frame of a clean model costs no resampling.
+// per-axis amplitude, frequency and phase, and z terms when it has them. Setters only store values
+// and mark the model dirty; the drawing code resamples lazily (render's CurveDisplayList), so a
+// frame of a clean model costs no resampling.
 //
 // The fields are public for reading (drawing, tests); the program writes them
 // only through the setters.
@@ -26,6 +26,9 @@ public:
     // Phases arrive in degrees and are held in radians.
     void SetPhases(double x, double y, double z);
     void SetAxesEnabled(bool x, bool y, bool z);
+    // Extra terms of z, amplitudes as fractions and phases in degrees, held
+    // in radians. They go with the z axis: off, it has none.
+    void SetZTerms(const ZTerms& terms);
     void SetStartColour(float red, float green, float blue);
     void SetMidColour(float red, float green, float blue);
     // Values below 1 store 1.
@@ -50,6 +53,7 @@ public:
     double frequency[3];
     double phase[3];
     bool axisEnabled[3];
+    ZTerms zTerms; // phases in radians
     float startColour[3];
     float midColour[3];
     std::int32_t gradientRepeat;

@@ -9,6 +9,8 @@ std::array<double, 3> LissajousCurve::Point(double t) const {
     std::array<double, 3> p;
     for (std::size_t i = 0; i < 3; ++i)
         p[i] = amplitude[i] == 0.0 ? 0.0 : amplitude[i] * std::cos(n[i] * t + phase[i]);
+    for (const ZTerm& z : zTerms)
+        p[2] += z.amplitude * std::cos(z.frequency * t + z.phase);
     return p;
 }
 
@@ -24,6 +26,8 @@ std::array<double, 3> LissajousCurve::Tangent(double t) const {
     std::array<double, 3> p;
     for (std::size_t i = 0; i < 3; ++i)
         p[i] = -amplitude[i] * n[i] * std::sin(n[i] * t + phase[i]);
+    for (const ZTerm& z : zTerms)
+        p[2] -= z.amplitude * z.frequency * std::sin(z.frequency * t + z.phase);
     return p;
 }
 
@@ -31,6 +35,8 @@ std::array<double, 3> LissajousCurve::Acceleration(double t) const {
     std::array<double, 3> p;
     for (std::size_t i = 0; i < 3; ++i)
         p[i] = -amplitude[i] * n[i] * n[i] * std::cos(n[i] * t + phase[i]);
+    for (const ZTerm& z : zTerms)
+        p[2] -= z.amplitude * z.frequency * z.frequency * std::cos(z.frequency * t + z.phase);
     return p;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/z_terms.h"
+
 #include <array>
 #include <numbers>
 #include <numeric>
@@ -12,12 +14,14 @@ inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // The three-dimensional Lissajous curve x = A cos(nx t + px), y = B cos(ny t +
 // py), z = C cos(nz t + pz) over t in [0, period]: closed (the end joins the
-// start) or open. The one formula the curve model, the knot analysis and the
-// printable tube evaluate.
+// start) or open. With z terms, z gains sum_j Cj cos(mj t + qj): a Fourier
+// curve with the same xy shadow. The one formula the curve model, the knot
+// analysis and the printable tube evaluate.
 struct LissajousCurve {
     std::array<double, 3> n = {1.0, 1.0, 1.0};
     std::array<double, 3> phase = {0.0, 0.0, 0.0}; // radians
     std::array<double, 3> amplitude = {1.0, 1.0, 1.0};
+    ZTerms zTerms; // phases in radians
     double period = kTwoPi;
     bool closed = true;
 

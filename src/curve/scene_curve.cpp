@@ -10,6 +10,7 @@ void ApplyToCurveModel(const Scene& scene, CurveModel& model) {
     model.SetFrequencies(in.frequency[0], in.frequency[1], in.frequency[2]);
     model.SetPhases(in.phaseDegrees[0], in.phaseDegrees[1], in.phaseDegrees[2]);
     model.SetAxesEnabled(in.axisEnabled[0], in.axisEnabled[1], in.axisEnabled[2]);
+    model.SetZTerms(in.zTerms);
     model.SetStartColour(in.startColour[0], in.startColour[1], in.startColour[2]);
     model.SetMidColour(in.midColour[0], in.midColour[1], in.midColour[2]);
     model.SetGradientRepeat(in.gradientRepeat);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/z_terms.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,6 +17,9 @@ struct Scene {
     std::array<double, 3> frequency = {1.0, 2.0, 2.0};
     std::array<double, 3> phase = {0.0, 90.0, 0.0};
     std::array<bool, 3> axisEnabled = {true, true, true};
+    // Extra terms of the height, amplitudes in percent as the C field, phases
+    // in degrees; none for a Lissajous curve.
+    ZTerms zTerms;
     std::uint32_t startColour = 0xFFFFFF;
     std::uint32_t midColour = 0xFFFFFF;
     std::uint32_t backgroundColour = 0x000000;
@@ -46,6 +51,7 @@ struct CurveInputs {
     std::array<double, 3> frequency;
     std::array<double, 3> phaseDegrees;
     std::array<bool, 3> axisEnabled;
+    ZTerms zTerms; // amplitudes as fractions, phases in degrees
     std::array<float, 3> startColour;
     std::array<float, 3> midColour;
     std::int32_t gradientRepeat;

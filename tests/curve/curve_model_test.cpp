@@ -128,3 +128,42 @@ TEST(CurveModel, EverySetterMarksDirtyEvenWithTheSameValue) {
         EXPECT_TRUE(model.points.empty());
     }
 }
+
+TEST(CurveModel, ZTermsAddToTheHeightAndGoWithTheZAxis) {
+    CurveModel model;
+    model.SetAmplitudes(1.0, 1.0, 0.5);
+    model.SetFrequencies(2.0, 3.0, 1.0);
+    model.SetPhases(30.0, 0.0, 10.0);
+    const Vector3 plain = model.EvaluatePoint(0.7);
+    model.SetZTerms({{0.25, 4.0, 90.0}, {-0.5, 1.0, 0.0}});
+    const Vector3 with = model.EvaluatePoint(0.7);
+    EXPECT_EQ(with.x, plain.x); // the shadow stays
+    EXPECT_EQ(with.y, plain.y);
+    EXPECT_NEAR(with.z - plain.z, 0.25 * std::cos(4.0 * 0.7 + M_PI / 2) - 0.5 * std::cos(0.7),
+                1e-15);
+
+    // Tangent and acceleration are the derivatives of the same sum.
+    const LissajousCurve curve = model.Curve();
+    const double h = 1e-5;
+    for (const double t : {0.0, 1.3, 4.0}) {
+        const auto a = curve.Point(t - h), b = curve.Point(t + h), p = curve.Point(t);
+        EXPECT_NEAR(curve.Tangent(t)[2], (b[2] - a[2]) / (2 * h), 1e-8);
+        EXPECT_NEAR(curve.Acceleration(t)[2], (b[2] - 2 * p[2] + a[2]) / (h * h), 1e-4);
+    }
+
+    model.SetAxesEnabled(true, true, false);
+    EXPECT_EQ(model.EvaluatePoint(0.7).z, 0.0);
+}
+
+TEST(ZTerms, HoldAtMostFourAndRemoveInPlace) {
+    ZTerms terms{{1, 1, 0}, {2, 2, 0}, {3, 3, 0}};
+    EXPECT_TRUE(terms.Add({4, 4, 0}));
+    EXPECT_FALSE(terms.Add({5, 5, 0}));
+    EXPECT_EQ(terms.size(), kMaxZTerms);
+    terms.RemoveAt(1);
+    ASSERT_EQ(terms.size(), 3u);
+    EXPECT_EQ(terms[1].amplitude, 3);
+    EXPECT_EQ(terms, (ZTerms{{1, 1, 0}, {3, 3, 0}, {4, 4, 0}}));
+    EXPECT_THROW((ZTerms{{1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}}),
+                 std::length_error);
+}

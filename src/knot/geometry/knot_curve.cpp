@@ -5,7 +5,7 @@
 namespace vorla {
 
 KnotCurve KnotCurveOf(const Scene& scene) {
-    return {scene.frequency, scene.phase, scene.amplitude, scene.axisEnabled};
+    return {scene.frequency, scene.phase, scene.amplitude, scene.axisEnabled, scene.zTerms};
 }
 
 // One formula for both: the closed curve is a smooth one with whole frequencies.
@@ -27,6 +27,7 @@ LissajousCurve LissajousCurveOf(const ClosedCurve& curve) {
         smooth.n[a] = double(curve.n[a]);
     smooth.phase = curve.phase;
     smooth.amplitude = curve.amplitude;
+    smooth.zTerms = curve.zTerms;
     return smooth;
 }
 
