@@ -16,6 +16,9 @@ namespace vorla {
 namespace {
 
 constexpr double kMeeting = 1e-9; // degrees: closer than this, the strands meet
+// In parts of the largest amplitude: heights at a crossing of the shadow
+// closer than this meet (a Fourier curve, which has no phase walls).
+constexpr double kMeetingHeight = 1e-9;
 
 std::string PlaneName(int axis) {
     return std::string(kAxisNames[(axis + 1) % 3]) + kAxisNames[(axis + 2) % 3];
@@ -96,7 +99,7 @@ void SetReason(KnotAnalysis& result, PhraseWithArgs why) {
 std::optional<std::pair<std::array<int, 3>, PhasePoint>>
 ChamberOf(const KnotAnalysis& result, const std::array<double, 3>& phaseDegrees,
           const KnotCurve& curve) {
-    if (result.status != KnotStatus::Knot || !result.loop)
+    if (result.status != KnotStatus::Knot || !result.loop || !result.loop->zTerms.empty())
         return std::nullopt;
     for (const double a : curve.amplitude)
         if (!(a > 0.0))
@@ -147,6 +150,28 @@ bool AxesRefused(const KnotCurve& curve, KnotAnalysis& result) {
             return true;
         }
     }
+    for (std::size_t j = 0; j < curve.zTerms.size(); ++j) {
+        const ZTerm& t = curve.zTerms[j];
+        const std::string which = std::to_string(j + 1);
+        if (!std::isfinite(t.amplitude) || !std::isfinite(t.frequency) || !std::isfinite(t.phase)) {
+            SetReason(result,
+                      {Phrase("knot", "the values of z term %1 are not finite numbers"), {which}});
+            return true;
+        }
+        if (std::abs(t.frequency) > kMaxWholeFrequency && t.frequency == std::round(t.frequency)) {
+            result.status = KnotStatus::TooLarge;
+            SetReason(result, {Phrase("knot", "the frequency %2 of z term %1 is too large to "
+                                              "analyse (at most %3)"),
+                               {which, NumberText(t.frequency), NumberText(kMaxWholeFrequency)}});
+            return true;
+        }
+        if (!WholeFrequency(t.frequency)) {
+            SetReason(result, {Phrase("knot", "the frequency %2 of z term %1 is not a whole "
+                                              "number, so the curve does not close"),
+                               {which, NumberText(t.frequency)}});
+            return true;
+        }
+    }
     return false;
 }
 
@@ -161,6 +186,8 @@ ClosedCurve LoopOf(const KnotCurve& curve, std::array<double, 3>& phaseDegrees,
     double largest = 0.0;
     for (std::size_t a = 0; a < 3; ++a)
         largest = std::max(largest, std::abs(curve.amplitude[a]));
+    for (const ZTerm& t : curve.zTerms)
+        largest = std::max(largest, std::abs(t.amplitude));
     for (std::size_t a = 0; a < 3; ++a) {
         const long n = *WholeFrequency(curve.frequency[a]);
         loop.n[a] = int(std::abs(n));
@@ -169,11 +196,24 @@ ClosedCurve LoopOf(const KnotCurve& curve, std::array<double, 3>& phaseDegrees,
         loop.amplitude[a] = curve.amplitude[a] / largest; // clearance in parts of the largest
         loop.phase[a] = DegreesToRadians(phaseDegrees[a]);
     }
-    const int g = std::gcd(std::gcd(loop.n[0], loop.n[1]), loop.n[2]);
+    int g = std::gcd(std::gcd(loop.n[0], loop.n[1]), loop.n[2]);
+    // A term of amplitude 0 adds nothing, and one of frequency 0 adds a
+    // constant; neither takes part in the loop's period. cos(-m t + q) =
+    // cos(m t - q).
+    for (const ZTerm& t : curve.zTerms) {
+        const long m = *WholeFrequency(t.frequency);
+        if (t.amplitude == 0.0 || m == 0)
+            continue;
+        loop.zTerms.Add({t.amplitude / largest, double(std::abs(m)),
+                         DegreesToRadians(m < 0 ? -t.phase : t.phase)});
+        g = std::gcd(g, int(std::abs(m)));
+    }
     result.status = KnotStatus::Knot;
     if (g > 1) {
         for (int& n : loop.n)
             n /= g;
+        for (ZTerm& t : loop.zTerms)
+            t.frequency /= g;
         result.status = KnotStatus::Repeats;
         result.repeats = g;
         SetReason(result, {Phrase("knot", "all three frequencies share the factor %1: the curve "
@@ -199,13 +239,25 @@ bool StrandsMeet(const ClosedCurve& loop, const std::array<double, 3>& phaseDegr
         AddReason(result, std::move(why));
         return true;
     };
-    for (int i = 0; i < 3; ++i) {
+    // With z terms only the xy shadow is a Lissajous figure: its x and y
+    // frequencies must be coprime (else the shadow runs over itself, and the
+    // height difference along it, of mean 0, has a zero), its phases must not
+    // fold it, and the heights at its crossings are looked at once it is drawn.
+    const bool fourier = !loop.zTerms.empty();
+    for (int i = 0; i < (fourier ? 1 : 3); ++i) {
         const int j = (i + 1) % 3;
         const int f = std::gcd(loop.n[std::size_t(i)], loop.n[std::size_t(j)]);
         if (f > 1)
             return meets({Phrase("knot", "the %1 and %2 frequencies share the factor %3, so the "
                                          "curve meets itself"),
                           {kAxisNames[i], kAxisNames[j], std::to_string(f)}});
+    }
+    if (fourier) {
+        if (FoldDistanceDegrees(loop.n, phaseDegrees, 2) > kMeeting)
+            return false;
+        return meets({Phrase("knot", "the x and y phases fold the shadow onto itself, so the "
+                                     "curve meets itself"),
+                      {}});
     }
     const bool allOnes = loop.n == std::array<int, 3>{1, 1, 1};
     const std::optional<PhaseWall> wall = NearestMeetingPhases(loop.n, phaseDegrees);
@@ -229,6 +281,7 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
                      KnotSolver solve, bool& unknown, bool statusOnly = false) {
     ClearUpperVectorState();
     KnotAnalysis result;
+    result.zTerms = curve.zTerms;
     if (AxesRefused(curve, result))
         return result;
     std::array<double, 3> phaseDegrees;
@@ -243,7 +296,8 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
     if (statusOnly)
         return result;
 
-    const int axis = ChooseProjection(loop, phaseDegrees);
+    const bool fourier = !loop.zTerms.empty();
+    const int axis = fourier ? 2 : ChooseProjection(loop, phaseDegrees);
     const long nu = loop.n[std::size_t((axis + 1) % 3)], nv = loop.n[std::size_t((axis + 2) % 3)];
     if (2 * nu * nv - nu - nv > kMaxCrossingsForDiagram) {
         result.tooManyCrossings = 2 * nu * nv - nu - nv;
@@ -259,7 +313,26 @@ KnotAnalysis Analyze(const KnotCurve& curve, const KnotAnswers* answers, KnotAns
     for (const LissajousCrossing& c : diagram.crossings)
         bound = std::min(bound, std::abs(loop.Point(c.overT)[std::size_t(axis)] -
                                          loop.Point(c.underT)[std::size_t(axis)]));
-    const int sum = loop.n[0] + loop.n[1] + loop.n[2];
+    if (fourier && bound <= kMeetingHeight) {
+        // As StrandsMeet says it: the loop's words replace "a knot".
+        if (result.status == KnotStatus::Knot)
+            result.status = KnotStatus::MeetsItself;
+        result.reasonParts.pop_back();
+        const PhraseWithArgs why{Phrase("knot", "two strands meet above a crossing of the xy "
+                                                "shadow (the z terms give them the same height)"),
+                                 {}};
+        if (result.reasonParts.empty())
+            SetReason(result, why);
+        else
+            AddReason(result, why);
+        result.projection.clear();
+        result.gaussCode.clear();
+        return result;
+    }
+    int zFrequency = loop.n[2];
+    for (const ZTerm& t : loop.zTerms)
+        zFrequency = std::max(zFrequency, int(t.frequency));
+    const int sum = loop.n[0] + loop.n[1] + zFrequency;
     if (sum <= kMaxFrequencySumForClearance)
         result.clearance =
             FindStrandClearance(LissajousCurveOf(loop), bound, std::max(512, 24 * sum));

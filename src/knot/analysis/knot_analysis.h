@@ -38,6 +38,9 @@ struct KnotAnalysis {
     std::vector<PhraseWithArgs> reasonParts;
     long tooManyCrossings = 0;
     int repeats = 1; // how often the loop is run (Repeats)
+    // The curve's z terms as it was given (amplitudes as given, phases in
+    // degrees); none for a Lissajous curve.
+    ZTerms zTerms;
 
     // The loop analysed, when the curve closes: whole positive frequencies
     // with no common factor, and the phases to match.

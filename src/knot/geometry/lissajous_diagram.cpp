@@ -22,19 +22,14 @@ double Wrap(double t) {
 
 } // namespace
 
-LissajousDiagram ProjectAlong(const ClosedCurve& curve, int axis) {
-    LissajousDiagram result;
-    result.axis = axis;
+std::vector<ShadowPair> ShadowPairs(const ClosedCurve& curve, int axis) {
     const int iu = (axis + 1) % 3, iv = (axis + 2) % 3;
     const int nu = curve.n[std::size_t(iu)], nv = curve.n[std::size_t(iv)];
     const double pu = curve.phase[std::size_t(iu)], pv = curve.phase[std::size_t(iv)];
 
     // Pairs t != s with equal u and v: one coordinate repeats, n (t - s) = 2 pi m,
     // while the other mirrors, n' (t + s) + 2 p' = 2 pi k.
-    struct Pair {
-        double t, s;
-    };
-    std::vector<Pair> pairs;
+    std::vector<ShadowPair> pairs;
     const auto collect = [&pairs](int nSame, int nMirror, double pMirror) {
         for (int m = 1; m < nSame; ++m) {
             const double d = kTwoPi * m / nSame;
@@ -48,19 +43,36 @@ LissajousDiagram ProjectAlong(const ClosedCurve& curve, int axis) {
     };
     collect(nu, nv, pv);
     collect(nv, nu, pu);
+    return pairs;
+}
 
+LissajousDiagram ProjectAlong(const ClosedCurve& curve, int axis) {
+    const std::vector<ShadowPair> pairs = ShadowPairs(curve, axis);
+    std::vector<bool> tOver(pairs.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        tOver[i] =
+            curve.Point(pairs[i].t)[std::size_t(axis)] > curve.Point(pairs[i].s)[std::size_t(axis)];
+    return DiagramOfShadow(curve, axis, pairs, tOver);
+}
+
+LissajousDiagram DiagramOfShadow(const ClosedCurve& curve, int axis,
+                                 const std::vector<ShadowPair>& pairs,
+                                 const std::vector<bool>& tOver) {
+    LissajousDiagram result;
+    result.axis = axis;
+    const int iu = (axis + 1) % 3, iv = (axis + 2) % 3;
     struct Event {
         double t;
         int crossing;
         bool over;
     };
     std::vector<Event> events;
-    for (const Pair& pair : pairs) {
-        const auto a = curve.Point(pair.t), b = curve.Point(pair.s);
-        const bool tOver = a[std::size_t(axis)] > b[std::size_t(axis)];
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const ShadowPair& pair = pairs[i];
+        const auto a = curve.Point(pair.t);
         LissajousCrossing c;
-        c.overT = tOver ? pair.t : pair.s;
-        c.underT = tOver ? pair.s : pair.t;
+        c.overT = tOver[i] ? pair.t : pair.s;
+        c.underT = tOver[i] ? pair.s : pair.t;
         const auto o = curve.Tangent(c.overT), w = curve.Tangent(c.underT);
         const double cross =
             o[std::size_t(iu)] * w[std::size_t(iv)] - o[std::size_t(iv)] * w[std::size_t(iu)];

@@ -28,4 +28,18 @@ struct LissajousDiagram {
 // itself: 2 n_u n_v - n_u - n_v crossings.
 LissajousDiagram ProjectAlong(const ClosedCurve& curve, int axis);
 
+// The double points of the projection along `axis`, which only the other two
+// axes decide: pairs t < s in [0, 2 pi) with the same projected point.
+struct ShadowPair {
+    double t, s;
+};
+std::vector<ShadowPair> ShadowPairs(const ClosedCurve& curve, int axis);
+
+// The diagram of those double points when the strand at t lies over the one
+// at s exactly where tOver says so (one flag a pair, in the pairs' order):
+// the crossings of any curve with this shadow, whatever its heights.
+LissajousDiagram DiagramOfShadow(const ClosedCurve& curve, int axis,
+                                 const std::vector<ShadowPair>& pairs,
+                                 const std::vector<bool>& tOver);
+
 } // namespace vorla

@@ -67,6 +67,9 @@ std::string KnotReportText(const KnotAnalysis& a) {
     if (a.loop)
         text += "Frequencies of the loop: " + std::to_string(a.loop->n[0]) + ", " +
                 std::to_string(a.loop->n[1]) + ", " + std::to_string(a.loop->n[2]) + "\n";
+    for (const ZTerm& t : a.zTerms)
+        text += "Z term: " + JsonNumber(t.amplitude) + " cos(" + JsonNumber(t.frequency) + " t + " +
+                JsonNumber(t.phase) + " degrees)\n";
     if (a.phaseMarginDegrees)
         text += "Phase margin: " + Fixed(*a.phaseMarginDegrees, 3) + " degrees\n";
     const KnotDiagram* projected = ProjectedDiagram(a);
@@ -103,6 +106,11 @@ std::string KnotReportJson(const KnotAnalysis& a) {
         json +=
             ", \"frequency\": " + JsonArray(std::vector<int>(a.loop->n.begin(), a.loop->n.end()),
                                             [](int n) { return std::to_string(n); });
+    json += ", \"z_terms\": " +
+            JsonArray(std::vector<ZTerm>(a.zTerms.begin(), a.zTerms.end()), [](const ZTerm& t) {
+                return "[" + JsonNumber(t.amplitude) + ", " + JsonNumber(t.frequency) + ", " +
+                       JsonNumber(t.phase) + "]";
+            });
     json += ", \"phase_margin_deg\": " +
             (a.phaseMarginDegrees ? JsonNumber(*a.phaseMarginDegrees) : std::string("null"));
     const KnotDiagram* projected = ProjectedDiagram(a);

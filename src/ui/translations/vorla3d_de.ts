@@ -1035,6 +1035,26 @@ Der größte Radius, der sauber druckt, ist %6 mm.</translation>
         <source>t and s are two moments along the curve, in radians: the curve is x = A&lt;sub&gt;x&lt;/sub&gt; cos(n&lt;sub&gt;x&lt;/sub&gt; t + φ&lt;sub&gt;x&lt;/sub&gt;) and the same for y and z, and t runs from 0 to 2π once round.</source>
         <translation>t und s sind zwei Zeitpunkte entlang der Kurve, im Bogenmaß: Die Kurve ist x = A&lt;sub&gt;x&lt;/sub&gt; cos(n&lt;sub&gt;x&lt;/sub&gt; t + φ&lt;sub&gt;x&lt;/sub&gt;) und ebenso für y und z, und t läuft für eine Runde von 0 bis 2π.</translation>
     </message>
+    <message>
+        <source>the values of z term %1 are not finite numbers</source>
+        <translation>die Werte des z-Terms %1 sind keine endlichen Zahlen</translation>
+    </message>
+    <message>
+        <source>the frequency %2 of z term %1 is too large to analyse (at most %3)</source>
+        <translation>die Frequenz %2 des z-Terms %1 ist zu groß zum Untersuchen (höchstens %3)</translation>
+    </message>
+    <message>
+        <source>the frequency %2 of z term %1 is not a whole number, so the curve does not close</source>
+        <translation>die Frequenz %2 des z-Terms %1 ist keine ganze Zahl, also schließt sich die Kurve nicht</translation>
+    </message>
+    <message>
+        <source>the x and y phases fold the shadow onto itself, so the curve meets itself</source>
+        <translation>die x- und y-Phasen falten den Schatten auf sich selbst, also trifft sich die Kurve selbst</translation>
+    </message>
+    <message>
+        <source>two strands meet above a crossing of the xy shadow (the z terms give them the same height)</source>
+        <translation>zwei Stränge treffen sich über einer Kreuzung des xy-Schattens (die z-Terme geben ihnen dieselbe Höhe)</translation>
+    </message>
 </context>
 <context>
     <name>vorla::CVorla3DDlg</name>

@@ -18,7 +18,7 @@ TEST(PolylineAnalysis, SampledLissajousCurvesKeepTheirNames) {
         {{2, 3, 5}, {10, 20, 0}},           {{2, 5, 7}, {18.75, 111.25, 0}}, // mirror image of 10_1
     };
     for (const auto& c : cases) {
-        const KnotCurve curve{c.frequency, c.phaseDegrees, {1, 1, 1}, {true, true, true}};
+        const KnotCurve curve{c.frequency, c.phaseDegrees, {1, 1, 1}, {true, true, true}, {}};
         const KnotAnalysis exact = AnalyzeKnot(curve);
         ASSERT_EQ(exact.status, KnotStatus::Knot);
         LissajousCurve sampled;
