@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache python3
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libjpeg62-turbo-dev libspng-dev libgif-dev libcli11-dev libegl-dev libegl-mesa0 libflint-dev libcairo2-dev libexpat1-dev
-  regina-normal regina-normal-dev libhomfly-dev libgc-dev nlohmann-json3-dev libtinygltf-dev lib3mf-dev
+  regina-normal regina-normal-dev libhomfly-dev libgc-dev libglpk-dev nlohmann-json3-dev libtinygltf-dev lib3mf-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev chromium
   slurm-wlm munge
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev

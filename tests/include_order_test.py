@@ -16,7 +16,7 @@ import sys
 # Lowest first.
 FOLDERS = ["scene", "curve", "knot", "io", "mesh", "diagram", "render", "ui", "cli", "python"]
 ROOMS = {
-    "knot": ["", "data", "geometry", "invariants", "table", "analysis", "words", "census", "module"],
+    "knot": ["", "data", "geometry", "invariants", "table", "analysis", "words", "census", "fourier", "module"],
     "ui": ["", "form", "launch", "common", "dialog", "res", "document", "knot", "help", "exports",
            "settings_window", "app", "translations"],
 }

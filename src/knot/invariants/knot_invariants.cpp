@@ -191,6 +191,25 @@ KnotInvariants ComputeInvariants(const KnotDiagram& diagram) {
     return result;
 }
 
+std::optional<std::string> QuickHomfly(const KnotDiagram& diagram) {
+    if (diagram.crossingCount() == 0)
+        return "1";
+    try {
+        regina::Link link = LinkOf(OrientedGaussTokens(diagram));
+        link.simplifyToLocalMinimum(true);
+        if (link.size() == 0)
+            return "1";
+        if (link.size() > std::size_t(kMaxCrossingsForPolynomials))
+            return std::nullopt;
+        const KnotDiagram small = DiagramOfTokens(link.orientedGaussData());
+        if (const std::optional<HomflyPolynomial> fast = HomflyOfDiagram(small))
+            return ReginaPolynomial(*fast).str();
+        return link.homflyAZ(regina::ALG_BACKTRACK).str();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 KnotInvariants MirrorInvariants(KnotInvariants invariants) {
     std::swap(invariants.homfly, invariants.mirrorHomfly);
     if (const std::optional<HomflyPolynomial> homfly = HomflyPolynomial::Parse(invariants.homfly))

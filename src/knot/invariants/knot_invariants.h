@@ -44,6 +44,12 @@ inline constexpr int kMaxCrossingsForPolynomials = 40;
 // diagram alone: no clock, thread or random state.
 KnotInvariants ComputeInvariants(const KnotDiagram& diagram);
 
+// The knot's HOMFLY-PT polynomial as Regina prints it ("1" for the unknot),
+// after one quick simplification and without the rest: a key to sort many
+// diagrams by, quicker than naming each. Nothing when the diagram stays
+// above kMaxCrossingsForPolynomials crossings or cannot be read.
+std::optional<std::string> QuickHomfly(const KnotDiagram& diagram);
+
 // The invariants of the mirror image, as ComputeInvariants gives them for
 // the reflected diagram: an involution, bit for bit.
 KnotInvariants MirrorInvariants(KnotInvariants invariants);
