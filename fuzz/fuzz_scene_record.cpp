@@ -1,7 +1,10 @@
 // Scene files: any 1176 bytes decode to a record; the record encodes back to
 // the same bytes but for padding; a scene made of it stores back unchanged.
+// The bytes after the record are z terms or a reason they are not, and
+// terms encode back to the bytes they came from.
 #include "io/scene_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -28,5 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         back.ribbon != scene.ribbon)
         std::abort();
     (void)RecordedImagePath(record);
+
+    const std::span<const std::uint8_t> after(data + SceneFileRecord::kSize,
+                                              size - SceneFileRecord::kSize);
+    const ZTermsRead terms = DecodeZTermsBlock(after);
+    if (!terms.problem.empty() && !terms.terms.empty())
+        std::abort(); // a block not read gives no terms
+    if (!terms.terms.empty()) {
+        const std::vector<std::uint8_t> block = EncodeZTermsBlock(terms.terms);
+        if (block.size() > after.size() || !std::equal(block.begin(), block.end(), after.begin()))
+            std::abort();
+        if (!(DecodeZTermsBlock(block).terms == terms.terms))
+            std::abort();
+    }
     return 0;
 }

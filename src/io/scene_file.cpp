@@ -108,19 +108,38 @@ Status CheckSceneRecord(const SceneFileRecord& record) {
     return {};
 }
 
-Result<Scene> ReadScene(const std::string& path) {
+Status ReadSceneFileWithTerms(SceneFileRecord& record, ZTermsRead& terms, const std::string& path) {
+    std::vector<std::uint8_t> after;
+    if (const Status read = ReadSceneRecord(record, path, &after, kZTermsBlockMost); !read)
+        return read;
+    terms = DecodeZTermsBlock(after);
+    return {};
+}
+
+Result<Scene> ReadScene(const std::string& path, std::string* termsProblem) {
     SceneFileRecord record;
-    if (const Status read = ReadSceneRecord(record, path); !read)
+    ZTermsRead terms;
+    if (const Status read = ReadSceneFileWithTerms(record, terms, path); !read)
         return read;
     if (const Status plausible = CheckSceneRecord(record); !plausible)
         return plausible;
-    return SceneFromRecord(record);
+    Scene scene = SceneFromRecord(record);
+    scene.zTerms = terms.terms;
+    if (termsProblem)
+        *termsProblem = terms.problem;
+    return scene;
+}
+
+Status WriteSceneFileWithTerms(const SceneFileRecord& record, const ZTerms& terms,
+                               const std::string& path) {
+    const std::vector<std::uint8_t> block = EncodeZTermsBlock(terms);
+    return WriteSceneFile(record, path, block);
 }
 
 Status WriteScene(const Scene& scene, const std::string& path) {
     SceneFileRecord record;
     StoreSceneInRecord(scene, record);
-    return WriteSceneFile(record, path);
+    return WriteSceneFileWithTerms(record, scene.zTerms, path);
 }
 
 } // namespace vorla

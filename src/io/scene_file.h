@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/scene_file_record.h"
+#include "io/scene_terms_block.h"
 #include "scene/scene.h"
 
 #include <optional>
@@ -24,10 +25,21 @@ void StoreSceneInRecord(const Scene& scene, SceneFileRecord& record);
 Status CheckSceneRecord(const SceneFileRecord& record);
 
 // Reads the scene file at `path` (local 8-bit encoding), or says why there
-// is no scene in it; a record CheckSceneRecord refuses is refused.
-Result<Scene> ReadScene(const std::string& path);
+// is no scene in it; a record CheckSceneRecord refuses is refused. The z
+// terms come from the block after the record; a block that cannot be read
+// leaves the scene without terms, and `termsProblem` (when given) says why
+// ("" when they were read or there are none).
+Result<Scene> ReadScene(const std::string& path, std::string* termsProblem = nullptr);
 
-// Writes the scene as a new record, atomically.
+// The record and the terms after it, unchecked: for the window, which keeps
+// the record's bytes as they were.
+Status ReadSceneFileWithTerms(SceneFileRecord& record, ZTermsRead& terms, const std::string& path);
+
+// Writes the record and, when there are terms, their block, atomically.
+Status WriteSceneFileWithTerms(const SceneFileRecord& record, const ZTerms& terms,
+                               const std::string& path);
+
+// Writes the scene as a new record, with its terms, atomically.
 Status WriteScene(const Scene& scene, const std::string& path);
 
 } // namespace vorla

@@ -139,12 +139,16 @@ bool IsBareFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-Status WriteSceneFile(const SceneFileRecord& record, const std::string& path) {
+Status WriteSceneFile(const SceneFileRecord& record, const std::string& path,
+                      std::span<const std::uint8_t> after) {
     const auto bytes = EncodeSceneRecord(record);
-    return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
+    if (after.empty())
+        return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes)});
+    return WriteFileAtomically(path, {std::span<const std::uint8_t>(bytes), after});
 }
 
-Status ReadSceneRecord(SceneFileRecord& record, const std::string& path) {
+Status ReadSceneRecord(SceneFileRecord& record, const std::string& path,
+                       std::vector<std::uint8_t>* after, std::size_t afterMost) {
     Result<FileHandle> opened = OpenRegularFile(path);
     if (!opened)
         return opened.status();
@@ -156,6 +160,12 @@ Status ReadSceneRecord(SceneFileRecord& record, const std::string& path) {
             return {false, std::strerror(errno)};
         return {false, "it is not a scene file: " + std::to_string(got) + " bytes, a scene has " +
                            std::to_string(SceneFileRecord::kSize)};
+    }
+    if (after) {
+        after->resize(afterMost);
+        after->resize(std::fread(after->data(), 1, afterMost, file.get()));
+        if (std::ferror(file.get()))
+            return {false, std::strerror(errno)};
     }
     record = DecodeSceneRecord(bytes);
     return {};

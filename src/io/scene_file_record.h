@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace vorla {
 
@@ -52,12 +53,16 @@ bool IsBareFileName(const std::string& name);
 
 // Writes the record atomically: the file is complete or not there, and an
 // existing file is replaced only by a complete new one.
-Status WriteSceneFile(const SceneFileRecord& record, const std::string& path);
+// `after`: bytes written after the record, in the same write.
+Status WriteSceneFile(const SceneFileRecord& record, const std::string& path,
+                      std::span<const std::uint8_t> after = {});
 
 // Reads the first 1176 bytes of the file. A file that cannot be read or is
 // shorter than a record leaves `record` untouched and gives false.
 bool ReadSceneFile(SceneFileRecord& record, const std::string& path);
-// The same, with the reason when there is no record.
-Status ReadSceneRecord(SceneFileRecord& record, const std::string& path);
+// The same, with the reason when there is no record. `after`, when given,
+// gets the bytes that follow the record, up to `afterMost` of them.
+Status ReadSceneRecord(SceneFileRecord& record, const std::string& path,
+                       std::vector<std::uint8_t>* after = nullptr, std::size_t afterMost = 0);
 
 } // namespace vorla

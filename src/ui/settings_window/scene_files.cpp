@@ -126,7 +126,7 @@ bool SceneFiles::WriteSceneTo(const QString& path) {
         }
     }
     m_sceneRecord.hasImage = !pictureName.empty() && StoreImagePath(m_sceneRecord, pictureName);
-    const Status result = WriteSceneFile(m_sceneRecord, ToLocalPath(path));
+    const Status result = WriteSceneFileWithTerms(m_sceneRecord, scene.zTerms, ToLocalPath(path));
     if (!result.ok) {
         m_questions.TellWriteFailure(&m_window, path, result.error);
         return false;
@@ -167,7 +167,8 @@ void SceneFiles::OpenRecentScene(const QString& path) {
 
 bool SceneFiles::OpenScene(const QString& path) {
     SceneFileRecord record;
-    Status read = ReadSceneRecord(record, ToLocalPath(path));
+    ZTermsRead terms;
+    Status read = ReadSceneFileWithTerms(record, terms, ToLocalPath(path));
     if (read)
         read = CheckSceneRecord(record);
     if (!read) {
@@ -181,6 +182,7 @@ bool SceneFiles::OpenScene(const QString& path) {
     QDir::setCurrent(QFileInfo(path).absolutePath());
 
     Scene scene = SceneFromRecord(m_sceneRecord);
+    scene.zTerms = terms.terms;
     QString pictureProblem;
     if (scene.hasImage) {
         m_render.MakeContextCurrent();
@@ -212,6 +214,11 @@ bool SceneFiles::OpenScene(const QString& path) {
         done(OpenedText(tr("scene"), path), path);
     if (!pictureProblem.isEmpty())
         m_questions.Tell(&m_window, pictureProblem);
+    if (!terms.problem.empty())
+        m_questions.Tell(&m_window, tr("The z terms of \"%1\" were not read: %2.\n\nThe rest of "
+                                       "the scene was, and its curve has no z terms.")
+                                        .arg(QDir::toNativeSeparators(path),
+                                             QString::fromLocal8Bit(terms.problem.c_str())));
     return true;
 }
 

@@ -1359,6 +1359,14 @@ Der größte Radius, der sauber druckt, ist %6 mm.</translation>
 %2</translation>
     </message>
     <message>
+        <source>The z terms of &quot;%1&quot; were not read: %2.
+
+The rest of the scene was, and its curve has no z terms.</source>
+        <translation>Die z-Terme von „%1“ wurden nicht gelesen: %2.
+
+Der Rest der Szene wurde gelesen, ihre Kurve hat keine z-Terme.</translation>
+    </message>
+    <message>
         <source>The scene&apos;s background picture &quot;%1&quot; was not loaded:
 %2
 
