@@ -29,6 +29,10 @@ inline constexpr HandedCommand kHandedCommands[] = {
      "Find the smallest frequencies and phases that give a knot, or say why no Lissajous curve "
      "gives it",
      ""},
+    {"fourier-search", "vorla3d-cli-knot",
+     "Find a smooth curve for any knot: a Lissajous shadow with z terms added, solved for the "
+     "knot's crossings",
+     ""},
     {"mesh", "vorla3d-cli-tools",
      "Write a watertight tube model of the curve for 3-D printing (STL, OBJ, glTF or 3MF), "
      "refusing one whose strands would fuse",

@@ -1,6 +1,7 @@
 #include "cli/curve_flags.h"
 
 #include "cli/value_parsers.h"
+#include "curve/lissajous_curve.h"
 #include "io/regular_file.h"
 #include "io/scene_file.h"
 #include "scene/number_text.h"
@@ -8,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
@@ -42,6 +44,12 @@ void AddCurveFlags(CLI::App& app, CurveFlags& f) {
                    "Frequencies x,y,z (default " + Triple(d.frequency) + ")");
     app.add_option("--phase", f.phase,
                    "Phases dx,dy,dz in degrees (default " + Triple(d.phase) + ")");
+    app.add_option("--z-term", f.zTerms,
+                   "An extra term of z, AMPLITUDE,FREQUENCY,PHASE (percent, a whole number from "
+                   "1, degrees): z gains AMPLITUDE cos(FREQUENCY t + PHASE); repeat it for up to " +
+                       std::to_string(kMaxZTerms) +
+                       " terms; they replace the scene file's, \"none\" takes them away")
+        ->type_name("A,F,P");
     app.add_option("--axes", f.axes, "Axes that are on, e.g. xy, or none (default xyz)");
     app.add_option("--start-colour", f.startColour,
                    "Gradient start colour #rrggbb (default #ffffff)");
@@ -68,7 +76,33 @@ struct CurveFlagValues {
     std::optional<std::uint32_t> start, mid, backgroundColour;
     std::optional<std::int32_t> repeat, width;
     std::optional<double> distance;
+    std::optional<ZTerms> zTerms;
 };
+
+// The --z-term values: each three finite numbers with a whole frequency from
+// 1, at most kMaxZTerms of them, or "none" alone.
+std::optional<CliError> ParseZTerms(const std::vector<std::string>& texts,
+                                    std::optional<ZTerms>& terms) {
+    if (texts.empty())
+        return std::nullopt;
+    terms.emplace();
+    if (texts.size() == 1 && texts[0] == "none")
+        return std::nullopt;
+    if (texts.size() > kMaxZTerms)
+        return CliError{CliError::Usage, "--z-term: at most " + std::to_string(kMaxZTerms) +
+                                             " terms, got " + std::to_string(texts.size())};
+    for (const std::string& text : texts) {
+        const std::optional<std::array<double, 3>> v = ParseTriple(text);
+        if (!v)
+            return BadValue("--z-term", text,
+                            "AMPLITUDE,FREQUENCY,PHASE (or none, alone): three numbers");
+        const std::optional<long> whole = WholeFrequency((*v)[1]);
+        if (!whole || *whole < 1 || double(*whole) != (*v)[1])
+            return BadValue("--z-term", text, "a frequency that is a whole number from 1");
+        terms->Add({(*v)[0], (*v)[1], (*v)[2]});
+    }
+    return std::nullopt;
+}
 
 std::optional<CliError> CheckCurveFlags(const CurveFlags& f, CurveFlagValues& v) {
     if (!f.amplitude.empty() && !(v.amplitude = ParseTriple(f.amplitude)))
@@ -96,16 +130,20 @@ std::optional<CliError> CheckCurveFlags(const CurveFlags& f, CurveFlagValues& v)
         return BadValue("--distance", f.distance, "a number");
     if (f.ribbon && f.line)
         return CliError{CliError::Usage, "--ribbon and --line: choose one"};
-    return std::nullopt;
+    return ParseZTerms(f.zTerms, v.zTerms);
 }
 
 // The scene file, its values within the limits of the flags that set them,
 // and, for a command that draws, the picture it names beside it.
 std::optional<CliError> ReadSceneFile(const std::string& sceneFile, PictureUse use, Scene& scene,
                                       std::string& picture) {
-    Result<Scene> read = ReadScene(sceneFile);
+    std::string termsProblem;
+    Result<Scene> read = ReadScene(sceneFile, &termsProblem);
     if (!read)
         return CliError{CliError::Failure, sceneFile + ": " + read.error()};
+    if (!termsProblem.empty())
+        std::fprintf(stderr, "vorla3d-cli: %s: %s; its z terms were not read, the curve has none\n",
+                     sceneFile.c_str(), termsProblem.c_str());
     scene = std::move(*read);
     const auto badField = [&](const char* field, const std::string& value, const char* flag,
                               const char* expected) {
@@ -121,6 +159,12 @@ std::optional<CliError> ReadSceneFile(const std::string& sceneFile, PictureUse u
     for (const double v : scene.amplitude)
         if (!std::isfinite(v))
             return badField("amplitude", Number(v), "--amplitude", "a finite number");
+    for (const ZTerm& t : scene.zTerms)
+        if (!std::isfinite(t.amplitude) || !std::isfinite(t.phase) ||
+            !WholeFrequency(t.frequency) || t.frequency < 1)
+            return badField("z term",
+                            Number(t.amplitude) + "," + Number(t.frequency) + "," + Number(t.phase),
+                            "--z-term", "three finite numbers with a whole frequency from 1");
     if (scene.hasImage && (scene.imageWidth < 0 || scene.imageHeight < 0))
         return badField("picture size",
                         std::to_string(scene.imageWidth) + " x " +
@@ -150,6 +194,8 @@ void ApplyCurveFlags(const CurveFlags& f, const CurveFlagValues& v, Scene& scene
         scene.phase = *v.phase;
     if (v.axes)
         scene.axisEnabled = *v.axes;
+    if (v.zTerms)
+        scene.zTerms = *v.zTerms;
     if (v.start)
         scene.startColour = *v.start;
     if (v.mid)

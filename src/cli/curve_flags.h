@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -19,6 +20,7 @@ struct CurveFlags {
     std::string amplitude, frequency, phase, axes;
     std::string startColour, midColour, background;
     std::string repeat, width, rotate, distance;
+    std::vector<std::string> zTerms; // each AMPLITUDE,FREQUENCY,PHASE, or "none"
     bool ribbon = false;
     bool line = false;
 };

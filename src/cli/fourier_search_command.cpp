@@ -1,0 +1,94 @@
+#include "cli/fourier_search_command.h"
+
+#include "cli/command_line.h"
+#include "cli/find_command.h"
+#include "cli/progress_bar.h"
+#include "cli/smooth_curve_text.h"
+#include "cli/stop_watch.h"
+#include "io/scene_file.h"
+#include "knot/census/knot_finder.h"
+#include "knot/fourier/fourier_search.h"
+#include "knot/notation.h"
+#include "scene/number_text.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+namespace vorla {
+
+void AddFourierSearchFlags(CLI::App& command, FourierSearchFlags& f) {
+    command.add_option("knot", f.knots, "Knots to find a curve for: 3_1, \"mirror image of 5_2\"")
+        ->required();
+    command.add_option("--scene", f.sceneFile, "Write the first knot's curve as a scene file");
+    command.add_option("--threads", f.threads, "Threads naming patterns, 0 for every core");
+    command.add_option("--max-patterns", f.maxPatterns,
+                       "Crossing patterns named on each shadow at most (default 1048576)");
+    command.add_flag("--json", f.json, "Print the answers as JSON, one line a knot");
+}
+
+int RunFourierSearch(const FourierSearchFlags& f) {
+    if (f.threads < 0 || f.threads > 1024)
+        return Finish(
+            CliError{CliError::Usage, "--threads: expected 1 to 1024, or 0 for every core"});
+    if (f.maxPatterns < 1)
+        return Finish(CliError{CliError::Usage, "--max-patterns: expected a whole number from 1"});
+    if (!f.sceneFile.empty() && !f.sceneFile.ends_with(".vorla"))
+        return Finish(CliError{CliError::Usage,
+                               "--scene " + f.sceneFile + ": the file name must end in .vorla"});
+    std::vector<KnotQuery> names;
+    for (const std::string& knot : f.knots) {
+        const Result<KnotQuery> query = ParseKnotQuery(knot, KnotNameTable::BuiltIn());
+        if (!query)
+            return Finish(CliError{CliError::Usage, query.error()});
+        if (std::none_of(names.begin(), names.end(),
+                         [&](const KnotQuery& q) { return q.name == query->name; }))
+            names.push_back(*query); // a mirror image of an amphichiral knot is the knot
+    }
+    StopWatch stops;
+    stops.EndAtOnce("nothing written");
+    FourierSearchOptions options;
+    options.patternsPerShadow = f.maxPatterns;
+    options.threads =
+        f.threads > 0 ? f.threads : int(std::max(1u, std::thread::hardware_concurrency()));
+    FourierSearchReport report;
+    {
+        ProgressBar bar("searching", 1000); // ends its line before the answers
+        report = SearchFourierCurves(names, options, [&](long done, long total) {
+            bar.Update(done * 1000 / total);
+            return true;
+        });
+    }
+    std::string answer;
+    for (const FourierFind& find : report.found) {
+        if (f.json)
+            answer += "{\"name\": " + JsonString(find.name) + ", \"found\": true, " +
+                      CurveJsonFields(find.curve) +
+                      ", \"clearance\": " + GeneralText(find.clearance, 6) + "}\n";
+        else
+            answer += find.name + ": " + std::to_string(find.curve.zTerms.size()) +
+                      " z terms, clearance " + GeneralText(100.0 * find.clearance, 3) +
+                      "% of the largest amplitude\n  vorla3d-cli knot " +
+                      CurveFlagsText(find.curve) + "\n";
+    }
+    for (const std::string& name : report.notFound)
+        answer += f.json ? "{\"name\": " + JsonString(name) + ", \"found\": false}\n"
+                         : name + ": not found on the shadows searched (" +
+                               std::to_string(report.patternsNamed) + " crossing patterns named)\n";
+    if (!f.sceneFile.empty() && !report.found.empty())
+        if (const Status written =
+                [&] {
+                    const StopWatch::Writing writing(stops);
+                    return WriteScene(SceneOfCurve(report.found.front().curve), f.sceneFile);
+                }();
+            !written)
+            return Finish(CliError{CliError::Failure, f.sceneFile + ": " + written.error});
+    const StopWatch::Writing printing(stops);
+    std::fputs(answer.c_str(), stdout);
+    std::fflush(stdout);
+    return report.notFound.empty() ? 0 : kFindNotFound;
+}
+
+} // namespace vorla

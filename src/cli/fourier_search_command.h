@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cli/cli_error.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace vorla {
+
+// `vorla3d-cli fourier-search KNOT...`: a smooth curve for each knot, a
+// Lissajous curve or one with z terms, found on the Lissajous shadows.
+struct FourierSearchFlags {
+    std::vector<std::string> knots;
+    std::string sceneFile; // the first knot's curve, as a scene
+    int threads = 0;       // every core
+    long maxPatterns = 1L << 20;
+    bool json = false;
+};
+
+void AddFourierSearchFlags(CLI::App& command, FourierSearchFlags& flags);
+
+// The answers on stdout; 0 when every knot has one, else kFindNotFound.
+int RunFourierSearch(const FourierSearchFlags& flags);
+
+} // namespace vorla
