@@ -49,10 +49,15 @@ CrossingBound(const LissajousCurve& curve, const std::array<double, 3>& phaseDeg
         loopDegrees[a] = *whole < 0 ? -phaseDegrees[a] : phaseDegrees[a];
         loop.amplitude[a] = curve.amplitude[a];
     }
-    if (!PairwiseCoprime(loop.n))
+    for (const ZTerm& t : curve.zTerms)
+        loop.zTerms.Add({t.amplitude, t.frequency / double(common), t.phase});
+    // With z terms only the xy shadow is a Lissajous figure, whose crossings
+    // are solved; x and y alone must then be coprime.
+    const bool fourier = !loop.zTerms.empty();
+    if (fourier ? std::gcd(loop.n[0], loop.n[1]) != 1 : !PairwiseCoprime(loop.n))
         return std::nullopt;
     std::optional<StrandClearance> best;
-    for (int axis = 0; axis < 3; ++axis) {
+    for (int axis = fourier ? 2 : 0; axis < 3; ++axis) {
         const long nu = loop.n[std::size_t((axis + 1) % 3)];
         const long nv = loop.n[std::size_t((axis + 2) % 3)];
         if (2 * nu * nv - nu - nv > kMaxBoundCrossings ||
@@ -89,12 +94,27 @@ LissajousCurve ModelCurve(const CurveInputs& in, long& common) {
         if (whole)
             common = std::gcd(common, std::labs(*whole));
     }
+    if (in.axisEnabled[2])
+        for (const ZTerm& t : in.zTerms) {
+            if (t.amplitude == 0.0)
+                continue;
+            curve.zTerms.Add({t.amplitude, t.frequency, DegreesToRadians(t.phase)});
+            const std::optional<long> whole = WholeFrequency(t.frequency);
+            closed &= whole.has_value();
+            if (whole)
+                common = std::gcd(common, std::labs(*whole));
+        }
     double largest = 0.0;
     for (const double a : curve.amplitude)
         largest = std::max(largest, std::abs(a));
-    if (largest > 0.0 && std::isfinite(largest))
+    for (const ZTerm& t : curve.zTerms)
+        largest = std::max(largest, std::abs(t.amplitude));
+    if (largest > 0.0 && std::isfinite(largest)) {
         for (double& a : curve.amplitude)
             a /= largest;
+        for (ZTerm& t : curve.zTerms)
+            t.amplitude /= largest;
+    }
     curve.closed = closed;
     curve.period = kTwoPi / (closed && common > 1 ? double(common) : 1.0);
     return curve;
@@ -158,7 +178,10 @@ std::optional<FusedStrands> FindFusedStrands(const LissajousCurve& curve, const 
     const double needed = 2.0 * radiusMm + options.gapMm;
     // The check refines each close pair with Newton steps, so it needs only
     // enough samples to see every pair of strands, not the model's own.
-    const double turns = std::abs(curve.n[0]) + std::abs(curve.n[1]) + std::abs(curve.n[2]);
+    double zTurns = std::abs(curve.n[2]);
+    for (const ZTerm& t : curve.zTerms)
+        zTurns = std::max(zTurns, std::abs(t.frequency));
+    const double turns = std::abs(curve.n[0]) + std::abs(curve.n[1]) + zTurns;
     const int checkSamples = int(std::clamp(64.0 * turns, 1024.0, double(kWindowSamples)));
     std::optional<StrandClearance> close =
         FindStrandClearance(curve, needed / placement.scale, checkSamples);
@@ -225,6 +248,9 @@ Result<TubeModel> PrepareTubeModel(const Scene& scene, const TubeModelOptions& o
         for (std::size_t a = 0; a < 3; ++a)
             if (std::abs(curve.amplitude[a]) * placement.scale > tolerance)
                 fastest = std::max(fastest, std::abs(curve.n[a]) * curve.period / kTwoPi);
+        for (const ZTerm& t : curve.zTerms)
+            if (std::abs(t.amplitude) * placement.scale > tolerance)
+                fastest = std::max(fastest, std::abs(t.frequency) * curve.period / kTwoPi);
         if (2.0 * fastest > maxRings)
             return tooFine;
         parameters =

@@ -40,9 +40,11 @@ double RingVertexRadius(double radius, int sides) {
 
 std::vector<double> CurvatureSpacedParameters(const LissajousCurve& curve, double scale,
                                               double tubeRadius, double tolerance, int maxSamples) {
-    const double fastest = std::max({std::abs(curve.n[0]) * (curve.amplitude[0] != 0.0),
-                                     std::abs(curve.n[1]) * (curve.amplitude[1] != 0.0),
-                                     std::abs(curve.n[2]) * (curve.amplitude[2] != 0.0), 1.0});
+    double fastest = std::max({std::abs(curve.n[0]) * (curve.amplitude[0] != 0.0),
+                               std::abs(curve.n[1]) * (curve.amplitude[1] != 0.0),
+                               std::abs(curve.n[2]) * (curve.amplitude[2] != 0.0), 1.0});
+    for (const ZTerm& t : curve.zTerms)
+        fastest = std::max(fastest, std::abs(t.frequency) * (t.amplitude != 0.0));
     const int steps = int(std::clamp(fastest * kStepsPerTurn * curve.period / kTwoPi, 1024.0,
                                      double(kMaxDensitySteps)));
     const double dt = curve.period / steps;

@@ -265,3 +265,29 @@ TEST(TubeModel, FusedStrandsAreFoundAtAnyAmplitudeRatio) {
         }
     }
 }
+
+TEST(TubeModel, ZTermsShapeTheTubeAndItsClearance) {
+    // The trefoil as a Fourier curve: its model follows z with the term,
+    // and its strands, 34% of the largest amplitude apart, print.
+    Scene trefoil = CurveScene({2, 3, 2}, {30, 0, 112.5});
+    trefoil.amplitude[2] = 108.239;
+    trefoil.zTerms = {{83.548, 1, 150}};
+    TubeModelOptions options;
+    options.sizeMm = 80.0;
+    const TubeModel model = ValueOf(PrepareTubeModel(trefoil, options));
+    EXPECT_FALSE(model.fused);
+    Scene plain = trefoil;
+    plain.zTerms = {};
+    const TubeModel flat = ValueOf(PrepareTubeModel(plain, options));
+    // Without the term, x and z share the factor 2: strands meet.
+    ASSERT_TRUE(flat.fused);
+    EXPECT_LT(flat.fused->distanceMm, 1e-6);
+
+    // z even about t = 0 on a shadow that pairs t with -t at a crossing:
+    // the strands meet there, which the crossings of the xy shadow show.
+    Scene meeting = CurveScene({2, 3, 1}, {30, 0, 0});
+    meeting.zTerms = {{50, 2, 0}};
+    const TubeModel thin = ValueOf(PrepareTubeModel(meeting, options));
+    ASSERT_TRUE(thin.fused);
+    EXPECT_LT(thin.fused->distanceMm, 1e-6);
+}
