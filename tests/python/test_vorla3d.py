@@ -323,3 +323,44 @@ def test_census_files_follow_their_schema_and_columns(cli):
                       "chambers,area,version,max_frequency")
     assert all(line.endswith(",4") for line in csv[1:])
 
+
+
+TREFOIL = dict(frequency=(2, 3, 2), phase=(30, 0, 112.5), amplitude=(1, 1, 1.08239),
+               z_terms=[(0.83548, 1, 150)])
+
+
+def test_z_terms_give_the_knot_the_command_line_gives_and_its_scene(cli, tmp_path):
+    curve = vorla3d.Curve(**TREFOIL)
+    assert curve.z_terms == ((0.83548, 1.0, 150.0),)
+    printed = subprocess.run(
+        [cli, "knot", "--json", "--frequency", "2,3,2", "--phase", "30,0,112.5",
+         "--amplitude", "100,100,108.239", "--z-term", "83.548,1,150"],
+        check=True, capture_output=True, text=True,
+    ).stdout
+    knot = curve.knot()
+    assert knot.name == "3_1" == json.loads(printed)["identity"]["text"]
+    # Its points are the same knot, and the mirror image is told apart.
+    assert vorla3d.identify(curve.points(3000)).name == "3_1"
+    assert vorla3d.identify(mirrored(curve.points(3000))).name == "mirror image of 3_1"
+    # A scene with terms, as fourier-search writes it.
+    scene = tmp_path / "trefoil.vorla"
+    subprocess.run([cli, "fourier-search", "3_1", "--scene", str(scene)], check=True,
+                   capture_output=True)
+    assert vorla3d.Curve.from_scene(str(scene)).knot().name == "3_1"
+    damaged = scene.read_bytes()[:-1]
+    (tmp_path / "damaged.vorla").write_bytes(damaged)
+    with pytest.warns(UserWarning, match="cut short"):
+        assert vorla3d.Curve.from_scene(str(tmp_path / "damaged.vorla")).z_terms == ()
+
+
+@pytest.mark.parametrize(
+    "z_terms, reason",
+    [([(1, 2.5, 0)], "z_terms\\[0\\]: the frequency 2.5 is not a whole number from 1"),
+     ([(1, 0, 0)], "the frequency 0 is not a whole number from 1"),
+     ([(math.nan, 1, 0)], "the amplitude and the phase must be finite numbers"),
+     ([(1, 1)], "expected \\(amplitude, frequency, phase\\)"),
+     ([(1, 1, 0)] * 5, "at most 4 terms, got 5")],
+)
+def test_bad_z_terms_raise_value_error_naming_the_term(z_terms, reason):
+    with pytest.raises(ValueError, match=reason):
+        vorla3d.Curve(z_terms=z_terms)
