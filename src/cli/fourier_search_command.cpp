@@ -26,6 +26,14 @@ void AddFourierSearchFlags(CLI::App& command, FourierSearchFlags& f) {
     command.add_option("--threads", f.threads, "Threads naming patterns, 0 for every core");
     command.add_option("--max-patterns", f.maxPatterns,
                        "Crossing patterns named on each shadow at most (default 1048576)");
+    command.add_option("--candidates", f.candidates,
+                       "Crossing patterns of a knot whose heights are solved, on each shadow "
+                       "(default 12)");
+    command.add_option("--max-z-frequency", f.maxZFrequency,
+                       "The largest frequency of z and its terms, 1 to 30 (default 9)");
+    command.add_option("--more-shadows", f.moreShadows,
+                       "Shadows looked at after the first that gives a knot with terms, for "
+                       "fewer (default 0)");
     command.add_flag("--json", f.json, "Print the answers as JSON, one line a knot");
 }
 
@@ -35,6 +43,12 @@ int RunFourierSearch(const FourierSearchFlags& f) {
             CliError{CliError::Usage, "--threads: expected 1 to 1024, or 0 for every core"});
     if (f.maxPatterns < 1)
         return Finish(CliError{CliError::Usage, "--max-patterns: expected a whole number from 1"});
+    if (f.candidates < 1 || f.candidates > 10000)
+        return Finish(CliError{CliError::Usage, "--candidates: expected 1 to 10000"});
+    if (f.maxZFrequency < 1 || f.maxZFrequency > 30)
+        return Finish(CliError{CliError::Usage, "--max-z-frequency: expected 1 to 30"});
+    if (f.moreShadows < 0 || f.moreShadows > 5)
+        return Finish(CliError{CliError::Usage, "--more-shadows: expected 0 to 5"});
     if (!f.sceneFile.empty() && !f.sceneFile.ends_with(".vorla"))
         return Finish(CliError{CliError::Usage,
                                "--scene " + f.sceneFile + ": the file name must end in .vorla"});
@@ -51,6 +65,9 @@ int RunFourierSearch(const FourierSearchFlags& f) {
     stops.EndAtOnce("nothing written");
     FourierSearchOptions options;
     options.patternsPerShadow = f.maxPatterns;
+    options.candidatesPerKnot = std::size_t(f.candidates);
+    options.maxZFrequency = f.maxZFrequency;
+    options.moreShadows = f.moreShadows;
     options.threads =
         f.threads > 0 ? f.threads : int(std::max(1u, std::thread::hardware_concurrency()));
     FourierSearchReport report;

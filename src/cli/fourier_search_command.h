@@ -19,6 +19,9 @@ struct FourierSearchFlags {
     std::string sceneFile; // the first knot's curve, as a scene
     int threads = 0;       // every core
     long maxPatterns = 1L << 20;
+    int candidates = 12;
+    int maxZFrequency = 9;
+    int moreShadows = 0;
     bool json = false;
 };
 

@@ -141,6 +141,22 @@ KnotCurve CurveOf(const std::array<int, 2>& shadow, std::vector<ZTerm> waves) {
     return curve;
 }
 
+int LargestFrequency(const KnotCurve& curve) {
+    double largest = std::max({curve.frequency[0], curve.frequency[1], curve.frequency[2]});
+    for (const ZTerm& t : curve.zTerms)
+        largest = std::max(largest, t.frequency);
+    return int(largest);
+}
+
+// Fewer terms, then smaller frequencies, then a wider clearance.
+bool Better(const FourierFind& a, const FourierFind& b) {
+    if (a.curve.zTerms.size() != b.curve.zTerms.size())
+        return a.curve.zTerms.size() < b.curve.zTerms.size();
+    if (LargestFrequency(a.curve) != LargestFrequency(b.curve))
+        return LargestFrequency(a.curve) < LargestFrequency(b.curve);
+    return a.clearance > b.clearance;
+}
+
 // The best curve for `name` from its candidate patterns, if any does.
 std::optional<FourierFind> SolveCandidates(const std::string& name,
                                            const std::array<int, 2>& shadow,
@@ -171,8 +187,7 @@ std::optional<FourierFind> SolveCandidates(const std::string& name,
                 find.clearance = analysis.clearance->distance;
                 if (find.clearance < options.leastClearance)
                     continue;
-                if (!best || size < bestWaves || set.back() < bestTop ||
-                    find.clearance > best->clearance) {
+                if (!best || Better(find, *best)) {
                     best = std::move(find);
                     bestWaves = size;
                     bestTop = set.back();
@@ -194,6 +209,13 @@ FourierSearchReport SearchFourierCurves(const std::vector<KnotQuery>& knots,
                                         const std::function<bool(long, long)>& progress) {
     FourierSearchReport report;
     std::map<std::string, std::optional<FourierFind>> answers;
+    // Shadows still to look at for a knot with an answer that has terms.
+    std::map<std::string, int> moreShadows;
+    const auto wanted = [&](const std::string& name) {
+        const auto a = answers.find(name);
+        return a != answers.end() &&
+               (!a->second || (!a->second->curve.zTerms.empty() && moreShadows[name] > 0));
+    };
     // The names asked for by polynomial; a knot the table keeps no
     // polynomial of is not looked for.
     std::map<std::string, std::vector<std::string>> byKey;
@@ -214,7 +236,8 @@ FourierSearchReport SearchFourierCurves(const std::vector<KnotQuery>& knots,
         total += counts.back();
     }
     const auto open = [&] {
-        return std::any_of(answers.begin(), answers.end(), [](const auto& a) { return !a.second; });
+        return std::any_of(answers.begin(), answers.end(),
+                           [&](const auto& a) { return wanted(a.first); });
     };
     long done = 0, before = 0;
     for (std::size_t k = 0; k < options.shadows.size() && !report.stopped && open(); ++k) {
@@ -236,19 +259,18 @@ FourierSearchReport SearchFourierCurves(const std::vector<KnotQuery>& knots,
                 return;
             if (!sharedKey[key]) {
                 for (const std::string& name : asked->second)
-                    if (!answers[name] && candidates[name].size() < options.candidatesPerKnot)
+                    if (wanted(name) && candidates[name].size() < options.candidatesPerKnot)
                         candidates[name].push_back(p);
                 return;
             }
             // Knots of one polynomial: the engine tells them apart.
-            bool wanted = false;
+            bool any = false;
             for (const std::string& name : asked->second)
-                wanted |= !answers[name] && candidates[name].size() < options.candidatesPerKnot;
-            if (!wanted)
+                any |= wanted(name) && candidates[name].size() < options.candidatesPerKnot;
+            if (!any)
                 return;
             const std::string name = NameOf(shadow, pairs, p);
-            if (answers.contains(name) && !answers[name] &&
-                candidates[name].size() < options.candidatesPerKnot)
+            if (wanted(name) && candidates[name].size() < options.candidatesPerKnot)
                 candidates[name].push_back(p);
         };
         const std::size_t chunk = std::size_t(kChunk);
@@ -276,8 +298,18 @@ FourierSearchReport SearchFourierCurves(const std::vector<KnotQuery>& knots,
                 break;
             }
         }
-        for (auto& [name, patterns] : candidates)
-            answers[name] = SolveCandidates(name, shadowFrequencies, pairs, patterns, options);
+        for (auto& [name, answer] : answers)
+            if (answer)
+                --moreShadows[name];
+        for (auto& [name, patterns] : candidates) {
+            std::optional<FourierFind> found =
+                SolveCandidates(name, shadowFrequencies, pairs, patterns, options);
+            std::optional<FourierFind>& answer = answers[name];
+            if (found && !answer)
+                moreShadows[name] = options.moreShadows;
+            if (found && (!answer || Better(*found, *answer)))
+                answer = std::move(found);
+        }
         before += counts[k];
         done = before; // a shadow left early counts as done
     }

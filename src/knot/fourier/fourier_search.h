@@ -27,8 +27,11 @@ struct FourierSearchOptions {
     long patternsPerShadow = 1L << 20;
     int maxZFrequency = 9;
     std::size_t maxWaves = kMaxZTerms + 1;
-    // Patterns kept for each knot to solve the heights of.
+    // Patterns kept for each knot to solve the heights of, on each shadow.
     std::size_t candidatesPerKnot = 12;
+    // Shadows looked at after the first that gives a knot with terms, for
+    // a curve with fewer.
+    int moreShadows = 0;
     double leastClearance = 0.01;
     int threads = 1;
 };
