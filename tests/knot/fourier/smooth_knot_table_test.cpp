@@ -1,0 +1,116 @@
+// The table of smooth curves over the whole of Rolfsen's table: each curve
+// is named by the engine as the table says, is printable, comes back from a
+// scene file, and has the HOMFLY-PT polynomial of the knot's own braid, as
+// Regina alone computes it.
+#include "io/scene_file.h"
+#include "knot/analysis/knot_analysis.h"
+#include "knot/census/knot_finder.h"
+#include "knot/fourier/smooth_knot_table.h"
+#include "knot/invariants/knot_invariants.h"
+#include "knot/invariants/seeded_simplify.h"
+#include "knot/knot_test_curve.h"
+#include "knot/rolfsen_braids.h"
+#include "knot/table/knot_identity.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <link/link.h>
+
+#include <set>
+
+using namespace vorla;
+
+namespace {
+
+std::string ReginaHomfly(const KnotDiagram& diagram) {
+    const GaussTokens tokens = OrientedGaussTokens(diagram);
+    regina::Link link = regina::Link::fromOrientedGauss(tokens.begin(), tokens.end());
+    link.intelligentSimplify(); // Regina's own moves, none of ours
+    return link.homflyAZ().str();
+}
+
+// Knots the search has not met yet.
+const std::set<std::string> kWithoutCurve = {"10_75", "mirror image of 10_75", "10_94",
+                                             "mirror image of 10_94"};
+
+} // namespace
+
+TEST(SmoothKnotTable, EveryKnotOfTheTableHasAPrintableCurveNamedSo) {
+    const std::vector<RolfsenKnot> knots = RolfsenKnots();
+    ASSERT_EQ(knots.size(), 249u);
+    TempFolder folder;
+    std::set<std::string> without;
+    int curves = 0;
+    for (const RolfsenKnot& knot : knots)
+        for (const bool mirror : {false, true}) {
+            const std::string name = mirror ? "mirror image of " + knot.name : knot.name;
+            const std::vector<const SmoothKnot*> found = SmoothCurvesOf(name);
+            // The table's polynomial of the knot, or of its mirror image;
+            // the braid's closure is the one or the other.
+            const Result<KnotQuery> query = ParseKnotQuery(name, KnotNameTable::BuiltIn());
+            ASSERT_TRUE(query) << name;
+            if (query->name != name) {
+                // An amphichiral knot's mirror image is the knot: one entry.
+                EXPECT_EQ(query->name, knot.name);
+                continue;
+            }
+            const KnotMatch& match = query->parts.at(0);
+            const std::string table(match.knot->homflyText);
+            const std::string homfly =
+                match.mirror == KnotMatch::Mirror::MirrorImage ? MirrorHomflyText(table) : table;
+            const std::string braid = ReginaHomfly(knot.diagram);
+            EXPECT_TRUE(braid == table || braid == MirrorHomflyText(table)) << name;
+            if (found.empty()) {
+                without.insert(name);
+                continue;
+            }
+            SCOPED_TRACE(name);
+            EXPECT_GE(found.front()->clearance, kPrintableClearance);
+            for (const SmoothKnot* smooth : found) {
+                ++curves;
+                const KnotAnalysis a = AnalyzeKnot(smooth->curve);
+                ASSERT_EQ(a.status, KnotStatus::Knot) << a.reason;
+                ASSERT_TRUE(a.identity && a.diagram && a.clearance);
+                // A reflected curve is named as the knot whose polynomials it shares.
+                EXPECT_EQ(IdentityText(*a.identity), smooth->reflected ? knot.name : name);
+                EXPECT_NEAR(a.clearance->distance, smooth->clearance, 1e-5);
+                EXPECT_EQ(ReginaHomfly(a.diagram->diagram), homfly);
+            }
+            // The printable curve comes back from its scene file.
+            Scene scene;
+            scene.frequency = found.front()->curve.frequency;
+            scene.phase = found.front()->curve.phaseDegrees;
+            scene.amplitude = found.front()->curve.amplitude;
+            scene.zTerms = found.front()->curve.zTerms;
+            ASSERT_TRUE(WriteScene(scene, folder.file("k.vorla")).ok);
+            const Result<Scene> back = ReadScene(folder.file("k.vorla"));
+            ASSERT_TRUE(back);
+            EXPECT_EQ(back->zTerms, scene.zTerms);
+            EXPECT_EQ(KnotCurveOf(*back).frequency, found.front()->curve.frequency);
+            EXPECT_EQ(KnotCurveOf(*back).phaseDegrees, found.front()->curve.phaseDegrees);
+        }
+    EXPECT_EQ(without, kWithoutCurve);
+    EXPECT_GE(curves, 470);
+}
+
+TEST(SmoothKnotTable, LinesThatAreNotEntriesAreRefusedByNumber) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"# c\n3_1\tfourier\t2,3,2\t30,0,0\t100,100,100\t50,1,0\t0.3\t-\n", ""},
+        {"3_1\tfourier\t2,3,2\n", "line 1: expected 8 fields, got 3"},
+        {"\n3_1\tspline\t2,3,2\t30,0,0\t100,100,100\t-\t0.3\t-\n",
+         "line 2: the kind \"spline\" is not lissajous or fourier"},
+        {"3_1\tlissajous\t2,3,2\t30,0,0\t100,100,100\t50,1,0\t0.3\t-\n",
+         "line 1: a lissajous curve has no z terms, a fourier curve has some"},
+        {"3_1\tfourier\t2,3\t30,0,0\t100,100,100\t50,1,0\t0.3\t-\n",
+         "line 1: the frequency, phase and amplitude must be three numbers each"},
+        {"3_1\tfourier\t2,3,2\t30,0,0\t100,100,100\t50,1,0\tNaN\t-\n",
+         "line 1: the clearance must be a number above 0"},
+    };
+    for (const auto& c : cases) {
+        const Result<std::vector<SmoothKnot>> parsed = ParseSmoothKnots(c.text);
+        EXPECT_EQ(parsed ? std::string() : parsed.error(), c.error) << c.text;
+    }
+}
