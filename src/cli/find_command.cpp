@@ -3,10 +3,13 @@
 #include "cli/census_file.h"
 #include "cli/command_line.h"
 #include "cli/progress_bar.h"
+#include "cli/smooth_curve_text.h"
 #include "cli/stop_watch.h"
+#include "io/scene_file.h"
 #include "knot/census/knot_census.h"
 #include "knot/census/knot_finder.h"
 #include "knot/census/phase_map.h"
+#include "knot/fourier/smooth_knot_table.h"
 #include "knot/notation.h"
 #include "scene/number_text.h"
 
@@ -82,6 +85,43 @@ Result<std::optional<KnotPlace>> PlaceInCensus(const std::string& path, const Kn
     return std::optional<KnotPlace>();
 }
 
+// The table's curves of the knot, the printable first: after why it is not
+// a Lissajous knot, when theory says so.
+std::string SmoothAnswer(const std::string& asked, const std::string& name,
+                         const std::vector<const SmoothKnot*>& curves,
+                         const std::optional<std::string>& notLissajous, bool json) {
+    const auto describe = [](const SmoothKnot& k) {
+        return std::string(k.Lissajous()
+                               ? "a Lissajous curve"
+                               : "a Fourier curve with " + std::to_string(k.curve.zTerms.size()) +
+                                     (k.curve.zTerms.size() == 1 ? " z term" : " z terms")) +
+               ", clearance " + GeneralText(100.0 * k.clearance, 3) + "% of the largest amplitude" +
+               (k.clearance < kPrintableClearance ? " (too thin to print as a thick tube)" : "") +
+               (k.reflected ? " (its knot's curve upside down: the polynomials do not tell the "
+                              "two apart)"
+                            : "");
+    };
+    const auto fields = [](const SmoothKnot& k) {
+        return CurveJsonFields(k.curve) + ", \"clearance\": " + GeneralText(k.clearance, 6) +
+               ", \"reflected\": " + (k.reflected ? "true" : "false");
+    };
+    if (json) {
+        std::string text =
+            "{\"name\": " + JsonString(name) + ", \"found\": true, " + fields(*curves.front());
+        if (notLissajous)
+            text += ", \"reason\": " + JsonString(*notLissajous);
+        text += ", \"curves\": [";
+        for (std::size_t i = 0; i < curves.size(); ++i)
+            text += (i ? ", {" : "{") + fields(*curves[i]) + "}";
+        return text + "]}\n";
+    }
+    std::string text = asked + (notLissajous ? *notLissajous + "\n" : "");
+    for (const SmoothKnot* k : curves)
+        text +=
+            name + ": " + describe(*k) + "\n  vorla3d-cli knot " + CurveFlagsText(k->curve) + "\n";
+    return text;
+}
+
 } // namespace
 
 void AddFindFlags(CLI::App& command, FindFlags& f) {
@@ -93,6 +133,7 @@ void AddFindFlags(CLI::App& command, FindFlags& f) {
                        "Search triples up to this largest frequency (default 10)");
     command.add_option("--census", f.censusFile,
                        "Answer from this census file (knot --census --json) at once");
+    command.add_option("--scene", f.sceneFile, "Write the curve found as a scene file (*.vorla)");
     command.add_flag("--json", f.json, "Print the answer as JSON");
     command.add_flag("--all", f.all, "List every triple up to --max-frequency that gives it");
 }
@@ -115,6 +156,34 @@ int RunFind(const FindFlags& f) {
     // Asked by another of its names (10a_75), the answer says they are one.
     const std::string asked =
         query->asked == query->name ? "" : query->asked + " is " + query->name + ".\n";
+    if (!f.sceneFile.empty() && !f.sceneFile.ends_with(".vorla"))
+        return Finish(CliError{CliError::Usage,
+                               "--scene " + f.sceneFile + ": the file name must end in .vorla"});
+    // The scene of the curve found, written before the answer is printed.
+    const auto writeScene = [&](const KnotCurve& curve) -> std::optional<CliError> {
+        if (f.sceneFile.empty())
+            return std::nullopt;
+        const StopWatch::Writing writing(stops);
+        if (const Status written = WriteScene(SceneOfCurve(curve), f.sceneFile); !written)
+            return CliError{CliError::Failure, f.sceneFile + ": " + written.error};
+        return std::nullopt;
+    };
+
+    // Asked for a knot alone, the table answers at once; a bound, a census
+    // or --all asks for the search among Lissajous curves.
+    const std::vector<const SmoothKnot*> smooth = f.censusFile.empty() && !f.maxFrequency && !f.all
+                                                      ? SmoothCurvesOf(query->name)
+                                                      : std::vector<const SmoothKnot*>{};
+    if (!smooth.empty()) {
+        const std::string answer =
+            SmoothAnswer(asked, query->name, smooth, WhyNotLissajous(*query), f.json);
+        if (std::optional<CliError> error = writeScene(smooth.front()->curve))
+            return Finish(error);
+        const StopWatch::Writing printing(stops);
+        std::fputs(answer.c_str(), stdout);
+        std::fflush(stdout);
+        return 0;
+    }
 
     if (const std::optional<std::string> reason = WhyNotLissajous(*query)) {
         std::printf("%s\n",
@@ -179,6 +248,16 @@ int RunFind(const FindFlags& f) {
         for (const KnotPlace& place : places)
             answer += PlaceText(query->name, place,
                                 f.censusFile.empty() ? "of this triple" : "over the census");
+    }
+    if (!places.empty()) {
+        KnotCurve curve;
+        curve.frequency = {double(places[0].frequency[0]), double(places[0].frequency[1]),
+                           double(places[0].frequency[2])};
+        curve.phaseDegrees = {ShownPhase(places[0].phase.dx, places[0].inradiusDegrees),
+                              ShownPhase(places[0].phase.dy, places[0].inradiusDegrees), 0.0};
+        curve.amplitude = {100.0, 100.0, 100.0};
+        if (std::optional<CliError> error = writeScene(curve))
+            return Finish(error);
     }
     const StopWatch::Writing printing(stops);
     std::fputs(answer.c_str(), stdout);

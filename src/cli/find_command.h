@@ -11,13 +11,15 @@ class App;
 
 namespace vorla {
 
-// `vorla3d-cli find KNOT`: the smallest frequencies and phases that give a
-// knot, or why theory rules it out.
+// `vorla3d-cli find KNOT`: a smooth curve for a knot of the table at once
+// (a Lissajous curve, or one with z terms), or the smallest frequencies and
+// phases of a Lissajous curve that give a knot, or why theory rules it out.
 struct FindFlags {
     std::string knot;
     std::optional<int> maxFrequency; // 10 when searching; a census file's own bound
     static constexpr int kDefaultMaxFrequency = 10;
     std::string censusFile;
+    std::string sceneFile; // the curve found, as a scene
     bool json = false;
     bool all = false;
 };

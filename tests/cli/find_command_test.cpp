@@ -123,10 +123,14 @@ TEST_F(FindCommandTest, TheoryRulesKnotsOutAtOnceAndTheRestAreSearchedOrRefused)
         int exitCode;
         const char* says;
     } cases[] = {
-        {{"find", "3_1"}, 4, "3_1 is not a Lissajous knot: its Arf invariant is 1"},
-        {{"find", "mirror image of 4_1"}, 4, "4_1 is not a Lissajous knot: its Arf invariant is 1"},
-        {{"find", "7_1"}, 4, "7_1 is not a Lissajous knot: it is a torus knot"},
-        {{"find", "10_124"}, 4, "it is a torus knot"},
+        // Asked for a knot alone, the table says why and gives a Fourier curve.
+        {{"find", "3_1"}, 0, "3_1 is not a Lissajous knot: its Arf invariant is 1"},
+        {{"find", "3_1"}, 0, "3_1: a Fourier curve with 1 z term"},
+        {{"find", "mirror image of 4_1"}, 0, "4_1 is not a Lissajous knot: its Arf invariant is 1"},
+        {{"find", "7_1"}, 0, "7_1 is not a Lissajous knot: it is a torus knot"},
+        // Searching Lissajous curves, theory ends the search at once.
+        {{"find", "3_1", "--max-frequency", "10"}, 4, "3_1 is not a Lissajous knot: its Arf"},
+        {{"find", "10_124", "--max-frequency", "10"}, 4, "it is a torus knot"},
         {{"find", "10_1", "--max-frequency", "4"},
          3,
          "10_1: not found among frequencies up to 4 (6 triples)"},
