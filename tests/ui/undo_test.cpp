@@ -7,6 +7,7 @@
 #include "render/frame_readback.h"
 #include "render/gl_render_window.h"
 #include "support/temp_folder.h"
+#include "ui/form/number_text.h"
 
 #include <QAction>
 
@@ -227,9 +228,9 @@ public:
 
 } // namespace
 
-// Presets > Find a knot...: the fields take the smallest frequencies and a
-// phase where the knot is, as one step; a knot theory rules out, or a name
-// the table does not know, is said and changes nothing.
+// Presets > Find a knot...: the fields take the smooth table's curve of the
+// knot as one step, z terms and all for a knot no Lissajous curve gives; a
+// name the table does not know is said and changes nothing.
 TEST_F(UndoTest, FindAKnotFillsTheFieldsAsOneStepOrSaysWhyNot) {
     QString told;
     DialogQuestions& questions = dialog().questions;
@@ -239,34 +240,37 @@ TEST_F(UndoTest, FindAKnotFillsTheFieldsAsOneStepOrSaysWhyNot) {
     };
     const struct {
         const char* typed;
-        const char* told; // empty: found
+        const char* told;  // empty: found
+        const char* named; // what the curve found is named
+        bool terms;        // whether it has z terms
     } cases[] = {
-        {"3_1", "3₁ is not a Lissajous knot: its Arf invariant is 1"},
-        {"7_1", "it is a torus knot"},
-        {"5_99", "\"5_99\" is not a knot of the table"},
-        {"mirror image of 5_2", ""},
+        {"3_1", "", "3_1", true},
+        {"7_1", "", "7_1", true},
+        {"5_99", "\"5_99\" is not a knot of the table", "", false},
+        {"mirror image of 5_2", "", "mirror image of 5_2", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         told.clear();
         const Scene before = dialog().document().scene();
-        const int steps = Steps().count();
+        const int steps = Steps().index();
         questions.askKnotName = [&c](QWidget*) { return std::optional(QString(c.typed)); };
         dialog().MenuCommand(MenuId::FindKnot)->trigger();
         if (*c.told) {
             EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
-            EXPECT_EQ(Steps().count(), steps);
+            EXPECT_EQ(Steps().index(), steps);
             EXPECT_EQ(dialog().document().scene(), before);
             continue;
         }
         EXPECT_TRUE(told.isEmpty()) << told.toStdString();
-        ASSERT_EQ(Steps().count(), steps + 1);
+        ASSERT_EQ(Steps().index(), steps + 1);
         const Scene& found = dialog().document().scene();
-        EXPECT_EQ(found.frequency, (std::array<double, 3>{2, 3, 5}));
+        EXPECT_EQ(found.zTerms.empty(), !c.terms);
         const KnotAnalysis analysis = AnalyzeKnot(KnotCurveOf(found));
         ASSERT_TRUE(analysis.identity);
-        EXPECT_EQ(IdentityText(*analysis.identity), "mirror image of 5_2");
-        EXPECT_EQ(dialog().form().ItemText(ControlId::FrequencyZ), QStringLiteral("5."));
+        EXPECT_EQ(IdentityText(*analysis.identity), c.named);
+        EXPECT_EQ(dialog().form().ItemText(ControlId::FrequencyX),
+                  QString::fromStdString(FormatFieldNumber(found.frequency[0])));
         Press(QKeySequence::Undo);
         EXPECT_EQ(dialog().document().scene(), before);
     }

@@ -26,6 +26,27 @@ std::span<const KnotPreset> KnotPresets() {
          {11, 39, 0},
          {4, -12, 17, -12, 4}},
         {Phrase("knot", "Knot 13nh_0032"), {3, 4, 7}, {15, 243, 0}, {-6, 13, -6}},
+        // No Lissajous curve ties these, so they come last, after the menu's
+        // older entries: a z term on a Lissajous shadow does (the smooth knot
+        // table's curves).
+        {Phrase("knot", "Trefoil 3\u2081"),
+         {2, 3, 2},
+         {30, 0, 112.5},
+         {1, -1, 1},
+         {100, 100, 108.239},
+         {{83.548, 1, 150}}},
+        {Phrase("knot", "Figure-eight knot 4\u2081"),
+         {2, 3, 3},
+         {30, 0, 90},
+         {-1, 3, -1},
+         {100, 100, 100},
+         {{67.641, 1, 240}}},
+        {Phrase("knot", "Cinquefoil 5\u2081"),
+         {2, 5, 8},
+         {18, 0, 337.5},
+         {1, -1, 1, -1, 1},
+         {100, 100, 108.239},
+         {{87.526, 3, 162}}},
     };
     return presets;
 }

@@ -73,10 +73,11 @@ void CVorla3DDlg::ApplyPreset(int index) {
     m_animation->Stop();
     const KnotPreset& preset = presets[std::size_t(index)];
     Scene scene = m_document.scene();
-    scene.amplitude = {100.0, 100.0, 100.0};
+    scene.amplitude = preset.amplitude;
     scene.frequency = preset.frequency;
     scene.phase = preset.phaseDegrees;
     scene.axisEnabled = {true, true, true};
+    scene.zTerms = preset.zTerms;
     m_document.BreakMerging();
     m_document.Change(tr("Preset %1").arg(QString::fromStdString(KnotWording()(preset.title))),
                       scene);

@@ -1,6 +1,9 @@
-// Presets > Find a knot...: the smallest frequencies and phases that give a
-// knot named by the user, into the fields as one undo step.
+// Presets > Find a knot...: a curve that gives the knot named by the user,
+// into the fields as one undo step: the smooth table's for a knot of the
+// table (a Lissajous curve, or one with z terms), else the smallest
+// frequencies and phases of a Lissajous curve that give it.
 #include "knot/census/knot_finder.h"
+#include "knot/fourier/smooth_knot_table.h"
 #include "knot/module/knot_module.h"
 #include "ui/common/engine_modules.h"
 #include "ui/common/user_language.h"
@@ -29,6 +32,20 @@ void CVorla3DDlg::FindKnot() {
         return;
     }
     const QString name = QString::fromStdString(MatchText(query->parts, Notation::Subscripts, say));
+    if (const std::vector<const SmoothKnot*> smooth = SmoothCurvesOf(query->name);
+        !smooth.empty()) {
+        const KnotCurve& curve = smooth.front()->curve;
+        m_animation->Stop();
+        Scene scene = m_document.scene();
+        scene.amplitude = curve.amplitude;
+        scene.frequency = curve.frequency;
+        scene.phase = curve.phaseDegrees;
+        scene.axisEnabled = {true, true, true};
+        scene.zTerms = curve.zTerms;
+        m_document.BreakMerging();
+        m_document.Change(tr("Find %1").arg(name), scene);
+        return;
+    }
     if (const std::optional<std::string> reason =
             WhyNotLissajous(*query, say, Notation::Subscripts)) {
         questions.Tell(this, QString::fromStdString(*reason));
@@ -72,6 +89,7 @@ void CVorla3DDlg::FindKnot() {
     scene.phase = {ShownPhase(place->phase.dx, place->inradiusDegrees),
                    ShownPhase(place->phase.dy, place->inradiusDegrees), 0.0};
     scene.axisEnabled = {true, true, true};
+    scene.zTerms = {};
     m_document.BreakMerging();
     m_document.Change(tr("Find %1").arg(name), scene);
 }

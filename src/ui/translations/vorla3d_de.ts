@@ -1055,6 +1055,18 @@ Der größte Radius, der sauber druckt, ist %6 mm.</translation>
         <source>two strands meet above a crossing of the xy shadow (the z terms give them the same height)</source>
         <translation>zwei Stränge treffen sich über einer Kreuzung des xy-Schattens (die z-Terme geben ihnen dieselbe Höhe)</translation>
     </message>
+    <message>
+        <source>Trefoil 3₁</source>
+        <translation>Kleeblattknoten 3₁</translation>
+    </message>
+    <message>
+        <source>Figure-eight knot 4₁</source>
+        <translation>Achterknoten 4₁</translation>
+    </message>
+    <message>
+        <source>Cinquefoil 5₁</source>
+        <translation>Fünfblattknoten 5₁</translation>
+    </message>
 </context>
 <context>
     <name>vorla::CVorla3DDlg</name>

@@ -2,8 +2,8 @@
 #include "knot/analysis/knot_presets.h"
 #include "knot/census/knot_census.h"
 #include "knot/geometry/meeting_phases.h"
-#include "knot/notation.h"
 #include "knot/invariants/small_knot_table.h"
+#include "knot/notation.h"
 
 #include "knot/knot_test_curve.h"
 
@@ -380,9 +380,18 @@ TEST(KnotReport, PolynomialsAndNamesReadAsTablesPrintThem) {
 TEST(KnotPresets, EachIsTheKnotItsNameSays) {
     for (const KnotPreset& preset : KnotPresets()) {
         SCOPED_TRACE(preset.title);
-        const KnotAnalysis a = AnalyzeKnot(Curve(preset.frequency, preset.phaseDegrees));
+        KnotCurve curve = Curve(preset.frequency, preset.phaseDegrees);
+        curve.amplitude = preset.amplitude;
+        curve.zTerms = preset.zTerms;
+        const KnotAnalysis a = AnalyzeKnot(curve);
         EXPECT_EQ(a.status, KnotStatus::Knot) << a.reason;
         EXPECT_EQ(Alexander(a), preset.alexander);
+        if (!preset.zTerms.empty()) {
+            // Printable, as the table's curves are.
+            ASSERT_TRUE(a.clearance);
+            EXPECT_GT(a.clearance->distance, 0.05);
+            continue;
+        }
         // Far enough from the meeting phases that the 12 digits of a field keep it.
         ASSERT_TRUE(a.phaseMarginDegrees);
         EXPECT_GT(*a.phaseMarginDegrees, 1.0);

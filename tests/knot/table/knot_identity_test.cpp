@@ -111,17 +111,27 @@ TEST(KnotIdentity, PresetsAreTheKnotsTheirTitlesName) {
         {"Knot 10₅₈", "10_58"},
         {"Sum 5₂ # mirror image of 5₂", "5_2 # mirror image of 5_2"},
         {"Knot 13nh_0032", "13nh_0032"},
+        {"Trefoil 3₁", "3_1"},
+        {"Figure-eight knot 4₁", "4_1"},
+        {"Cinquefoil 5₁", "5_1"},
     };
     const auto presets = KnotPresets();
     ASSERT_EQ(presets.size(), std::size(expected));
     for (std::size_t i = 0; i < presets.size(); ++i) {
         ASSERT_EQ(std::string(presets[i].title).rfind(expected[i].first, 0), 0u);
-        const KnotAnalysis a = Analyse(presets[i].frequency, presets[i].phaseDegrees);
+        KnotCurve curve;
+        curve.frequency = presets[i].frequency;
+        curve.phaseDegrees = presets[i].phaseDegrees;
+        curve.amplitude = presets[i].amplitude;
+        curve.zTerms = presets[i].zTerms;
+        const KnotAnalysis a = AnalyzeKnot(curve);
         ASSERT_TRUE(a.identity) << presets[i].title;
         const std::string text = IdentityText(*a.identity);
         EXPECT_EQ(text.substr(0, std::string(expected[i].second).size()), expected[i].second)
             << presets[i].title << ": " << text;
         EXPECT_NE(a.identity->kind, KnotIdentity::Kind::Candidates) << text;
+        if (!presets[i].zTerms.empty())
+            continue; // the search's phases: no chambers, no walls
         // Phases people can read and type, well inside the knot's chamber.
         for (const double phase : presets[i].phaseDegrees)
             EXPECT_EQ(phase, std::round(phase)) << presets[i].title;
