@@ -51,8 +51,9 @@ def flags(entry):
 
 
 def format_number(value):
-    return repr(float(value)).removesuffix(".0") if float(value) == int(value) \
-        else repr(float(value))
+    # Six decimals at most, as the search rounds them: 6.5040000000000004 is 6.504.
+    value = round(float(value), 6) + 0.0
+    return repr(value).removesuffix(".0") if value == int(value) else repr(value)
 
 
 def analyse(cli, entry):
@@ -130,7 +131,8 @@ def main():
                 if named != name:
                     sys.exit(f"{name}: the search's curve is named {named}")
             rows.append((name, entry, clearance, reflected))
-        best = entries[0] if entries else None
+        printable = [e for e in entries if e[1] >= PRINTABLE]
+        best = (printable or entries or [None])[0]
         if best:
             counts[len(best[0]["z_terms"])] = counts.get(len(best[0]["z_terms"]), 0) + 1
 
@@ -143,7 +145,7 @@ def main():
         for name, entry, clearance, reflected in rows:
             out.write(line(name, entry, clearance, reflected) + "\n")
     os.replace(args.output + ".partial", args.output)
-    print("knots by the terms of their first curve:",
+    print("knots by the terms of their printable curve:",
           ", ".join(f"{k}: {counts[k]}" for k in sorted(counts)))
     if missing:
         print("no curve:", ", ".join(missing))

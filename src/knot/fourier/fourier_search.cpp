@@ -112,8 +112,11 @@ std::vector<std::vector<int>> FrequencySets(std::size_t size, int top) {
     return sets;
 }
 
-double Rounded(double value, double step) {
-    return std::round(value / step) * step + 0.0; // never -0
+// To `digits` decimals: divided by a power of ten (exact), so that the
+// shortest text of the result has no more digits; never -0.
+double Rounded(double value, int digits) {
+    const double scale = std::pow(10.0, digits);
+    return std::round(value * scale) / scale + 0.0;
 }
 
 // The curve of a solution: A = B = 100 percent, the widest wave the curve's
@@ -126,18 +129,17 @@ KnotCurve CurveOf(const std::array<int, 2>& shadow, std::vector<ZTerm> waves) {
                          [](const ZTerm& a, const ZTerm& b) { return a.amplitude < b.amplitude; });
     KnotCurve curve;
     curve.frequency = {double(shadow[0]), double(shadow[1]), widest->frequency};
-    curve.phaseDegrees = {Rounded(90.0 / shadow[1], 1e-4), 0.0, 0.0};
+    curve.phaseDegrees = {Rounded(90.0 / shadow[1], 4), 0.0, 0.0};
     curve.amplitude = {100.0, 100.0, 100.0};
     const auto degrees = [](double radians) {
         double d = std::fmod(radians * 180.0 / std::numbers::pi, 360.0);
-        return Rounded(d < 0 ? d + 360.0 : d, 1e-3);
+        return Rounded(d < 0 ? d + 360.0 : d, 3);
     };
     curve.phaseDegrees[2] = degrees(widest->phase);
-    curve.amplitude[2] = Rounded(100.0 * widest->amplitude, 1e-3);
+    curve.amplitude[2] = Rounded(100.0 * widest->amplitude, 3);
     for (auto w = waves.begin(); w != waves.end(); ++w)
         if (w != widest)
-            curve.zTerms.Add(
-                {Rounded(100.0 * w->amplitude, 1e-3), w->frequency, degrees(w->phase)});
+            curve.zTerms.Add({Rounded(100.0 * w->amplitude, 3), w->frequency, degrees(w->phase)});
     return curve;
 }
 
