@@ -8,8 +8,11 @@
 #include "render/gl_render_window.h"
 #include "support/temp_folder.h"
 #include "ui/form/number_text.h"
+#include "ui/knot/phase_map_window.h"
+#include "ui/settings_window/z_terms_window.h"
 
 #include <QAction>
+#include <QPushButton>
 
 #include <functional>
 #include <vector>
@@ -274,4 +277,69 @@ TEST_F(UndoTest, FindAKnotFillsTheFieldsAsOneStepOrSaysWhyNot) {
         Press(QKeySequence::Undo);
         EXPECT_EQ(dialog().document().scene(), before);
     }
+}
+
+// View > Z terms: adding, typing into and removing a term are one step
+// each; a frequency that is not a whole number from 1 is marked and not
+// taken; the curve drawn and the knot named follow.
+TEST_F(UndoTest, ZTermsAreEditedAsStepsAndShapeTheCurve) {
+    dialog().MenuCommand(MenuId::ZTerms)->trigger();
+    ZTermsWindow* terms = dialog().zTermsWindow();
+    ASSERT_TRUE(terms);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(terms));
+    // The trefoil's shadow and z without its term: a curve that meets itself.
+    Scene scene = dialog().document().scene();
+    scene.frequency = {2, 3, 2};
+    scene.phase = {30, 0, 112.5};
+    scene.amplitude = {100, 100, 108.239};
+    dialog().document().Change(QStringLiteral("shadow"), scene);
+    const int start = Steps().index();
+    const FramePixels before = Picture();
+
+    terms->addButton()->click();
+    EXPECT_EQ(Steps().index(), start + 1);
+    ASSERT_EQ(dialog().document().scene().zTerms.size(), 1u);
+    EXPECT_TRUE(terms->field(0, 0)->isVisible());
+    EXPECT_EQ(renderWindow().renderer.curve.zTerms.size(), 1u);
+
+    const auto type = [&](int which, const QString& text) {
+        QLineEdit* edit = terms->field(0, which);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        dialog().document().BreakMerging();
+    };
+    type(0, QStringLiteral("83.548"));
+    type(2, QStringLiteral("150"));
+    EXPECT_EQ(Steps().index(), start + 3);
+    EXPECT_EQ(dialog().document().scene().zTerms[0], (ZTerm{83.548, 1, 150}));
+    const KnotAnalysis trefoil = AnalyzeKnot(KnotCurveOf(dialog().document().scene()));
+    ASSERT_TRUE(trefoil.identity) << trefoil.reason;
+    EXPECT_EQ(IdentityText(*trefoil.identity), "3_1");
+    EXPECT_NE(Picture(), before);
+    // The phase map shows the Lissajous curves, and says it leaves the term out.
+    dialog().MenuCommand(MenuId::PhaseMap)->trigger();
+    ASSERT_TRUE(dialog().phaseMapWindow());
+    EXPECT_TRUE(dialog().phaseMapWindow()->chamberLine().contains(
+        QStringLiteral("without the curve's 1 z term")))
+        << dialog().phaseMapWindow()->chamberLine().toStdString();
+    dialog().MenuCommand(MenuId::PhaseMap)->trigger();
+
+    // 2.5 closes no curve: marked, and the scene keeps frequency 1.
+    terms->field(0, 1)->setText(QStringLiteral("2.5"));
+    EXPECT_EQ(dialog().document().scene().zTerms[0].frequency, 1.0);
+    EXPECT_FALSE(terms->field(0, 1)->styleSheet().isEmpty());
+    EXPECT_EQ(Steps().index(), start + 3);
+
+    terms->removeButton(0)->click();
+    EXPECT_TRUE(dialog().document().scene().zTerms.empty());
+    EXPECT_FALSE(terms->field(0, 0)->isVisible());
+    Press(QKeySequence::Undo);
+    ASSERT_EQ(dialog().document().scene().zTerms.size(), 1u);
+    EXPECT_EQ(terms->field(0, 0)->text(), QStringLiteral("83.548"));
+    for (int i = 0; i < 3; ++i)
+        Press(QKeySequence::Undo);
+    EXPECT_TRUE(dialog().document().scene().zTerms.empty());
+    EXPECT_EQ(Picture(), before);
+    terms->close();
 }

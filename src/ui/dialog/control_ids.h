@@ -80,6 +80,7 @@ inline constexpr int TopView = 40020;
 inline constexpr int Guide = 40021;
 inline constexpr int RenderWindow = 40022;
 inline constexpr int SettingsWindow = 40023;
+inline constexpr int ZTerms = 40024;
 inline constexpr int FindKnot = 40099;
 inline constexpr int FirstPreset = 40100; // preset i is FirstPreset + i
 } // namespace MenuId

@@ -53,8 +53,9 @@ PhaseMapWindow::PhaseMapWindow(std::shared_ptr<KnotAnswers> answers,
 PhaseMapWindow::~PhaseMapWindow() = default;
 
 void PhaseMapWindow::ShowCurve(const std::array<double, 3>& frequency,
-                               const std::array<double, 3>& phase) {
+                               const std::array<double, 3>& phase, std::size_t zTerms) {
     m_phase = phase;
+    m_zTerms = zTerms;
     m_chamberLine->setText(chamberLine());
     std::array<int, 3> n{};
     bool usable = true;
@@ -175,7 +176,14 @@ QString PhaseMapWindow::chamberLine() const {
     if (!m_missing.isEmpty())
         return m_missing;
     const std::optional<PhasePoint> p = dot();
-    return p ? tr("The dot at %1").arg(DescribeChamberAt(*p)) : QString();
+    const QString line = p ? tr("The dot at %1").arg(DescribeChamberAt(*p)) : QString();
+    if (m_zTerms == 0)
+        return line;
+    // The chambers are the Lissajous curves'; z terms move the walls.
+    return tr("A map of the Lissajous curves without the curve's %n z term(s): with them the "
+              "knot at the dot is the knot window's, not the map's.",
+              nullptr, int(m_zTerms)) +
+           (line.isEmpty() ? QString() : QStringLiteral("\n") + line);
 }
 
 QRectF PhaseMapWindow::viewedPhases() const {

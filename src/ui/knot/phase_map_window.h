@@ -33,7 +33,10 @@ public:
     ~PhaseMapWindow() override;
 
     // The curve's frequencies and phases (degrees), as the settings hold them.
-    void ShowCurve(const std::array<double, 3>& frequency, const std::array<double, 3>& phase);
+    // `zTerms`: how many extra terms of z the curve has; the map is of the
+    // Lissajous curves without them, and says so.
+    void ShowCurve(const std::array<double, 3>& frequency, const std::array<double, 3>& phase,
+                   std::size_t zTerms = 0);
 
     bool busy() const { return !m_running.isNull(); }
     const PhaseMap* map() const override { return m_map.get(); }
@@ -90,6 +93,7 @@ private:
     std::array<int, 3> m_frequency{};
     std::array<double, 3> m_phase{};
     QString m_note;
+    std::size_t m_zTerms = 0;
     QPointer<QFutureWatcherBase> m_running;
     QLabel* m_chamberLine = nullptr;
 };

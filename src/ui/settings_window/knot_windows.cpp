@@ -138,7 +138,7 @@ void KnotWindows::ShowPhaseMapWindow(bool show, bool takeKeyboard) {
     if (titlesChanged)
         titlesChanged();
     const Scene& scene = m_document.scene();
-    m_phaseMapWindow->ShowCurve(scene.frequency, scene.phase);
+    m_phaseMapWindow->ShowCurve(scene.frequency, scene.phase, scene.zTerms.size());
     Present(*m_phaseMapWindow, tr("Phase map"), takeKeyboard);
 }
 
@@ -154,7 +154,7 @@ void KnotWindows::Follow(const Scene& scene) {
     if (m_knotWindow && m_knotShown)
         m_knotWindow->Analyse(KnotCurveOf(scene));
     if (m_phaseMapWindow && m_phaseMapShown)
-        m_phaseMapWindow->ShowCurve(scene.frequency, scene.phase);
+        m_phaseMapWindow->ShowCurve(scene.frequency, scene.phase, scene.zTerms.size());
 }
 
 void KnotWindows::SetTitles(const QString& lead) {

@@ -23,6 +23,7 @@
 #include "ui/settings_window/knot_windows.h"
 #include "ui/settings_window/scene_files.h"
 #include "ui/settings_window/window_placement.h"
+#include "ui/settings_window/z_terms_window.h"
 #include <QFileInfo>
 
 #include <QAbstractButton>
@@ -224,6 +225,18 @@ void CVorla3DDlg::ShowHelpPage(HelpWindow::Page page) {
         m_placement->PlaceAside(*m_helpWindow);
     }
     m_helpWindow->ShowPage(page);
+}
+
+// View > Z terms: the curve's extra terms of z, in a window of their own
+// beside the form.
+void CVorla3DDlg::ShowZTerms() {
+    if (!m_zTerms) {
+        m_zTerms = std::make_unique<ZTermsWindow>(m_document);
+        m_placement->PlaceAside(*m_zTerms);
+    }
+    m_zTerms->show();
+    m_zTerms->raise();
+    m_zTerms->activateWindow();
 }
 
 void CVorla3DDlg::ExitProgram() {

@@ -30,6 +30,7 @@ class SettingsForm;
 class SceneFiles;
 class StatusLine;
 class WindowPlacement;
+class ZTermsWindow;
 struct ViewState;
 
 // The settings dialog: the program's main window. It carries the menu and the
@@ -58,6 +59,9 @@ public:
     BackgroundAndColours& backgroundAndColours() { return *m_backgroundAndColours; }
     // Null until View > Knot first shows it.
     KnotWindow* knotWindow();
+    // Null until View > Z terms first shows it.
+    ZTermsWindow* zTermsWindow() { return m_zTerms.get(); }
+    void ShowZTerms();
     // Null until View > Phase map first shows it.
     PhaseMapWindow* phaseMapWindow();
     HelpWindow* helpWindow() { return m_helpWindow.get(); }
@@ -123,6 +127,7 @@ private:
     std::unique_ptr<KnotWindows> m_knots; // View > Knot and View > Phase map
     std::unique_ptr<BackgroundAndColours> m_backgroundAndColours; // the colour and picture buttons
     std::unique_ptr<HelpWindow> m_helpWindow;                     // made when first shown
+    std::unique_ptr<ZTermsWindow> m_zTerms;                       // made when first shown
     QMenuBar* m_menuBar = nullptr;
     StatusLine* m_statusLine = nullptr;
     QString m_caption;              // the window's own title, after the scene's name

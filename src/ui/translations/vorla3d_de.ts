@@ -357,6 +357,10 @@ Auf und Ab ändern den Wert wie seine Pfeile; mit Umschalt um ein Zehntel davon,
         <source>Top &amp;view (along y)</source>
         <translation>&amp;Draufsicht (entlang y)</translation>
     </message>
+    <message>
+        <source>&amp;Z terms...</source>
+        <translation>Z-&amp;Terme...</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -1570,6 +1574,13 @@ das Mausrad zoomt, die mittlere Taste verschiebt, Pos1 zeigt die ganze Karte.</t
         <source>%1: %2; this chamber %3 % of the torus, phase margin %4° at its middle</source>
         <translation>%1: %2; diese Kammer bedeckt %3 % des Torus, Phasenabstand %4° in ihrer Mitte</translation>
     </message>
+    <message numerus="yes">
+        <source>A map of the Lissajous curves without the curve&apos;s %n z term(s): with them the knot at the dot is the knot window&apos;s, not the map&apos;s.</source>
+        <translation>
+            <numerusform>Eine Karte der Lissajous-Kurven ohne den %n z-Term der Kurve: mit ihm ist der Knoten am Punkt der des Knotenfensters, nicht der der Karte.</numerusform>
+            <numerusform>Eine Karte der Lissajous-Kurven ohne die %n z-Terme der Kurve: mit ihnen ist der Knoten am Punkt der des Knotenfensters, nicht der der Karte.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The dot at %1</source>
         <translation>Der Punkt bei %1</translation>
@@ -1611,6 +1622,61 @@ das Mausrad zoomt, die mittlere Taste verschiebt, Pos1 zeigt die ganze Karte.</t
     <message>
         <source>No file manager answered: %1 is in %2</source>
         <translation>Keine Dateiverwaltung hat geantwortet: %1 liegt in %2</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ZTermsWindow</name>
+    <message>
+        <source>amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Z terms</source>
+        <translation>Z-Terme</translation>
+    </message>
+    <message>
+        <source>z gains amplitude · cos(frequency · t + phase) for each term: the shadow on the xy-plane stays the Lissajous figure, the heights make the knot. The phase map still shows the Lissajous curves without the terms.</source>
+        <translation>z erhält Amplitude · cos(Frequenz · t + Phase) für jeden Term: der Schatten auf der xy-Ebene bleibt die Lissajous-Figur, die Höhen machen den Knoten. Die Phasenkarte zeigt weiter die Lissajous-Kurven ohne die Terme.</translation>
+    </message>
+    <message>
+        <source>Term %1</source>
+        <translation>Term %1</translation>
+    </message>
+    <message>
+        <source>Term %1 %2</source>
+        <translation>Term %1 %2</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>Term hinzufügen</translation>
+    </message>
+    <message>
+        <source>The frequency of a z term is a whole number from 1.</source>
+        <translation>Die Frequenz eines z-Terms ist eine ganze Zahl ab 1.</translation>
+    </message>
+    <message>
+        <source>z term %1 %2</source>
+        <translation>z-Term %1 %2</translation>
+    </message>
+    <message>
+        <source>Add z term</source>
+        <translation>z-Term hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove z term %1</source>
+        <translation>z-Term %1 entfernen</translation>
     </message>
 </context>
 </TS>
