@@ -285,4 +285,53 @@ void BM_NamePoints(benchmark::State& state) {
 }
 BENCHMARK(BM_NamePoints)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// A curve with z terms against a Lissajous knot of the same x and y
+// frequencies, each analysed whole (diagram, clearance, invariants, names):
+// what the terms add ("ratio"; the goal is 1.5 at most). Shadows 3,4 (8_19
+// with one term, against 8_21) and 3,5 (10_75 with three, against
+// 12a_0448), the Fourier curves the smooth table's.
+void BM_FourierAgainstLissajous(benchmark::State& state) {
+    const bool wide = state.range(0) == 1;
+    KnotCurve lissajous;
+    lissajous.frequency = wide ? std::array<double, 3>{3, 5, 8} : std::array<double, 3>{3, 4, 5};
+    lissajous.phaseDegrees = {15.0, wide ? 300.0 : 60.0, 0.0};
+    lissajous.amplitude = {100, 100, 100};
+    KnotCurve fourier;
+    fourier.amplitude = {100, 100, 100};
+    if (wide) {
+        fourier.frequency = {3, 5, 8};
+        fourier.phaseDegrees = {18, 0, 159.592};
+        fourier.amplitude[2] = 106.697;
+        fourier.zTerms = {{47.667, 3, 270}, {74.764, 7, 194.519}, {54.452, 11, 297.425}};
+    } else {
+        fourier.frequency = {3, 4, 5};
+        fourier.phaseDegrees = {22.5, 0, 67.5};
+        fourier.amplitude[2] = 108.239;
+        fourier.zTerms = {{82.843, 9, 0}};
+    }
+    PairedTiming timing;
+    std::string names, against;
+    for (auto _ : state)
+        timing.runAlternately(
+            [&] {
+                const auto start = PairedTiming::Clock::now();
+                const KnotAnalysis a = AnalyzeKnot(fourier);
+                timing.addProgram(start, PairedTiming::Clock::now());
+                names = a.identity ? IdentityText(*a.identity) : a.reason;
+            },
+            [&] {
+                const auto start = PairedTiming::Clock::now();
+                const KnotAnalysis a = AnalyzeKnot(lissajous);
+                timing.addBare(start, PairedTiming::Clock::now());
+                against = a.identity ? IdentityText(*a.identity) : a.reason;
+            });
+    timing.report(state);
+    state.SetLabel(names + " against " + against);
+}
+BENCHMARK(BM_FourierAgainstLissajous)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
 BENCHMARK_MAIN();
