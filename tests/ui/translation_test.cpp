@@ -73,7 +73,7 @@ TEST_F(TranslationTest, MenusLabelsAndGuideSpeakTheLanguage) {
             EXPECT_TRUE(titles.contains(QString::fromUtf8(title))) << title;
         EXPECT_TRUE(HasLabel(dialog, QStringLiteral("Kurvenbreite:")));
         EXPECT_TRUE(GuideHtml().contains(QStringLiteral("Anleitung zu Vorla 3D")));
-        EXPECT_TRUE(GuideHtml().contains(QString::fromUtf8("Warum Kleeblattknoten")));
+        EXPECT_TRUE(GuideHtml().contains(QString::fromUtf8("Knoten, die keine Lissajous-Knoten sind")));
         EXPECT_TRUE(KeysHtml().contains(QStringLiteral("Zeichenfenster")));
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Vorla 3D | Einstellungen[*]"));
         EXPECT_TRUE(HasWindowTitled(QStringLiteral("Vorla 3D | Zeichenfenster")));
