@@ -53,6 +53,10 @@ inline constexpr HandedCommand kHandedCommands[] = {
      "Write the census as a static site to browse offline: a card for every knot type with its "
      "pictures, and a page for each with its phase maps",
      ""}, // its -o is a folder
+    {"smooth-table", "vorla3d-cli-tools",
+     "Write one web page of every knot of the table as a smooth curve: its table drawing, the "
+     "curve, its formula, Lissajous or with z terms",
+     ""}, // its -o is a folder
 };
 
 // The command's entry, or nothing.

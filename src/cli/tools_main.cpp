@@ -1,5 +1,5 @@
-// vorla3d-cli-tools: vorla3d-cli's mesh, diagram, atlas, page and gallery commands. vorla3d-cli
-// hands them here; the program speaks under vorla3d-cli's name.
+// vorla3d-cli-tools: vorla3d-cli's mesh, diagram, atlas, page, gallery and smooth-table commands.
+// vorla3d-cli hands them here; the program speaks under vorla3d-cli's name.
 #include "cli/atlas_command.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
@@ -7,6 +7,7 @@
 #include "cli/gallery_command.h"
 #include "cli/mesh_command.h"
 #include "cli/page_command.h"
+#include "cli/smooth_table_command.h"
 
 #include <CLI/CLI.hpp>
 
@@ -41,6 +42,11 @@ int main(int argc, char** argv) {
         app.add_subcommand("gallery", FindHandedCommand("gallery")->description);
     AddGalleryFlags(*galleryCommand, gallery);
 
+    SmoothTableFlags smoothTable;
+    CLI::App* smoothTableCommand =
+        app.add_subcommand("smooth-table", FindHandedCommand("smooth-table")->description);
+    AddSmoothTableFlags(*smoothTableCommand, smoothTable);
+
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
 
@@ -55,5 +61,7 @@ int main(int argc, char** argv) {
         error = RunPage(page);
     else if (galleryCommand->parsed())
         error = RunGallery(gallery);
+    else if (smoothTableCommand->parsed())
+        error = RunSmoothTable(smoothTable);
     return Finish(error);
 }

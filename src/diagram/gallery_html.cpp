@@ -88,7 +88,8 @@ std::string CurveSvg(const LissajousCurve& curve, int size) {
         const auto& a = points[std::size_t(k)];
         const auto& b = points[std::size_t(k) + 1];
         const double depth = (a[2] + b[2]) / 2.0;
-        const int shade = int(std::lround(40.0 + 150.0 * (depth + 1.0) / 2.0));
+        // z terms reach past the unit box: the shade stays a colour.
+        const int shade = std::clamp(int(std::lround(40.0 + 150.0 * (depth + 1.0) / 2.0)), 0, 255);
         pieces.push_back({depth, "<line x1=\"" + FixedText(centre + a[0] * scale, 1) + "\" y1=\"" +
                                      FixedText(centre - a[1] * scale, 1) + "\" x2=\"" +
                                      FixedText(centre + b[0] * scale, 1) + "\" y2=\"" +

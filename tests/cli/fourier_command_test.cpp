@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 using namespace vorla;
 
 namespace {
@@ -116,4 +120,29 @@ TEST_F(FourierCommandTest, TermsChangeTheKnotAndNoneTakesThemAway) {
     const ProcessResult plain = Run(without);
     // Frequencies 2 and 2 share a factor: as a Lissajous curve it meets itself.
     EXPECT_EQ(nlohmann::json::parse(plain.output).at("status"), "meets-itself");
+}
+
+TEST_F(FourierCommandTest, TheSmoothTablePageHoldsEveryKnotAndReplacesOnlyItself) {
+    const std::string folder = File("table");
+    const ProcessResult written = Run({"smooth-table", "-o", folder});
+    ASSERT_EQ(written.exitCode, 0) << written.errorOutput;
+    std::ifstream in(folder + "/index.html");
+    const std::string page{std::istreambuf_iterator<char>(in), {}};
+    std::size_t cards = 0;
+    for (std::size_t at = 0; (at = page.find("<div class=\"card\">", at)) != std::string::npos;
+         ++at)
+        ++cards;
+    EXPECT_EQ(cards, 478u); // 249 knots and the mirror images of the chiral ones
+    for (const char* file : {"1-table.svg", "1-curve.svg", "478-curve.svg"})
+        EXPECT_TRUE(std::filesystem::exists(folder + "/" + file)) << file;
+    EXPECT_NE(page.find("3<sub>1</sub></h2>"), std::string::npos);
+    EXPECT_NE(page.find("--z-term 83.548,1,150"), std::string::npos);
+    // Written again over itself; a folder of someone else's is left alone.
+    EXPECT_EQ(Run({"smooth-table", "-o", folder}).exitCode, 0);
+    std::filesystem::create_directories(File("mine"));
+    std::ofstream(File("mine/notes.txt")) << "mine";
+    const ProcessResult refused = Run({"smooth-table", "-o", File("mine")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.errorOutput.find("is not a page of smooth curves"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(File("mine/notes.txt")));
 }
