@@ -4,7 +4,7 @@ Rolfsen's table and its mirror image.
 
 Usage: make_smooth_table.py VORLA3D_CLI OUTPUT [--census FILE] [--fourier FILE]
 
-For each knot: the Lissajous curve of the census up to frequency 17 when its
+For each knot, and each sum of two of them of up to 9 crossings: the Lissajous curve of the census up to frequency 17 when its
 strands are at least 1% of the largest amplitude apart; else (and also when
 the Lissajous curve is thinner) the curve fourier-search finds. The mirror
 image of a chiral knot whose polynomials equal its own, which the engine
@@ -24,6 +24,7 @@ BRAIDS = os.path.join(ROOT, "src", "knot", "data", "rolfsen-braids.tsv")
 CENSUS_BOUND = 17
 SEARCH = ["--candidates", "48", "--max-z-frequency", "12", "--max-patterns", "2097152"]
 PRINTABLE = 0.01
+SUM_CROSSINGS = 9
 
 
 def run(cli, *arguments):
@@ -38,6 +39,20 @@ def table_names():
         name = line.split("\t")[0]
         if name != "0_1":
             names += [name, "mirror image of " + name]
+    return names
+
+
+def sum_names():
+    """Sums of two knots of the table (or their mirror images) of at most
+    SUM_CROSSINGS crossings in all; fourier-search names each one way."""
+    knots = [n for n in table_names() if not n.startswith("mirror")]
+    crossings = lambda name: int(name.split("_")[0])
+    both = lambda name: [name, "mirror image of " + name]
+    names = []
+    for i, a in enumerate(knots):
+        for b in knots[i:]:
+            if crossings(a) + crossings(b) <= SUM_CROSSINGS:
+                names += [f"{x} # {y}" for x in both(a) for y in both(b)]
     return names
 
 
@@ -95,7 +110,7 @@ def main():
     if args.fourier:
         fourier_lines = open(args.fourier).read().splitlines()
     else:
-        fourier_lines = run(args.cli, "fourier-search", *table_names(), "--json",
+        fourier_lines = run(args.cli, "fourier-search", *table_names(), *sum_names(), "--json",
                             *SEARCH).stdout.splitlines()
     fourier = {}
     order = []
@@ -120,7 +135,7 @@ def main():
         if not any(c >= PRINTABLE for _, c, _ in entries) and name in fourier:
             entries.append((fourier[name], fourier[name]["clearance"], False))
         base = name.removeprefix("mirror image of ")
-        if not entries and base != name:
+        if not entries and base != name and "#" not in name:
             for entry, clearance, _ in [e for e in rows_of(rows, base)]:
                 entries.append((upside_down(entry), clearance, True))
         if not entries:

@@ -172,7 +172,7 @@ int RunFind(const FindFlags& f) {
     // Asked for a knot alone, the table answers at once; a bound, a census
     // or --all asks for the search among Lissajous curves.
     const std::vector<const SmoothKnot*> smooth = f.censusFile.empty() && !f.maxFrequency && !f.all
-                                                      ? SmoothCurvesOf(query->name)
+                                                      ? SmoothCurvesOf(*query)
                                                       : std::vector<const SmoothKnot*>{};
     if (!smooth.empty()) {
         const std::string answer =

@@ -57,9 +57,11 @@ int RunFourierSearch(const FourierSearchFlags& f) {
         const Result<KnotQuery> query = ParseKnotQuery(knot, KnotNameTable::BuiltIn());
         if (!query)
             return Finish(CliError{CliError::Usage, query.error()});
+        // A mirror image of an amphichiral knot is the knot, and a sum is
+        // the same in any order of its parts.
         if (std::none_of(names.begin(), names.end(),
-                         [&](const KnotQuery& q) { return q.name == query->name; }))
-            names.push_back(*query); // a mirror image of an amphichiral knot is the knot
+                         [&](const KnotQuery& q) { return NamesQuery(q.name, *query); }))
+            names.push_back(*query);
     }
     StopWatch stops;
     stops.EndAtOnce("nothing written");

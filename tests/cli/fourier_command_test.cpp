@@ -132,8 +132,9 @@ TEST_F(FourierCommandTest, TheSmoothTablePageHoldsEveryKnotAndReplacesOnlyItself
     for (std::size_t at = 0; (at = page.find("<div class=\"card\">", at)) != std::string::npos;
          ++at)
         ++cards;
-    EXPECT_EQ(cards, 478u); // 249 knots and the mirror images of the chiral ones
-    for (const char* file : {"1-table.svg", "1-curve.svg", "478-curve.svg"})
+    // 249 knots, the mirror images of the chiral ones, and 20 sums.
+    EXPECT_EQ(cards, 498u);
+    for (const char* file : {"1-table.svg", "1-curve.svg", "498-curve.svg"})
         EXPECT_TRUE(std::filesystem::exists(folder + "/" + file)) << file;
     EXPECT_NE(page.find("3<sub>1</sub></h2>"), std::string::npos);
     EXPECT_NE(page.find("--z-term 83.548,1,150"), std::string::npos);

@@ -4,6 +4,7 @@
 #include "knot/census/knot_finder.h"
 #include "knot/fourier/height_program.h"
 #include "knot/geometry/lissajous_diagram.h"
+#include "knot/invariants/homfly_polynomial.h"
 #include "knot/invariants/knot_invariants.h"
 #include "knot/table/knot_identity.h"
 #include "knot/table/knot_name_table.h"
@@ -40,6 +41,16 @@ std::vector<bool> OverOf(Pattern p, std::size_t count) {
     return over;
 }
 
+// A polynomial as a key: its terms in order, one text for equal
+// polynomials however they were printed or multiplied.
+std::string KeyText(const HomflyPolynomial& p) {
+    std::string key;
+    for (const auto& [exponents, coefficient] : p.terms)
+        key += std::to_string(exponents.first) + "," + std::to_string(exponents.second) + ":" +
+               std::to_string(coefficient) + ";";
+    return key;
+}
+
 // A pattern's knot, and its mirror image's, by quick HOMFLY-PT polynomial.
 struct PatternKeys {
     std::string knot, mirror;
@@ -47,10 +58,12 @@ struct PatternKeys {
 
 PatternKeys KeysOf(const ClosedCurve& shadow, const std::vector<ShadowPair>& pairs, Pattern p) {
     const LissajousDiagram diagram = DiagramOfShadow(shadow, 2, pairs, OverOf(p, pairs.size()));
-    const std::optional<std::string> homfly = QuickHomfly(diagram.diagram);
+    const std::optional<std::string> text = QuickHomfly(diagram.diagram);
+    const std::optional<HomflyPolynomial> homfly =
+        text ? HomflyPolynomial::Parse(*text) : std::nullopt;
     if (!homfly)
         return {};
-    return {*homfly, MirrorHomflyText(*homfly)};
+    return {KeyText(*homfly), KeyText(homfly->Mirror())};
 }
 
 // The engine's name of a pattern's knot; empty when it does not name it outright.
@@ -77,16 +90,23 @@ struct TargetKey {
 };
 
 std::optional<TargetKey> KeyOf(const KnotQuery& query) {
-    if (query.parts.empty())
-        return TargetKey{"1", false};
-    if (query.parts.size() > 1 || query.parts[0].knot->homflyText.empty())
-        return std::nullopt;
-    const KnotMatch& part = query.parts[0];
-    const std::string table(part.knot->homflyText);
-    TargetKey key{part.mirror == KnotMatch::Mirror::MirrorImage ? MirrorHomflyText(table) : table};
-    key.shared = KnotNameTable::BuiltIn().WithHomfly(table).size() > 1 ||
-                 (part.knot->symmetry != TableKnot::Symmetry::Amphichiral &&
-                  MirrorHomflyText(table) == table);
+    HomflyPolynomial product = *HomflyPolynomial::Parse("1");
+    TargetKey key;
+    for (const KnotMatch& part : query.parts) {
+        const std::string table(part.knot->homflyText);
+        const std::optional<HomflyPolynomial> homfly = HomflyPolynomial::Parse(table);
+        if (!homfly)
+            return std::nullopt; // beyond 10 crossings the table keeps no polynomial
+        product =
+            product * (part.mirror == KnotMatch::Mirror::MirrorImage ? homfly->Mirror() : *homfly);
+        // Knots of one polynomial, a chiral knot its mirror image's, and
+        // sums (whose parts may be told apart by the engine alone).
+        key.shared = key.shared || query.parts.size() > 1 ||
+                     KnotNameTable::BuiltIn().WithHomfly(table).size() > 1 ||
+                     (part.knot->symmetry != TableKnot::Symmetry::Amphichiral &&
+                      homfly->Mirror() == *homfly);
+    }
+    key.homfly = KeyText(product);
     return key;
 }
 
@@ -160,8 +180,7 @@ bool Better(const FourierFind& a, const FourierFind& b) {
 }
 
 // The best curve for `name` from its candidate patterns, if any does.
-std::optional<FourierFind> SolveCandidates(const std::string& name,
-                                           const std::array<int, 2>& shadow,
+std::optional<FourierFind> SolveCandidates(const KnotQuery& query, const std::array<int, 2>& shadow,
                                            const std::vector<ShadowPair>& pairs,
                                            const std::vector<Pattern>& candidates,
                                            const FourierSearchOptions& options) {
@@ -181,10 +200,10 @@ std::optional<FourierFind> SolveCandidates(const std::string& name,
                 const std::optional<HeightSolution> heights = SolveHeights(orders, set);
                 if (!heights)
                     continue;
-                FourierFind find{name, CurveOf(shadow, heights->waves), 0.0};
+                FourierFind find{query.name, CurveOf(shadow, heights->waves), 0.0};
                 const KnotAnalysis analysis = AnalyzeKnot(find.curve);
                 if (analysis.status != KnotStatus::Knot || !analysis.identity ||
-                    !analysis.clearance || IdentityText(*analysis.identity) != name)
+                    !analysis.clearance || !NamesQuery(IdentityText(*analysis.identity), query))
                     continue;
                 find.clearance = analysis.clearance->distance;
                 if (find.clearance < options.leastClearance)
@@ -222,7 +241,9 @@ FourierSearchReport SearchFourierCurves(const std::vector<KnotQuery>& knots,
     // polynomial of is not looked for.
     std::map<std::string, std::vector<std::string>> byKey;
     std::map<std::string, bool> sharedKey;
+    std::map<std::string, KnotQuery> queries;
     for (const KnotQuery& knot : knots) {
+        queries.emplace(knot.name, knot);
         if (const std::optional<TargetKey> key = KeyOf(knot)) {
             answers[knot.name];
             byKey[key->homfly].push_back(knot.name);
@@ -271,9 +292,12 @@ FourierSearchReport SearchFourierCurves(const std::vector<KnotQuery>& knots,
                 any |= wanted(name) && candidates[name].size() < options.candidatesPerKnot;
             if (!any)
                 return;
-            const std::string name = NameOf(shadow, pairs, p);
-            if (wanted(name) && candidates[name].size() < options.candidatesPerKnot)
-                candidates[name].push_back(p);
+            // A sum's parts may come in any order.
+            const std::string named = NameOf(shadow, pairs, p);
+            for (const std::string& name : asked->second)
+                if (NamesQuery(named, queries.at(name)) && wanted(name) &&
+                    candidates[name].size() < options.candidatesPerKnot)
+                    candidates[name].push_back(p);
         };
         const std::size_t chunk = std::size_t(kChunk);
         std::vector<PatternKeys> keys(chunk);
@@ -305,7 +329,7 @@ FourierSearchReport SearchFourierCurves(const std::vector<KnotQuery>& knots,
                 --moreShadows[name];
         for (auto& [name, patterns] : candidates) {
             std::optional<FourierFind> found =
-                SolveCandidates(name, shadowFrequencies, pairs, patterns, options);
+                SolveCandidates(queries.at(name), shadowFrequencies, pairs, patterns, options);
             std::optional<FourierFind>& answer = answers[name];
             if (found && !answer)
                 moreShadows[name] = options.moreShadows;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <sstream>
 
 namespace vorla {
@@ -90,10 +91,13 @@ const std::vector<SmoothKnot>& SmoothKnotTable() {
     return table;
 }
 
-std::vector<const SmoothKnot*> SmoothCurvesOf(const std::string& name) {
+namespace {
+
+std::vector<const SmoothKnot*>
+PrintableFirst(const std::function<bool(const SmoothKnot&)>& wanted) {
     std::vector<const SmoothKnot*> curves;
     for (const SmoothKnot& knot : SmoothKnotTable())
-        if (knot.name == name)
+        if (wanted(knot))
             curves.push_back(&knot);
     std::stable_sort(curves.begin(), curves.end(), [](const SmoothKnot* a, const SmoothKnot* b) {
         const bool pa = a->clearance >= kPrintableClearance,
@@ -103,6 +107,16 @@ std::vector<const SmoothKnot*> SmoothCurvesOf(const std::string& name) {
         return a->Lissajous() && !b->Lissajous();
     });
     return curves;
+}
+
+} // namespace
+
+std::vector<const SmoothKnot*> SmoothCurvesOf(const std::string& name) {
+    return PrintableFirst([&](const SmoothKnot& knot) { return knot.name == name; });
+}
+
+std::vector<const SmoothKnot*> SmoothCurvesOf(const KnotQuery& query) {
+    return PrintableFirst([&](const SmoothKnot& knot) { return NamesQuery(knot.name, query); });
 }
 
 } // namespace vorla

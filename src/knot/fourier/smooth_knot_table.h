@@ -1,5 +1,6 @@
 #pragma once
 
+#include "knot/census/knot_finder.h"
 #include "knot/geometry/knot_curve.h"
 #include "scene/status.h"
 
@@ -38,5 +39,7 @@ const std::vector<SmoothKnot>& SmoothKnotTable();
 // least kPrintableClearance), then Lissajous before Fourier; none when the
 // table has none.
 std::vector<const SmoothKnot*> SmoothCurvesOf(const std::string& name);
+// The same for a knot asked for: a sum in any order of its parts.
+std::vector<const SmoothKnot*> SmoothCurvesOf(const KnotQuery& query);
 
 } // namespace vorla

@@ -32,8 +32,7 @@ void CVorla3DDlg::FindKnot() {
         return;
     }
     const QString name = QString::fromStdString(MatchText(query->parts, Notation::Subscripts, say));
-    if (const std::vector<const SmoothKnot*> smooth = SmoothCurvesOf(query->name);
-        !smooth.empty()) {
+    if (const std::vector<const SmoothKnot*> smooth = SmoothCurvesOf(*query); !smooth.empty()) {
         const KnotCurve& curve = smooth.front()->curve;
         m_animation->Stop();
         Scene scene = m_document.scene();

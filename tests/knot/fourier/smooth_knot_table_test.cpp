@@ -99,6 +99,29 @@ TEST(SmoothKnotTable, EveryKnotOfTheTableHasAPrintableCurveNamedSo) {
     EXPECT_GE(curves, 470);
 }
 
+TEST(SmoothKnotTable, SumsAreNamedSoInAnyOrderOfTheirParts) {
+    int sums = 0;
+    for (const SmoothKnot& knot : SmoothKnotTable()) {
+        if (knot.name.find(" # ") == std::string::npos)
+            continue;
+        SCOPED_TRACE(knot.name);
+        ++sums;
+        const Result<KnotQuery> query = ParseKnotQuery(knot.name, KnotNameTable::BuiltIn());
+        ASSERT_TRUE(query);
+        const KnotAnalysis a = AnalyzeKnot(knot.curve);
+        ASSERT_TRUE(a.identity && a.clearance) << a.reason;
+        EXPECT_TRUE(NamesQuery(IdentityText(*a.identity), *query)) << IdentityText(*a.identity);
+        EXPECT_NEAR(a.clearance->distance, knot.clearance, 1e-5);
+    }
+    EXPECT_GE(sums, 20);
+    // Asked the other way round, the square knot is the table's.
+    const Result<KnotQuery> square =
+        ParseKnotQuery("mirror image of 3_1 # 3_1", KnotNameTable::BuiltIn());
+    ASSERT_TRUE(square);
+    ASSERT_FALSE(SmoothCurvesOf(*square).empty());
+    EXPECT_EQ(SmoothCurvesOf(*square).front()->name, "3_1 # mirror image of 3_1 (square knot)");
+}
+
 TEST(SmoothKnotTable, LinesThatAreNotEntriesAreRefusedByNumber) {
     const struct {
         const char* text;
