@@ -29,7 +29,7 @@ inline constexpr HandedCommand kHandedCommands[] = {
      "Find the smallest frequencies and phases that give a knot, or say why no Lissajous curve "
      "gives it",
      ""},
-    {"fourier-search", "vorla3d-cli-knot",
+    {"fourier-search", "vorla3d-cli-tools",
      "Find a smooth curve for any knot: a Lissajous shadow with z terms added, solved for the "
      "knot's crossings",
      ""},

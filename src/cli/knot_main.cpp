@@ -4,7 +4,6 @@
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/find_command.h"
-#include "cli/fourier_search_command.h"
 #include "cli/knot_command.h"
 
 #include <CLI/CLI.hpp>
@@ -21,14 +20,8 @@ int main(int argc, char** argv) {
     FindFlags find;
     CLI::App* findCommand = app.add_subcommand("find", FindHandedCommand("find")->description);
     AddFindFlags(*findCommand, find);
-    FourierSearchFlags fourier;
-    CLI::App* fourierCommand =
-        app.add_subcommand("fourier-search", FindHandedCommand("fourier-search")->description);
-    AddFourierSearchFlags(*fourierCommand, fourier);
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
-    if (fourierCommand->parsed())
-        return RunFourierSearch(fourier);
     if (findCommand->parsed())
         return RunFind(find);
     return Finish(RunKnot(knot));

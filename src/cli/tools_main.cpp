@@ -1,9 +1,11 @@
-// vorla3d-cli-tools: vorla3d-cli's mesh, diagram, atlas, page, gallery and smooth-table commands.
+// vorla3d-cli-tools: vorla3d-cli's mesh, diagram, atlas, page, gallery, smooth-table and
+// fourier-search commands.
 // vorla3d-cli hands them here; the program speaks under vorla3d-cli's name.
 #include "cli/atlas_command.h"
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/diagram_command.h"
+#include "cli/fourier_search_command.h"
 #include "cli/gallery_command.h"
 #include "cli/mesh_command.h"
 #include "cli/page_command.h"
@@ -47,8 +49,17 @@ int main(int argc, char** argv) {
         app.add_subcommand("smooth-table", FindHandedCommand("smooth-table")->description);
     AddSmoothTableFlags(*smoothTableCommand, smoothTable);
 
+    // The search links GLPK: here, not in the knot command's helper, which
+    // starts as quickly as it can.
+    FourierSearchFlags fourier;
+    CLI::App* fourierCommand =
+        app.add_subcommand("fourier-search", FindHandedCommand("fourier-search")->description);
+    AddFourierSearchFlags(*fourierCommand, fourier);
+
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
+    if (fourierCommand->parsed())
+        return RunFourierSearch(fourier);
 
     std::optional<CliError> error;
     if (meshCommand->parsed())
