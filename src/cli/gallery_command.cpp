@@ -128,15 +128,9 @@ std::optional<CliError> Build(const CensusFile& census, const fs::path& folder, 
         if (made)
             return CliError{CliError::Failure, typeFolder.string() + ": " + made.message()};
         std::string table = NoDrawingSvg(type.crossings == 0 ? "no crossings" : "not drawn");
-        if (analysis.answer && analysis.answer->TableLayout()) {
-            DiagramStyle style;
-            style.pageSize = 200.0;
-            style.lineWidth = 2.5;
-            const DiagramDrawing svg =
-                DrawTableDiagram(DiagramFormat::Svg, *analysis.answer->TableLayout(), style);
-            if (svg)
-                table.assign(svg->begin(), svg->end());
-        }
+        if (analysis.answer && analysis.answer->TableLayout())
+            if (std::optional<std::string> svg = SmallTableSvg(*analysis.answer->TableLayout()))
+                table = std::move(*svg);
         LissajousCurve curve;
         for (std::size_t i = 0; i < 3; ++i) {
             curve.n[i] = type.frequency[i];

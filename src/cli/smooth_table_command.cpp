@@ -121,15 +121,9 @@ std::optional<CliError> RunSmoothTable(const SmoothTableFlags& f) {
         card.curveSvg = number + "-curve.svg";
         std::string table =
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\"/>\n";
-        if (analysis.answer && analysis.answer->TableLayout()) {
-            DiagramStyle style;
-            style.pageSize = 200.0;
-            style.lineWidth = 2.5;
-            const DiagramDrawing svg =
-                DrawTableDiagram(DiagramFormat::Svg, *analysis.answer->TableLayout(), style);
-            if (svg)
-                table.assign(svg->begin(), svg->end());
-        }
+        if (analysis.answer && analysis.answer->TableLayout())
+            if (std::optional<std::string> svg = SmallTableSvg(*analysis.answer->TableLayout()))
+                table = std::move(*svg);
         for (const auto& [file, text] :
              {std::pair{card.tableSvg, table},
               std::pair{card.curveSvg, CurveSvg(PictureCurve(knot.curve), 200)}})

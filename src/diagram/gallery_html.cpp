@@ -9,9 +9,7 @@
 
 namespace vorla {
 
-namespace {
-
-std::string Escaped(const std::string& text) {
+std::string EscapedForHtml(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
@@ -32,6 +30,12 @@ std::string Escaped(const std::string& text) {
         }
     }
     return out;
+}
+
+namespace {
+
+std::string Escaped(const std::string& text) {
+    return EscapedForHtml(text);
 }
 
 std::string Triple(const std::array<int, 3>& n) {

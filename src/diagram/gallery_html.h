@@ -37,6 +37,9 @@ struct GalleryPlace {
     std::string phaseMapSvg;
 };
 
+// The text with <, >, & and " as HTML writes them, in text and in attributes.
+std::string EscapedForHtml(const std::string& text);
+
 // "5<sub>2</sub>", "mirror image of 7<sub>4</sub>": a name as a textbook
 // writes it, HTML-escaped.
 std::string TextbookNameHtml(const std::string& name);

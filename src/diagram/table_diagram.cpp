@@ -111,4 +111,14 @@ Status WriteTableDiagram(const std::string& path, const TableDrawing& drawing,
     return WriteFileAtomically(path, {std::span<const std::uint8_t>(*drawn)});
 }
 
+std::optional<std::string> SmallTableSvg(const TableDrawing& drawing) {
+    DiagramStyle style;
+    style.pageSize = 200.0;
+    style.lineWidth = 2.5;
+    const DiagramDrawing svg = DrawTableDiagram(DiagramFormat::Svg, drawing, style);
+    if (!svg)
+        return std::nullopt;
+    return std::string(svg->begin(), svg->end());
+}
+
 } // namespace vorla

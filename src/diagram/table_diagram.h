@@ -4,6 +4,7 @@
 #include "diagram/knot_drawing.h"
 #include "knot/invariants/table_drawing.h"
 
+#include <optional>
 #include <string>
 
 namespace vorla {
@@ -14,6 +15,10 @@ namespace vorla {
 // its gradient does not.
 DiagramDrawing DrawTableDiagram(DiagramFormat format, const TableDrawing& drawing,
                                 const DiagramStyle& style);
+
+// The drawing as a small SVG picture for a web page (200 points a side,
+// lines 2.5 wide), or nothing when it cannot be drawn.
+std::optional<std::string> SmallTableSvg(const TableDrawing& drawing);
 
 // The file's bytes by its extension: .svg, .pdf or .png.
 DiagramDrawing EncodeTableDiagram(const std::string& path, const TableDrawing& drawing,
