@@ -25,12 +25,12 @@ void AddFourierSearchFlags(CLI::App& command, FourierSearchFlags& f) {
     command.add_option("--scene", f.sceneFile, "Write the first knot's curve as a scene file");
     command.add_option("--threads", f.threads, "Threads naming patterns, 0 for every core");
     command.add_option("--max-patterns", f.maxPatterns,
-                       "Crossing patterns named on each shadow at most (default 1048576)");
+                       "Crossing patterns named on each shadow at most (default 2097152)");
     command.add_option("--candidates", f.candidates,
                        "Crossing patterns of a knot whose heights are solved, on each shadow "
-                       "(default 12)");
+                       "(default 48)");
     command.add_option("--max-z-frequency", f.maxZFrequency,
-                       "The largest frequency of z and its terms, 1 to 30 (default 9)");
+                       "The largest frequency of z and its terms, 1 to 30 (default 12)");
     command.add_option("--more-shadows", f.moreShadows,
                        "Shadows looked at after the first that gives a knot with terms, for "
                        "fewer (default 0)");

@@ -18,9 +18,10 @@ struct FourierSearchFlags {
     std::vector<std::string> knots;
     std::string sceneFile; // the first knot's curve, as a scene
     int threads = 0;       // every core
-    long maxPatterns = 1L << 20;
-    int candidates = 12;
-    int maxZFrequency = 9;
+    // As the smooth table was made: every knot of Rolfsen's table is met.
+    long maxPatterns = 1L << 21;
+    int candidates = 48;
+    int maxZFrequency = 12;
     int moreShadows = 0;
     bool json = false;
 };

@@ -24,11 +24,11 @@ struct FourierSearchOptions {
     std::vector<std::array<int, 2>> shadows = {{2, 3}, {2, 5}, {3, 4}, {2, 7}, {3, 5}, {4, 5}};
     // Crossing patterns named on each shadow at most (a pattern and its
     // mirror image count once): all of them on a shadow with fewer.
-    long patternsPerShadow = 1L << 20;
-    int maxZFrequency = 9;
+    long patternsPerShadow = 1L << 21; // every pattern of the (3,5) shadow
+    int maxZFrequency = 12;
     std::size_t maxWaves = kMaxZTerms + 1;
     // Patterns kept for each knot to solve the heights of, on each shadow.
-    std::size_t candidatesPerKnot = 12;
+    std::size_t candidatesPerKnot = 48;
     // Shadows looked at after the first that gives a knot with terms, for
     // a curve with fewer.
     int moreShadows = 0;
