@@ -41,7 +41,8 @@ std::string SmoothTableHtml(const std::vector<SmoothTableCard>& cards, const std
         "#eee}.formula{font-size:.85em;margin:.4em 0}"
         "code{font-size:.75em;word-break:break-all}.kind{color:#555;font-size:.85em}"
         "</style></head><body>\n<h1>Every knot of the table as a smooth curve</h1>\n"
-        "<p>Each knot of Rolfsen's table up to 10 crossings and its mirror image, as the curve "
+        "<p>Each knot of Rolfsen's table up to 10 crossings and its mirror image, and the sums "
+        "of two of them the table has, as the curve "
         "x = cos(n<sub>x</sub>t + &phi;<sub>x</sub>), y = cos(n<sub>y</sub>t + &phi;<sub>y</sub>), "
         "z = C cos(n<sub>z</sub>t + &phi;<sub>z</sub>) with, for a Fourier curve, z terms "
         "C<sub>j</sub> cos(m<sub>j</sub>t + &psi;<sub>j</sub>) added: " +
