@@ -88,7 +88,8 @@ int RunFourierSearch(const FourierSearchFlags& f) {
                       ", \"clearance\": " + GeneralText(find.clearance, 6) + "}\n";
         else
             answer += find.name + ": " + std::to_string(find.curve.zTerms.size()) +
-                      " z terms, clearance " + GeneralText(100.0 * find.clearance, 3) +
+                      (find.curve.zTerms.size() == 1 ? " z term" : " z terms") + ", clearance " +
+                      GeneralText(100.0 * find.clearance, 3) +
                       "% of the largest amplitude\n  vorla3d-cli knot " +
                       CurveFlagsText(find.curve) + "\n";
     }
