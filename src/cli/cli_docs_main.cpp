@@ -86,9 +86,11 @@ std::string Manual(const CLI::App& top, const std::vector<Command>& commands,
       << ".TP\n.B 2\nA flag or value was wrong; the message names it.\n"
       << ".TP\n.B " << kFindNotFound
       << "\nfind: the knot was not found within the frequencies searched (or the census "
-         "given).\n"
+         "given); fourier-search: a knot asked for was not met on the shadows searched.\n"
       << ".TP\n.B " << kFindRuledOut
-      << "\nfind: the knot is no Lissajous knot (theory rules it out); the reason is printed.\n"
+      << "\nfind with --max-frequency, --census or --all: the knot is no Lissajous knot "
+         "(theory rules it out); the reason is printed. Asked for alone, a knot of the table "
+         "is answered with its smooth curve and 0.\n"
       << ".TP\n.B 130, 143\nStopped by SIGINT or SIGTERM; what was being written is removed.\n"
       << ".SH ENVIRONMENT\n"
       << ".TP\n.B VORLA_TILE_SIDE\nThe side in pixels of the tiles a large picture is drawn "
