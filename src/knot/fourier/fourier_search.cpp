@@ -179,11 +179,15 @@ bool Better(const FourierFind& a, const FourierFind& b) {
     return a.clearance > b.clearance;
 }
 
+// The frequency sets tried, by their size (setsBySize[size]), made once a search.
+using SetsBySize = std::vector<std::vector<std::vector<int>>>;
+
 // The best curve for `name` from its candidate patterns, if any does.
 std::optional<FourierFind> SolveCandidates(const KnotQuery& query, const std::array<int, 2>& shadow,
                                            const std::vector<ShadowPair>& pairs,
                                            const std::vector<Pattern>& candidates,
-                                           const FourierSearchOptions& options) {
+                                           const FourierSearchOptions& options,
+                                           const SetsBySize& setsBySize) {
     std::optional<FourierFind> best;
     std::size_t bestWaves = options.maxWaves + 1;
     int bestTop = 0;
@@ -194,7 +198,7 @@ std::optional<FourierFind> SolveCandidates(const KnotQuery& query, const std::ar
                                           : CrossingOrder{pairs[i].s, pairs[i].t});
         for (std::size_t size = 1; size <= std::min(bestWaves, options.maxWaves); ++size) {
             bool done = false;
-            for (const std::vector<int>& set : FrequencySets(size, options.maxZFrequency)) {
+            for (const std::vector<int>& set : setsBySize[size]) {
                 if (size == bestWaves && set.back() >= bestTop)
                     break; // no better than the best already
                 const std::optional<HeightSolution> heights = SolveHeights(orders, set);
@@ -262,6 +266,9 @@ FourierSearchReport SearchFourierCurves(const std::vector<KnotQuery>& knots,
         return std::any_of(answers.begin(), answers.end(),
                            [&](const auto& a) { return wanted(a.first); });
     };
+    SetsBySize setsBySize(options.maxWaves + 1);
+    for (std::size_t size = 1; size <= options.maxWaves; ++size)
+        setsBySize[size] = FrequencySets(size, options.maxZFrequency);
     long done = 0, before = 0;
     for (std::size_t k = 0; k < options.shadows.size() && !report.stopped && open(); ++k) {
         const auto& shadowFrequencies = options.shadows[k];
@@ -328,8 +335,8 @@ FourierSearchReport SearchFourierCurves(const std::vector<KnotQuery>& knots,
             if (answer)
                 --moreShadows[name];
         for (auto& [name, patterns] : candidates) {
-            std::optional<FourierFind> found =
-                SolveCandidates(queries.at(name), shadowFrequencies, pairs, patterns, options);
+            std::optional<FourierFind> found = SolveCandidates(
+                queries.at(name), shadowFrequencies, pairs, patterns, options, setsBySize);
             std::optional<FourierFind>& answer = answers[name];
             if (found && !answer)
                 moreShadows[name] = options.moreShadows;
