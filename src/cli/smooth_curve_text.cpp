@@ -42,11 +42,7 @@ std::string CurveJsonFields(const KnotCurve& curve) {
 
 Scene SceneOfCurve(const KnotCurve& curve) {
     Scene scene;
-    scene.amplitude = curve.amplitude;
-    scene.frequency = curve.frequency;
-    scene.phase = curve.phaseDegrees;
-    scene.axisEnabled = curve.axisEnabled;
-    scene.zTerms = curve.zTerms;
+    PutInScene(curve, scene);
     return scene;
 }
 

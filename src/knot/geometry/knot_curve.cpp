@@ -8,6 +8,14 @@ KnotCurve KnotCurveOf(const Scene& scene) {
     return {scene.frequency, scene.phase, scene.amplitude, scene.axisEnabled, scene.zTerms};
 }
 
+void PutInScene(const KnotCurve& curve, Scene& scene) {
+    scene.amplitude = curve.amplitude;
+    scene.frequency = curve.frequency;
+    scene.phase = curve.phaseDegrees;
+    scene.axisEnabled = curve.axisEnabled;
+    scene.zTerms = curve.zTerms;
+}
+
 // One formula for both: the closed curve is a smooth one with whole frequencies.
 std::array<double, 3> ClosedCurve::Point(double t) const {
     return LissajousCurveOf(*this).Point(t);

@@ -19,6 +19,9 @@ struct KnotCurve {
 };
 
 KnotCurve KnotCurveOf(const Scene& scene);
+// The other way: the curve's values into the scene, the rest (colours,
+// view, picture) as the scene had them.
+void PutInScene(const KnotCurve& curve, Scene& scene);
 
 // A closed curve with whole positive frequencies and its phases in radians:
 // what the analysis works on once the curve is known to close.

@@ -33,14 +33,9 @@ void CVorla3DDlg::FindKnot() {
     }
     const QString name = QString::fromStdString(MatchText(query->parts, Notation::Subscripts, say));
     if (const std::vector<const SmoothKnot*> smooth = SmoothCurvesOf(*query); !smooth.empty()) {
-        const KnotCurve& curve = smooth.front()->curve;
         m_animation->Stop();
         Scene scene = m_document.scene();
-        scene.amplitude = curve.amplitude;
-        scene.frequency = curve.frequency;
-        scene.phase = curve.phaseDegrees;
-        scene.axisEnabled = {true, true, true};
-        scene.zTerms = curve.zTerms;
+        PutInScene(smooth.front()->curve, scene);
         m_document.BreakMerging();
         m_document.Change(tr("Find %1").arg(name), scene);
         return;

@@ -84,10 +84,7 @@ TEST(SmoothKnotTable, EveryKnotOfTheTableHasAPrintableCurveNamedSo) {
             }
             // The printable curve comes back from its scene file.
             Scene scene;
-            scene.frequency = found.front()->curve.frequency;
-            scene.phase = found.front()->curve.phaseDegrees;
-            scene.amplitude = found.front()->curve.amplitude;
-            scene.zTerms = found.front()->curve.zTerms;
+            PutInScene(found.front()->curve, scene);
             ASSERT_TRUE(WriteScene(scene, folder.file("k.vorla")).ok);
             const Result<Scene> back = ReadScene(folder.file("k.vorla"));
             ASSERT_TRUE(back);
