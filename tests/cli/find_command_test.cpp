@@ -1,8 +1,7 @@
 // vorla3d-cli find as a user runs it: the smallest frequencies and phases
 // that give a knot, checked by naming the curve there with vorla3d-cli knot.
+#include "cli/cli_test.h"
 #include "support/jpeg_writer.h"
-#include "support/run_process.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,23 +12,7 @@ using namespace vorla;
 
 namespace {
 
-class FindCommandTest : public testing::Test {
-protected:
-    ProcessResult Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), VORLA3D_CLI_PATH);
-        return RunWithoutDisplay(arguments, m_folder.path().string());
-    }
-    std::string File(const std::string& name) const { return m_folder.file(name); }
-
-    TempFolder m_folder;
-};
-
-std::string Joined(const nlohmann::json& values) {
-    std::string text;
-    for (const auto& value : values)
-        text += (text.empty() ? "" : ",") + value.dump();
-    return text;
-}
+using FindCommandTest = CliTest;
 
 } // namespace
 

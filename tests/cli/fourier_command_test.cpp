@@ -1,7 +1,6 @@
 // Curves with z terms on the command line: --z-term on the commands that
 // take a curve, and fourier-search, each answer named again by knot.
-#include "support/run_process.h"
-#include "support/temp_folder.h"
+#include "cli/cli_test.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,23 +13,7 @@ using namespace vorla;
 
 namespace {
 
-class FourierCommandTest : public testing::Test {
-protected:
-    ProcessResult Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), VORLA3D_CLI_PATH);
-        return RunWithoutDisplay(arguments, m_folder.path().string());
-    }
-    std::string File(const std::string& name) const { return m_folder.file(name); }
-
-    TempFolder m_folder;
-};
-
-std::string Joined(const nlohmann::json& values) {
-    std::string text;
-    for (const auto& value : values)
-        text += (text.empty() ? "" : ",") + value.dump();
-    return text;
-}
+using FourierCommandTest = CliTest;
 
 // The knot command's flags for an answer's curve.
 std::vector<std::string> CurveFlags(const nlohmann::json& answer) {
